@@ -1,0 +1,208 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Enum.h"
+#include "platform/Value.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+namespace Engine {
+
+using Platform::DataError;
+using Platform::Value;
+
+// Why values are being read or written.
+struct CodecContext {
+    enum class Purpose {
+        Content, // strict: an unknown field is an error
+        Save,    // tolerant: unknown fields are passed over, so that records can change between versions
+        Clone,
+    };
+
+    Purpose For = Purpose::Content;
+    const GameObject* Origin = nullptr;                                  // where paths start
+    const std::unordered_map<std::uint64_t, Tracked*>* Copies = nullptr; // by the life of their originals
+};
+
+// How a type is read from and written to plain data. Specialise it to let fields have a new type:
+//     static void Read(const Value&, T&, const CodecContext&);   throws a DataError
+//     static Value Write(const T&, const CodecContext&);
+template <class T>
+struct Codec;
+
+#define ENGINE_DECLARE_CODEC(Type)                                                                                     \
+    template <>                                                                                                        \
+    struct Codec<Type> {                                                                                               \
+        static void Read(const Value& value, Type& target, const CodecContext& context);                               \
+        static Value Write(const Type& source, const CodecContext& context);                                           \
+    }
+
+ENGINE_DECLARE_CODEC(bool);
+ENGINE_DECLARE_CODEC(float);
+ENGINE_DECLARE_CODEC(double);
+ENGINE_DECLARE_CODEC(std::string);
+ENGINE_DECLARE_CODEC(Value);
+ENGINE_DECLARE_CODEC(Vec2); // [x, y], or one number for every axis
+ENGINE_DECLARE_CODEC(Vec3);
+ENGINE_DECLARE_CODEC(Vec4);
+ENGINE_DECLARE_CODEC(Quat);  // Euler angles, or one number for a turn about Y
+ENGINE_DECLARE_CODEC(Color); // "#rrggbb", "#rrggbbaa" or a list of channels
+ENGINE_DECLARE_CODEC(LayerMask);
+
+// Reads "#rgb", "#rrggbb" or "#rrggbbaa".
+std::optional<Color> ParseColor(std::string_view text);
+
+// What the loader needs to know of a class of assets.
+struct AssetKind {
+    const std::type_info& Type;
+    std::string_view Folder;
+    std::optional<Value> (*FromShorthand)(std::string_view name) = nullptr;
+
+    template <std::derived_from<Asset> T>
+    static AssetKind Of() {
+        if constexpr (requires { T::FromShorthand(""); })
+            return {typeid(T), T::k_Folder, &T::FromShorthand};
+        else
+            return {typeid(T), T::k_Folder};
+    }
+};
+
+// The parts of the codecs below that need no template.
+namespace Decoding {
+using TypeTest = bool (*)(const Tracked&);
+template <class T>
+bool IsA(const Tracked& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+
+std::int64_t Integer(const Value& value, std::int64_t lowest, std::int64_t highest);
+int EnumMember(const Value& value, const EnumTable& table);
+int Layer(const Value& value);
+Value Key(const std::string& key, const Value& entry);
+std::string KeyText(const Value& key);
+const std::vector<Value>& Items(const Value& value, std::size_t count);
+Tracked* Reference(const Value& value, const CodecContext& context, const std::type_info& type, TypeTest test);
+Tracked* AssetReference(const Value& value, const CodecContext& context, const AssetKind& kind, TypeTest test);
+Value WriteReference(LifeId life, const CodecContext& context);
+std::unique_ptr<Configurable> Polymorphic(const Value& value, const CodecContext& context, const std::type_info& base,
+                                          TypeTest test);
+Value WritePolymorphic(const Configurable& object, const CodecContext& context);
+} // namespace Decoding
+
+template <class T>
+T Decode(const Value& value, const CodecContext& context = {}) {
+    T result{};
+    Codec<T>::Read(value, result, context);
+    return result;
+}
+
+template <class T>
+Value Encode(const T& source, const CodecContext& context = {}) {
+    return Codec<T>::Write(source, context);
+}
+
+template <std::integral T>
+struct Codec<T> {
+    static void Read(const Value& value, T& target, const CodecContext&) {
+        using Limits = std::numeric_limits<T>;
+        constexpr auto highest = std::min<std::uint64_t>(Limits::max(), std::numeric_limits<std::int64_t>::max());
+        target = static_cast<T>(Decoding::Integer(value, Limits::min(), highest));
+    }
+    static Value Write(T source, const CodecContext&) { return source; }
+};
+
+template <NamedEnum E>
+struct Codec<E> {
+    static void Read(const Value& value, E& target, const CodecContext&) {
+        target = static_cast<E>(Decoding::EnumMember(value, EnumTable::Of<E>()));
+    }
+    static Value Write(E source, const CodecContext&) { return Value::FromWord(EnumName(source)); }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Read(const Value& value, std::optional<T>& target, const CodecContext& context) {
+        target = value.IsNull() ? std::nullopt : std::optional(Decode<T>(value, context));
+    }
+    static Value Write(const std::optional<T>& source, const CodecContext& context) {
+        return source ? Encode(*source, context) : Value();
+    }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void Read(const Value& value, std::vector<T>& target, const CodecContext& context) {
+        target.clear();
+        for (const Value& item : value.Items())
+            target.push_back(Decode<T>(item, context));
+    }
+    static Value Write(const std::vector<T>& source, const CodecContext& context) {
+        Value list = Value::List();
+        for (const T& item : source)
+            list.Append(Encode(item, context));
+        return list;
+    }
+};
+
+template <class T, std::size_t Count>
+struct Codec<std::array<T, Count>> {
+    static void Read(const Value& value, std::array<T, Count>& target, const CodecContext& context) {
+        const std::vector<Value>& items = Decoding::Items(value, Count);
+        for (std::size_t i = 0; i < Count; ++i)
+            Codec<T>::Read(items[i], target[i], context);
+    }
+    static Value Write(const std::array<T, Count>& source, const CodecContext& context) {
+        return Encode(std::vector<T>(source.begin(), source.end()), context);
+    }
+};
+
+// Serves any map whose keys are texts, whole numbers or named enums.
+template <class Map>
+struct MapCodec {
+    static void Read(const Value& value, Map& target, const CodecContext& context) {
+        target = Map();
+        for (const auto& [key, entry] : value.Entries())
+            Codec<typename Map::mapped_type>::Read(
+                entry, target[Decode<typename Map::key_type>(Decoding::Key(key, entry), context)], context);
+    }
+    static Value Write(const Map& source, const CodecContext& context) {
+        Value map = Value::Map();
+        for (const auto& [key, entry] : source)
+            map.Entries().emplace_back(Decoding::KeyText(Encode(key, context)), Encode(entry, context));
+        return map;
+    }
+};
+
+template <class Key, class T, class Less>
+struct Codec<std::map<Key, T, Less>> : MapCodec<std::map<Key, T, Less>> {};
+
+// An asset by name; an object, component or interface by path or as "template:NAME".
+template <class T>
+struct Codec<Ref<T>> {
+    static void Read(const Value& value, Ref<T>& target, const CodecContext& context) {
+        if constexpr (std::derived_from<T, Asset>)
+            target = dynamic_cast<T*>(Decoding::AssetReference(value, context, AssetKind::Of<T>(), &Decoding::IsA<T>));
+        else
+            target = dynamic_cast<T*>(Decoding::Reference(value, context, typeid(T), &Decoding::IsA<T>));
+    }
+    static Value Write(const Ref<T>& source, const CodecContext& context) {
+        return Decoding::WriteReference(source.Life(), context);
+    }
+};
+
+// An object of any registered subclass, written as a map with its class under `type`.
+template <class T>
+struct Codec<std::unique_ptr<T>> {
+    static void Read(const Value& value, std::unique_ptr<T>& target, const CodecContext& context) {
+        target.reset(dynamic_cast<T*>(Decoding::Polymorphic(value, context, typeid(T), &Decoding::IsA<T>).release()));
+    }
+    static Value Write(const std::unique_ptr<T>& source, const CodecContext& context) {
+        return source ? Decoding::WritePolymorphic(dynamic_cast<const Configurable&>(*source), context) : Value();
+    }
+};
+
+} // namespace Engine
