@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+// An axis-aligned rectangle, y up.
+struct Rect {
+    Vec2 Min;
+    Vec2 Max;
+
+    Vec2 Size() const { return Max - Min; }
+    Vec2 Center() const { return (Min + Max) * 0.5f; }
+    bool Contains(Vec2 point) const {
+        return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
+// The portrait picture inside the window. Screen space is the same for fingers, cameras and screen canvases: always
+// 1080 units wide, with y up from the bottom left. A window of another shape gets bars around the picture.
+class Screen : public System {
+public:
+    static constexpr float k_Width = 1080;
+    static constexpr float k_LeastHeight = 1920;
+    static constexpr float k_GreatestHeight = 2520;
+
+    static Screen& Get() { return GetSystem<Screen>(); }
+
+    void SetWindowPixels(glm::ivec2 pixels) { m_WindowPixels = glm::max(pixels, 1); }
+    glm::ivec2 WindowPixels() const { return m_WindowPixels; }
+
+    Vec2 Size() const {
+        const float height = k_Width * static_cast<float>(m_WindowPixels.y) / static_cast<float>(m_WindowPixels.x);
+        return {k_Width, std::clamp(height, k_LeastHeight, k_GreatestHeight)};
+    }
+
+    // What notches and system bars leave free, in screen units.
+    void SetSafeInsets(float top, float bottom) { m_SafeInsets = {top, bottom}; }
+    Rect SafeArea() const { return {{0, m_SafeInsets.y}, Size() - Vec2(0, m_SafeInsets.x)}; }
+
+    // The picture's place in the window, in pixels from the bottom left.
+    float PixelsPerUnit() const {
+        const Vec2 fit = Vec2(m_WindowPixels) / Size();
+        return std::min(fit.x, fit.y);
+    }
+    Rect Viewport() const {
+        const Vec2 size = glm::round(Size() * PixelsPerUnit());
+        const Vec2 corner = glm::floor((Vec2(m_WindowPixels) - size) * 0.5f);
+        return {corner, corner + size};
+    }
+
+    // Between screen units and window pixels, which count from the top left.
+    Vec2 FromPixel(Vec2 pixel) const { return (FlipPixel(pixel) - Viewport().Min) / PixelsPerUnit(); }
+    Vec2 ToPixel(Vec2 point) const { return FlipPixel(point * PixelsPerUnit() + Viewport().Min); }
+
+private:
+    Vec2 FlipPixel(Vec2 pixel) const { return {pixel.x, static_cast<float>(m_WindowPixels.y) - pixel.y}; }
+
+    glm::ivec2 m_WindowPixels{540, 960};
+    Vec2 m_SafeInsets;
+};
+
+} // namespace Engine
