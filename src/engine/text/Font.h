@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Font;
+class FontFile;
+struct DistanceField;
+
+// A character as one font draws it. The advance is in font sizes.
+struct Glyph {
+    Ref<Font> Source;
+    std::uint32_t Index = 0;
+    float Advance = 0;
+};
+
+// An installed typeface, adjusted to match the others, and the fonts that stand in for the characters it lacks.
+class Font : public Asset {
+public:
+    static constexpr std::string_view k_Folder = "ui/fonts/";
+
+    // Texels to one font size in a glyph's field, and how many of them it reaches out from the edge.
+    static constexpr float k_FieldSize = 56;
+    static constexpr int k_FieldReach = 16;
+
+    static Ref<Font> Default();
+
+    void Describe(Fields& fields) override;
+
+    // Fallbacks are asked in order. Adding one that is already there does nothing.
+    const std::vector<Ref<Font>>& Fallbacks() const { return m_Fallbacks; }
+    void AddFallback(Ref<Font> font);
+
+    // Changes whenever any font's fallbacks do, so that layouts can be kept until then.
+    static int Revision();
+
+    // From this font or a fallback; without a source when none has it.
+    Glyph Find(char32_t code) const;
+
+    // Placed relative to the pen.
+    DistanceField Rasterize(std::uint32_t glyphIndex) const;
+
+private:
+    Glyph Search(char32_t code, std::vector<const Font*>& asked) const;
+    FontFile& File() const;
+
+    std::string m_Family;
+    std::string m_Style;
+    float m_Scale = 1;
+    float m_Embolden = 0;
+    float m_Tracking = 0;
+    std::vector<Ref<Font>> m_Fallbacks;
+    mutable Ref<FontFile> m_File;
+};
+
+} // namespace Engine
