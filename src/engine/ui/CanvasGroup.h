@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/UiElement.h"
+
+namespace Engine {
+
+// Fades its object and everything below it, or takes them out of the player's reach.
+class CanvasGroup final : public UiElement {
+public:
+    float Alpha = 1;
+    bool IsInteractable = true; // when false, widgets still catch a finger but do not answer
+    bool BlocksHits = true;     // when false, a finger goes through
+
+    void Describe(Fields& fields) override;
+    void Affect(UiState& state) const override;
+};
+
+// Cuts its object and everything below it off at its rectangle.
+class RectMask final : public UiElement {
+public:
+    void Affect(UiState& state) const override;
+};
+
+} // namespace Engine
