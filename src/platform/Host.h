@@ -3,23 +3,40 @@
 #include "platform/Clock.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace Platform {
+
+class Device;
+class Http;
+class Preferences;
 
 // Everything that the game may ask of the machine it runs on.
 class Host {
 public:
-    Host(Clock& clock, std::filesystem::path dataFolder) : m_Clock(clock), m_DataFolder(std::move(dataFolder)) {}
+    // On a ScriptedDevice, so that nothing outside the data folder is touched. The real game passes a DesktopDevice.
+    Host(Clock& clock, std::filesystem::path dataFolder);
+    Host(Clock& clock, std::filesystem::path dataFolder, std::unique_ptr<Device> device);
+    ~Host();
 
     const Clock& GetClock() const { return m_Clock; }
     const std::filesystem::path& DataPath() const { return m_DataFolder; }
+    Device& GetDevice() const;
+    Preferences& GetPreferences() const;
+    Http& GetHttp() const;
 
     // Hands finished background work to the main thread. The engine calls it at the start of every frame.
-    void Poll() {}
+    void Poll();
+
+    // Writes out what is held only in memory. The engine calls it at focus loss and quit, after every hook has run.
+    void Flush();
 
 private:
+    struct Members;
+
     Clock& m_Clock;
     std::filesystem::path m_DataFolder;
+    std::unique_ptr<Members> m_Members;
 };
 
 } // namespace Platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Log.h"
+
+#include <filesystem>
+
+namespace Platform {
+
+// The folder that holds a player's files. For as long as this exists, no other running copy can open the folder, and
+// the log is also written to "orvalia.log" in it.
+class DataFolder {
+public:
+    // "orvalia" in $XDG_DATA_HOME, or else in ~/.local/share.
+    static std::filesystem::path DefaultPath();
+
+    // Makes the folder if need be. Throws, with one line for the player, when it is unusable or in use.
+    explicit DataFolder(const std::filesystem::path& path);
+
+    // A new empty folder that is removed again with everything in it.
+    static DataFolder ThrowAway();
+
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
+
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    DataFolder(const std::filesystem::path& path, bool isThrowAway);
+    void WriteLog(Log::Level level, std::string_view message) const;
+
+    std::filesystem::path m_Path;
+    bool m_IsThrowAway;
+    int m_Lock;
+    Log::Listener m_LogListener;
+};
+
+} // namespace Platform

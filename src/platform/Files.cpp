@@ -1,0 +1,132 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags)
+        : m_Path(std::move(path)), m_Descriptor(::open(m_Path.c_str(), flags | O_CLOEXEC, 0600)) {
+        if (m_Descriptor < 0)
+            Fail("open");
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(m_Descriptor); }
+
+    std::string ReadAll() const {
+        std::string text;
+        std::array<char, 16384> block;
+        while (const ssize_t count = ::read(m_Descriptor, block.data(), block.size())) {
+            if (count > 0)
+                text.append(block.data(), count);
+            else if (errno != EINTR)
+                Fail("read");
+        }
+        return text;
+    }
+
+    void Write(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t count = ::write(m_Descriptor, text.data(), text.size());
+            if (count >= 0)
+                text.remove_prefix(count);
+            else if (errno != EINTR)
+                Fail("write");
+        }
+    }
+
+    // Some file systems cannot sync, and say so with EINVAL.
+    void Sync() const {
+        if (::fsync(m_Descriptor) != 0 && errno != EINVAL)
+            Fail("sync");
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view action) const {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, m_Path.string()));
+    }
+
+    fs::path m_Path;
+    int m_Descriptor;
+};
+
+fs::path FolderOf(const fs::path& path) {
+    return fs::absolute(path).parent_path();
+}
+
+std::string Encode(std::string_view text, std::string_view keptMarks) {
+    std::string encoded;
+    for (const char c : text) {
+        const bool isPlain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (isPlain || keptMarks.find(c) != std::string_view::npos)
+            encoded += c;
+        else
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    if (!fs::exists(path))
+        return std::nullopt;
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view text) {
+    const fs::path draft = WithSuffix(path, ".new");
+    WriteFileSynced(draft, text);
+    RenameSynced(draft, path);
+}
+
+void WriteFileSynced(const fs::path& path, std::string_view text) {
+    fs::create_directories(FolderOf(path));
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    try {
+        file.Write(text);
+        file.Sync();
+    } catch (const std::system_error&) {
+        ::unlink(path.c_str());
+        throw;
+    }
+}
+
+void RenameSynced(const fs::path& from, const fs::path& to) {
+    fs::rename(from, to);
+    OpenFile(FolderOf(to), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void AppendLineCapped(const fs::path& path, std::string_view line, std::uintmax_t capBytes) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(path, missing);
+    if (!missing && size + line.size() >= capBytes)
+        fs::rename(path, WithSuffix(path, ".old"));
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(std::string(line) + '\n');
+}
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) {
+    return path += suffix;
+}
+
+std::string PercentEncode(std::string_view text) {
+    return Encode(text, "-_.~");
+}
+
+std::string FileNameFor(std::string_view id) {
+    return id.empty() ? "%" : Encode(id, "-_");
+}
+
+} // namespace Platform

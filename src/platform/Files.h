@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole-file reading and writing. A failure throws std::system_error, with the path in its message.
+namespace Platform {
+
+// Nothing when there is no such file.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Whenever the program is killed, the file is either all old or all new. Missing folders are made.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+
+// The two halves of an atomic write; both return once the change is on the disk. A failed write leaves no file behind.
+void WriteFileSynced(const std::filesystem::path& path, std::string_view text);
+void RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Adds one line. A file that would outgrow the cap first becomes "<name>.old", replacing the previous one.
+void AppendLineCapped(const std::filesystem::path& path, std::string_view line, std::uintmax_t capBytes);
+
+// "save.json" and ".bak" give "save.json.bak".
+std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix);
+
+// Writes every byte but letters, digits and "-_.~" as %XX, as the parts of a URL need.
+std::string PercentEncode(std::string_view text);
+
+// One harmless file name for an id that came from outside. It holds no dot or slash, and no two ids share one.
+std::string FileNameFor(std::string_view id);
+
+} // namespace Platform

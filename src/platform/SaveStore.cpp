@@ -1,0 +1,31 @@
+#include "platform/SaveStore.h"
+
+#include "platform/Files.h"
+
+namespace Platform {
+
+std::vector<std::string> SaveStore::Keys() const {
+    std::vector<std::string> keys;
+    for (const Value::Entry& entry : m_Records.Entries())
+        keys.push_back(entry.first);
+    return keys;
+}
+
+bool SaveStore::SetInFile(std::string_view key, Value record) const {
+    Value records = FileRecords();
+    records.Set(key, std::move(record));
+    return m_File.Store(records);
+}
+
+bool SaveStore::DeleteInFile(std::span<const std::string> keys) const {
+    Value records = FileRecords();
+    for (const std::string& key : keys)
+        records.Take(key);
+    return m_File.Store(records);
+}
+
+std::optional<std::string> SaveStore::FileText() const {
+    return ReadFile(m_File.Path());
+}
+
+} // namespace Platform
