@@ -53,6 +53,11 @@ ENGINE_DECLARE_CODEC(Quat);  // Euler angles, or one number for a turn about Y
 ENGINE_DECLARE_CODEC(Color); // "#rrggbb", "#rrggbbaa" or a list of channels
 ENGINE_DECLARE_CODEC(LayerMask);
 
+class DateTime;
+class TimeSpan;
+ENGINE_DECLARE_CODEC(DateTime); // "2030-01-01T09:00:00", with a Z after it for UTC
+ENGINE_DECLARE_CODEC(TimeSpan); // "1.02:30:00", or a number of seconds
+
 // Reads "#rgb", "#rrggbb" or "#rrggbbaa".
 std::optional<Color> ParseColor(std::string_view text);
 
@@ -179,6 +184,17 @@ struct MapCodec {
 
 template <class Key, class T, class Less>
 struct Codec<std::map<Key, T, Less>> : MapCodec<std::map<Key, T, Less>> {};
+
+// Serves the sets, which are written as lists.
+template <class Set>
+struct SetCodec {
+    static void Read(const Value& value, Set& target, const CodecContext& context) {
+        target.Clear();
+        for (const Value& item : value.Items())
+            target.Add(Decode<typename Set::value_type>(item, context));
+    }
+    static Value Write(const Set& source, const CodecContext& context) { return Encode(source.ToVector(), context); }
+};
 
 // An asset by name; an object, component or interface by path or as "template:NAME".
 template <class T>
