@@ -4,18 +4,22 @@
 #include "platform/Dispatcher.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
+#include "platform/services/local/LocalServices.h"
 
 namespace Platform {
 
 struct Host::Members {
     Members(const Host& host, std::unique_ptr<Platform::Device> device)
         : Device(std::move(device)), Preferences(host.DataPath() / "preferences.json"), Dispatcher(host.GetClock()),
-          Http(Dispatcher) {}
+          Http(Dispatcher), StandIns(host.GetClock(), *Device, Dispatcher, host.DataPath()),
+          Services(StandIns.Interfaces()) {}
 
     std::unique_ptr<Platform::Device> Device;
     Platform::Preferences Preferences;
     Platform::Dispatcher Dispatcher;
     Platform::Http Http;
+    LocalServices StandIns;
+    OnlineServices Services;
 };
 
 Host::Host(Clock& clock, std::filesystem::path dataFolder)
@@ -37,6 +41,14 @@ Preferences& Host::GetPreferences() const {
 
 Http& Host::GetHttp() const {
     return m_Members->Http;
+}
+
+const OnlineServices& Host::Services() const {
+    return m_Members->Services;
+}
+
+LocalServices& Host::StandIns() const {
+    return m_Members->StandIns;
 }
 
 void Host::Poll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/services/OnlineServices.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@ namespace Platform {
 
 class Device;
 class Http;
+class LocalServices;
 class Preferences;
 
 // Everything that the game may ask of the machine it runs on.
@@ -24,6 +26,10 @@ public:
     Device& GetDevice() const;
     Preferences& GetPreferences() const;
     Http& GetHttp() const;
+
+    // The online services, and the stand-ins that play their part.
+    const OnlineServices& Services() const;
+    LocalServices& StandIns() const;
 
     // Hands finished background work to the main thread. The engine calls it at the start of every frame.
     void Poll();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/services/Reply.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+// A product as the game offers it. The list price is in US cents.
+struct ProductDefinition {
+    std::string Id;
+    bool IsConsumable = false;
+    std::string Title;
+    int ListPriceCents = 0;
+};
+
+// A product as the store sells it to this player. The price is in hundredths of its currency.
+struct StoreProduct {
+    std::string Id;
+    bool IsConsumable = false;
+    bool IsAvailable = false;
+    std::string Title;
+    std::string PriceText;
+    std::string CurrencyCode;
+    int PriceCents = 0;
+
+    // Of this run's latest purchase; empty before it.
+    std::string TransactionId;
+
+    // Never true of a consumable.
+    bool IsOwned = false;
+};
+
+// Paid products. An error is the name of its reason, such as "UserCancelled".
+class StoreService {
+public:
+    virtual ~StoreService() = default;
+
+    virtual void Initialize(std::vector<ProductDefinition> catalogue, Reply<> ready) = 0;
+
+    // Empty until the store is ready.
+    virtual const std::vector<StoreProduct>& Products() const = 0;
+    const StoreProduct* Find(std::string_view id) const {
+        for (const StoreProduct& product : Products())
+            if (product.Id == id)
+                return &product;
+        return nullptr;
+    }
+
+    // Asks the player to pay. The purchase counts as finished once `done` has returned.
+    virtual void Purchase(const std::string& id, Reply<StoreProduct> done) = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,38 @@
+#include "platform/services/local/Journal.h"
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+#include <fmt/chrono.h>
+
+#include <fstream>
+
+namespace Platform {
+
+Journal::Journal(const Clock& clock, const std::filesystem::path& dataFolder)
+    : m_Clock(clock), m_Path(dataFolder / "services.jsonl") {}
+
+void Journal::Write(std::string_view service, std::string_view call, std::vector<Value::Entry> details) {
+    const std::time_t now = (m_Clock.UtcTicks() - Clock::k_UnixEpochTicks) / Clock::k_TicksPerSecond;
+    details.insert(details.begin(),
+                   {{"time", fmt::format("{:%FT%T}Z", fmt::gmtime(now))}, {"service", service}, {"call", call}});
+    try {
+        AppendLineCapped(m_Path, WriteJson(Value::Map(std::move(details))), k_CapBytes);
+    } catch (const std::runtime_error& error) {
+        if (!std::exchange(m_HasWarned, true))
+            Log::Warning("The services' journal is incomplete: {}", error.what());
+    }
+}
+
+std::vector<Value> Journal::Read(std::string_view service, std::string_view call) const {
+    std::vector<Value> lines;
+    std::ifstream file(m_Path);
+    for (std::string text; std::getline(file, text);)
+        if (Value line = ParseJson(text); line.At("service") == service && line.At("call") == call)
+            lines.push_back(std::move(line));
+    return lines;
+}
+
+} // namespace Platform

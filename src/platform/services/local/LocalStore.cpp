@@ -1,0 +1,94 @@
+#include "platform/services/local/LocalStore.h"
+
+#include "platform/Dispatcher.h"
+
+#include <fmt/format.h>
+
+namespace Platform {
+
+namespace {
+
+// The file maps the id of each owned product to the transaction that bought it.
+StoreProduct Listed(const ProductDefinition& definition, const Value& state) {
+    const int cents = definition.ListPriceCents;
+    return {.Id = definition.Id,
+            .IsConsumable = definition.IsConsumable,
+            .IsAvailable = true,
+            .Title = definition.Title,
+            .PriceText = fmt::format("${}.{:02}", cents / 100, cents % 100),
+            .CurrencyCode = "USD",
+            .PriceCents = cents,
+            .IsOwned = !definition.IsConsumable && state.Find(definition.Id)};
+}
+
+} // namespace
+
+LocalStore::LocalStore(const StandInContext& context)
+    : StandIn(context, "store"), m_File(context.DataFolder / "store.json") {}
+
+void LocalStore::Initialize(std::vector<ProductDefinition> catalogue, Reply<> ready) {
+    const Request request{
+        .Call = "initialize", .Arguments = {{"products", catalogue.size()}}, .ScriptedError = "PurchasingUnavailable"};
+    Serve(request, std::move(ready), [this, catalogue = std::move(catalogue)] {
+        Cancel();
+        const Value state = m_File.Load();
+        m_Products.clear();
+        for (const ProductDefinition& definition : catalogue)
+            m_Products.push_back(Listed(definition, state));
+        return std::monostate();
+    });
+}
+
+void LocalStore::Purchase(const std::string& id, Reply<StoreProduct> done) {
+    const Request request{.Call = "purchase", .Arguments = {{"product", id}}, .Seconds = 0, .IsCancellable = true};
+    Answer(request, [this, id, done = std::move(done)](Outcome outcome) {
+        const StoreProduct* product = Find(id);
+        const std::string_view refusal = outcome == Outcome::Fail ? "PaymentDeclined" : ReasonToRefuse(product);
+        if (!refusal.empty())
+            return Conclude(id, done, {.Error = std::string(refusal)});
+        m_Offer = {static_cast<std::size_t>(product - m_Products.data()), done};
+        if (outcome == Outcome::Cancel)
+            Cancel();
+    });
+}
+
+std::string_view LocalStore::ReasonToRefuse(const StoreProduct* product) const {
+    if (!product)
+        return "ProductUnavailable";
+    if (product->IsOwned)
+        return "AlreadyOwned";
+    return m_Offer ? "ExistingPurchasePending" : "";
+}
+
+void LocalStore::Buy() {
+    if (!m_Offer)
+        return;
+    StoreProduct bought = *Sheet();
+    Value state = m_File.Load();
+    bought.TransactionId = NewId(state);
+    bought.IsOwned = !bought.IsConsumable;
+    if (bought.IsOwned)
+        state.Set(bought.Id, bought.TransactionId);
+    if (!m_File.Store(state))
+        return Close({.Error = "PurchasingUnavailable"});
+    m_Products.at(m_Offer->Index) = bought;
+    Close({bought});
+}
+
+void LocalStore::Close(const Result<StoreProduct>& result) {
+    if (!m_Offer)
+        return;
+    Conclude(Sheet()->Id, m_Offer->Done, result);
+    m_Offer.reset();
+}
+
+void LocalStore::Conclude(const std::string& id, const Reply<StoreProduct>& done,
+                          const Result<StoreProduct>& result) const {
+    if (result.Value)
+        Note("purchased", {{"product", id}, {"transaction", result.Value->TransactionId}});
+    else
+        Note("purchase-failed", {{"product", id}, {"reason", result.Error}});
+    Context().Dispatcher.Post([done, result] { Call(done, result); });
+}
+
+} // namespace Platform
