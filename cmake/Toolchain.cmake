@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # No fused multiply-add: the same seed and script must give the same save file on every processor.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -Werror)
+# The standard library of Debian 12 uses something deprecated inside std::stable_sort, which clang reports at our call.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
 
 option(ORVALIA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

@@ -102,6 +102,11 @@ class DataError : public std::runtime_error {
 public:
     DataError(SourceLocation where, std::string_view message);
     DataError(const Value& where, std::string_view message) : DataError(where.Location, message) {}
+
+    bool HasLocation() const { return m_HasLocation; }
+
+private:
+    bool m_HasLocation;
 };
 
 } // namespace Platform

@@ -61,6 +61,12 @@ ENGINE_DECLARE_CODEC(TimeSpan); // "1.02:30:00", or a number of seconds
 // Reads "#rgb", "#rrggbb" or "#rrggbbaa".
 std::optional<Color> ParseColor(std::string_view text);
 
+// So that faults in values made by code are reported at the line that they were made from.
+void SetMissingLocations(Value& value, Platform::SourceLocation location);
+
+// Runs `work`, and turns an exception that names no file and line into a DataError at `place`.
+void BlameOnContent(const Value& place, const std::function<void()>& work);
+
 // What the loader needs to know of a class of assets.
 struct AssetKind {
     const std::type_info& Type;
@@ -89,10 +95,13 @@ int EnumMember(const Value& value, const EnumTable& table);
 int Layer(const Value& value);
 Value Key(const std::string& key, const Value& entry);
 std::string KeyText(const Value& key);
+std::string KeyList(const Value& map);
 const std::vector<Value>& Items(const Value& value, std::size_t count);
 Tracked* Reference(const Value& value, const CodecContext& context, const std::type_info& type, TypeTest test);
 Tracked* AssetReference(const Value& value, const CodecContext& context, const AssetKind& kind, TypeTest test);
 Value WriteReference(LifeId life, const CodecContext& context);
+std::unique_ptr<Configurable> Create(Value& fields, const std::type_info& base); // takes `type` out of the fields
+void Fill(Configurable& object, const Value& fields, const CodecContext& context);
 std::unique_ptr<Configurable> Polymorphic(const Value& value, const CodecContext& context, const std::type_info& base,
                                           TypeTest test);
 Value WritePolymorphic(const Configurable& object, const CodecContext& context);

@@ -26,6 +26,9 @@ public:
     const Value* Find(std::string_view name);
     const Value& Require(std::string_view name, Platform::SourceLocation usedAt = {});
 
+    // A name is relative to its kind's folder unless it starts with a slash.
+    static std::string FullName(std::string_view folder, std::string_view name);
+
     // The names of the files below a folder, sorted.
     std::vector<std::string> List(std::string_view folder) const;
 
@@ -40,12 +43,14 @@ private:
 
     const Value* FindFile(std::string_view name);
     Asset& LoadAsset(const Value& reference, const AssetKind& kind);
-    Asset& BuildAsset(Value definition, std::string path, const AssetKind& kind);
+    Asset& LoadInlineAsset(const Value& definition, const AssetKind& kind);
+    Asset& BuildAsset(Value definition, const std::string& path, const AssetKind& kind);
 
     std::filesystem::path m_Folder;
     std::map<std::string, std::string, std::less<>> m_AddedFiles;
     std::map<std::string, std::optional<Value>, std::less<>> m_Files;
     std::map<std::string, Asset*, std::less<>> m_AssetsByName;
+    std::multimap<int, std::pair<Value, Asset*>> m_InlineAssetsByLine;
     std::vector<std::unique_ptr<Asset>> m_Assets;
 };
 

@@ -9,11 +9,12 @@ namespace Engine {
 // Turns what an author wrote into plain descriptions: parameters filled in, templates and shorthands spelt out, and
 // overrides applied. docs/content.md describes the language.
 
-// A list of objects. An entry can become several (`each`) or none (`if`).
-std::vector<Value> ExpandObjects(const Value& objects);
+// A scene's top-level objects, and one object.
+std::vector<Value> ExpandScene(const Value& scene);
+Value ExpandObject(const Value& object);
 
-// An asset's definition, with its `base`, parameters and repeated list entries resolved.
-Value ExpandAsset(const Value& definition, std::string_view folder);
+// An asset's definition with its `base` laid underneath. Its own parameters are already filled in.
+Value ExpandAsset(Value definition, std::string_view folder);
 
 // Lets objects in content have a key of their own. The generator gets that key's value and answers with object keys
 // (`components`, `children` and so on), which the object's own keys are then laid over.

@@ -20,14 +20,16 @@ public:
     static Tracked& Clone(const GameObject& root, const Tracked& wanted, GameObject* parent);
 
 private:
+    static constexpr const char* k_DefaultName = "Object";
+
     struct Unfilled {
         Component* Target;
         Value Fields;
     };
 
-    GameObject& Create(Value description, GameObject& parent);
+    void Create(Value description, GameObject& object);
     void CreateComponent(const std::string& key, Value fields, GameObject& object);
-    GameObject& Copy(const GameObject& original, GameObject& parent);
+    void Copy(const GameObject& original, GameObject& copy);
     void Fill(CodecContext::Purpose purpose);
 
     std::vector<Unfilled> m_Unfilled;

@@ -56,6 +56,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // This object has another parent, or another place among its siblings.
     virtual void OnParentChanged() {}
 
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}

@@ -156,6 +156,7 @@ public:
 private:
     friend class Lifecycle;
     friend class ObjectBuilder;
+    friend class ObjectPath;
     friend class Scenes;
 
     explicit GameObject(std::string name);

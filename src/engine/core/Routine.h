@@ -81,7 +81,6 @@ public:
     void await_resume() const;
 
 private:
-    friend class Scheduler;
     friend struct RoutineTask;
 
     explicit Routine(Handle handle) : m_Handle(handle) {}

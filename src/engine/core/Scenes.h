@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <map>
 #include <optional>
 
 namespace Engine {
@@ -62,7 +63,7 @@ private:
 
     std::unique_ptr<GameObject> m_Scene;
     std::unique_ptr<GameObject> m_Survivors;
-    std::unique_ptr<GameObject> m_Templates;
+    std::map<std::string, std::unique_ptr<GameObject>, std::less<>> m_Templates;
     std::string m_CurrentName;
     std::optional<std::string> m_Requested;
 };

@@ -25,6 +25,9 @@ enum class Phase { Input, Physics, Tweens, Animation, Cameras, Layout };
 class System : public Tracked {
 public:
     virtual void Run(Phase) {}
+
+    // Comes before any component hears of it.
+    virtual void OnFocus(bool /*hasFocus*/) {}
 };
 
 struct FrameClock {

@@ -1,0 +1,162 @@
+#include "engine/content/Fields.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace Engine;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::string> s_Calls;
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(s_Calls, {});
+}
+
+class HookRecorder : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("order", m_Order);
+        fields("throwsIn", m_ThrowsIn);
+    }
+    int ExecutionOrder() const override { return m_Order; }
+    void Hear(int number) { Note(std::to_string(number)); }
+
+protected:
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnApplicationQuit() override { Note("quit"); }
+
+private:
+    void Note(const std::string& hook) {
+        s_Calls.push_back(Object().Name() + "." + hook);
+        if (hook == m_ThrowsIn)
+            throw std::runtime_error("on purpose");
+    }
+
+    int m_Order = 0;
+    std::string m_ThrowsIn;
+};
+REGISTER_CLASS(HookRecorder);
+
+class Lifetime : public Testing::TestWorld {
+protected:
+    Lifetime() { s_Calls.clear(); }
+
+    Ref<HookRecorder> Recorder(std::string name) {
+        const Ref<HookRecorder> recorder = GameObject::Create(std::move(name))->AddComponent<HookRecorder>();
+        s_Calls.clear();
+        return recorder;
+    }
+};
+
+TEST_F(Lifetime, HooksWaitForTheFirstActivationAndComeInOrder) {
+    const Ref<GameObject> object = Spawn("{name: a, active: false, components: {HookRecorder: }}");
+    Step();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    object->SetActive(true);
+    Step();
+    object->SetActive(false);
+    Step();
+    object->SetActive(true);
+    object->Destroy();
+    EXPECT_TRUE(object);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.awake", "a.enable", "a.start", "a.update", "a.disable", "a.enable",
+                                         "a.update", "a.disable", "a.destroy"));
+    EXPECT_FALSE(object);
+    EXPECT_THROW(object->Name(), EmptyRefError);
+}
+
+TEST_F(Lifetime, AHandleNeverComesBackToLifeWhenItsSlotIsReused) {
+    const Ref<GameObject> first = GameObject::Create("first");
+    first->DestroyNow();
+    const Ref<GameObject> second = GameObject::Create("second");
+    EXPECT_FALSE(first);
+    EXPECT_NE(first, second);
+}
+
+TEST_F(Lifetime, TheOldSceneGoesBeforeTheNewOneWakesInExecutionOrder) {
+    LoadScene("objects: [{name: old, components: {HookRecorder: }}, {name: kept, components: {HookRecorder: {order: 9}}}]");
+    Scenes::Get().Find("kept")->KeepAcrossScenes();
+    TakeCalls();
+
+    LoadScene("objects: [{name: b, components: {HookRecorder: }}, {name: a, components: {HookRecorder: {order: -1}}}]");
+    EXPECT_THAT(TakeCalls(), ElementsAre("old.disable", "old.destroy", "a.awake", "a.enable", "b.awake", "b.enable"));
+    World().Quit();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.quit", "b.quit", "kept.quit"));
+}
+
+TEST_F(Lifetime, AFaultySceneLeavesTheOldOneRunning) {
+    const Ref<HookRecorder> old = Recorder("old");
+    AddFile("broken.yaml", "objects: [{components: {NoSuchClass: }}]");
+    const Testing::ExpectedError error("content/broken.yaml:1: unknown class 'NoSuchClass'");
+    Scenes::Get().Load("broken");
+    Step();
+    EXPECT_TRUE(old);
+}
+
+TEST_F(Lifetime, AnExceptionEndsOnlyItsOwnHook) {
+    const Testing::ExpectedError error("HookRecorder::Start on /a: on purpose");
+    LoadScene("objects: [{name: a, components: {HookRecorder: {throwsIn: start}}}, {name: b, components: {HookRecorder: }}]");
+    TakeCalls();
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.start", "b.start", "a.update", "b.update"));
+}
+
+TEST_F(Lifetime, SignalsDispatchOverASnapshotAndSkipTheDead) {
+    const Ref<HookRecorder> a = Recorder("a"), b = Recorder("b"), c = Recorder("c");
+    Signal<int> signal;
+    signal.Connect(a, [&](int number) {
+        if (number != 1)
+            return;
+        signal.Disconnect(b, &HookRecorder::Hear);
+        signal.Connect(a.Get(), &HookRecorder::Hear);
+        c->Object().DestroyNow();
+    });
+    signal.Connect(b.Get(), &HookRecorder::Hear);
+    signal.Connect(c.Get(), &HookRecorder::Hear);
+    signal(1);
+    signal(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("c.disable", "c.destroy", "b.1", "a.2"));
+}
+
+TEST_F(Lifetime, AListenerMayDestroyTheSignalAndAFailureSparesTheOthers) {
+    const Ref<HookRecorder> a = Recorder("a");
+    auto signal = std::make_unique<Signal<int>>();
+    signal->Connect(a, [&](int) { signal.reset(); });
+    signal->Connect(a, [](int) { throw std::runtime_error("on purpose"); });
+    signal->Connect(a.Get(), &HookRecorder::Hear);
+    const Testing::ExpectedError error("on purpose");
+    (*signal)(7);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.7"));
+}
+
+TEST_F(Lifetime, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
+    const Ref<GameObject> parent = Spawn("{at: [10, 0, 0], rotation: 90, scale: 2}");
+    const Ref<GameObject> child = Spawn("{at: [0, 0, 1]}");
+    child->SetParent(parent, Keep::Local);
+    EXPECT_LT(glm::distance(child->Position(), Vec3(12, 0, 0)), 1e-4f);
+    child->SetParent(nullptr);
+    EXPECT_LT(glm::distance(child->LocalPosition(), Vec3(12, 0, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(child->Forward(), Axis::Right), 1e-4f);
+    EXPECT_EQ(child->LocalScale(), Vec3(2));
+
+    child->SetParent(parent);
+    EXPECT_THROW(parent->SetParent(child), std::logic_error);
+}
+
+TEST(Rotations, EulerAnglesAndLookRotationAgree) {
+    for (const Vec3& angles : {Vec3(10, 20, 30), Vec3(300, 200, 100), Vec3(90, 45, 0), Vec3(270, 10, 0)}) {
+        const Quat rotation = Euler(angles);
+        EXPECT_LT(AngleBetween(Euler(ToEuler(rotation)), rotation), 0.1f);
+        EXPECT_LT(AngleBetween(LookRotation(rotation * Axis::Forward, rotation * Axis::Up), rotation), 0.1f);
+    }
+}
+
+} // namespace
