@@ -23,7 +23,8 @@ public:
 // A clock that moves only when told to, for tests and scripted play. Its time zone is UTC.
 class ManualClock : public Clock {
 public:
-    static constexpr std::int64_t k_DefaultStart = k_UnixEpochTicks + 1'893'488'400 * k_TicksPerSecond; // 2030-01-01 09:00
+    static constexpr std::int64_t k_DefaultStart =
+        k_UnixEpochTicks + 1'893'488'400 * k_TicksPerSecond; // 2030-01-01 09:00
 
     explicit ManualClock(std::int64_t wallTicks = k_DefaultStart) : m_WallTicks(wallTicks) {}
 

@@ -23,7 +23,9 @@ State& Shared() {
 }
 
 spdlog::level::level_enum ToLibraryLevel(Level level) {
-    return level == Level::Error ? spdlog::level::err : level == Level::Warning ? spdlog::level::warn : spdlog::level::info;
+    return level == Level::Error     ? spdlog::level::err
+           : level == Level::Warning ? spdlog::level::warn
+                                     : spdlog::level::info;
 }
 
 } // namespace

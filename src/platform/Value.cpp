@@ -183,7 +183,7 @@ bool Value::operator==(const Value& other) const {
 }
 
 DataError::DataError(SourceLocation where, std::string_view message)
-    : std::runtime_error(where.File ? fmt::format("{}:{}: {}", where.File, where.Line, message)
-                                    : std::string(message)), m_HasLocation(where.File != nullptr) {}
+    : std::runtime_error(where.File ? fmt::format("{}:{}: {}", where.File, where.Line, message) : std::string(message)),
+      m_HasLocation(where.File != nullptr) {}
 
 } // namespace Platform

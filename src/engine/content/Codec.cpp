@@ -124,7 +124,8 @@ void Codec<Quat>::Read(const Value& value, Quat& target, const CodecContext& con
     }
 }
 Value Codec<Quat>::Write(const Quat& source, const CodecContext& context) {
-    return context.For == Purpose::Content ? Encode(ToEuler(source)) : WriteVector(Vec4(source.x, source.y, source.z, source.w), context);
+    return context.For == Purpose::Content ? Encode(ToEuler(source))
+                                           : WriteVector(Vec4(source.x, source.y, source.z, source.w), context);
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
@@ -144,7 +145,8 @@ std::optional<Color> ParseColor(std::string_view text) {
 
 void Codec<Color>::Read(const Value& value, Color& target, const CodecContext& context) {
     if (value.IsList()) {
-        const Vec4 channels = value.Items().size() == 3 ? Vec4(Decode<Vec3>(value, context), 1) : Decode<Vec4>(value, context);
+        const Vec4 channels =
+            value.Items().size() == 3 ? Vec4(Decode<Vec3>(value, context), 1) : Decode<Vec4>(value, context);
         target = {channels.r, channels.g, channels.b, channels.a};
     } else if (const std::optional<Color> color = value.IsText() ? ParseColor(value.AsText()) : std::nullopt) {
         target = *color;

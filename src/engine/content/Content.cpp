@@ -46,8 +46,9 @@ const Value* Content::Find(std::string_view name) {
 const Value& Content::Require(std::string_view name, Platform::SourceLocation usedAt) {
     if (const Value* value = Find(name))
         return *value;
-    throw DataError(usedAt, fmt::format("there is no '{0}': expected content/{0}{1}, or an entry of that name in a file",
-                                        name, k_Extension));
+    throw DataError(usedAt,
+                    fmt::format("there is no '{0}': expected content/{0}{1}, or an entry of that name in a file", name,
+                                k_Extension));
 }
 
 std::string Content::FullName(std::string_view folder, std::string_view name) {
@@ -95,7 +96,8 @@ Asset& Content::LoadAsset(const Value& reference, const AssetKind& kind) {
     std::optional<Value> definition = kind.FromShorthand ? kind.FromShorthand(reference.AsText()) : std::nullopt;
     if (definition)
         SetMissingLocations(*definition, reference.Location);
-    return BuildAsset(definition ? std::move(*definition) : FillParameters(Require(path, reference.Location)), path, kind);
+    return BuildAsset(definition ? std::move(*definition) : FillParameters(Require(path, reference.Location)), path,
+                      kind);
 }
 
 // Every use of a template brings the same definition again; they share one asset.

@@ -245,8 +245,8 @@ std::size_t DottedNameLength(std::string_view text) {
     if (text.empty() || IsDigit(text[0]) || !IsNameCharacter(text[0]))
         return 0;
     std::size_t length = 1;
-    while (length < text.size() && (IsNameCharacter(text[length]) ||
-                                    (text[length] == '.' && length + 1 < text.size() && IsNameCharacter(text[length + 1]))))
+    while (length < text.size() && (IsNameCharacter(text[length]) || (text[length] == '.' && length + 1 < text.size() &&
+                                                                      IsNameCharacter(text[length + 1]))))
         ++length;
     return length;
 }

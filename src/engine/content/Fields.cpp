@@ -8,7 +8,8 @@ namespace Engine {
 
 using Purpose = CodecContext::Purpose;
 
-void Fields::Read(const Value& map, const CodecContext& context, const std::type_info& type, const Describer& describe) {
+void Fields::Read(const Value& map, const CodecContext& context, const std::type_info& type,
+                  const Describer& describe) {
     const bool isContent = context.For == Purpose::Content;
     if (!map.IsMap() && !(isContent && map.IsNull()))
         throw DataError(map, fmt::format("expected the fields of {}, found {}", TypeName(type), map.Summary()));

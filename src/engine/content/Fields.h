@@ -18,7 +18,8 @@ public:
     using Describer = std::function<void(Fields&)>;
     using BoundMethod = std::function<void(const Value& argument)>;
 
-    static void Read(const Value& map, const CodecContext& context, const std::type_info& type, const Describer& describe);
+    static void Read(const Value& map, const CodecContext& context, const std::type_info& type,
+                     const Describer& describe);
     static Value Write(const CodecContext& context, const Describer& describe);
     static BoundMethod FindMethod(std::string_view name, Configurable& object);
 

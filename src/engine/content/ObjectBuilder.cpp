@@ -101,8 +101,10 @@ void ObjectBuilder::Create(Value description, GameObject& object) {
             for (auto& [className, fields] : value.Entries())
                 CreateComponent(className, std::move(fields), object);
         else if (key != "slot")
-            throw DataError(value, fmt::format("unknown object key '{}'; expected name, at, rotation, scale, active, layer, "
-                                               "tag, components, children, template or a shorthand", key));
+            throw DataError(value,
+                            fmt::format("unknown object key '{}'; expected name, at, rotation, scale, active, layer, "
+                                        "tag, components, children, template or a shorthand",
+                                        key));
     }
     if (children)
         for (Value& child : children->Items())
@@ -136,7 +138,8 @@ void ObjectBuilder::Copy(const GameObject& original, GameObject& copy) {
         Component& component = copy.Attach(source->m_Factory);
         component.m_IsEnabled = source->m_IsEnabled;
         m_Copies.emplace(source->Life().Bits(), &component);
-        m_Unfilled.push_back({&component, Fields::Write({Purpose::Clone}, [&](Fields& fields) { source->Describe(fields); })});
+        m_Unfilled.push_back(
+            {&component, Fields::Write({Purpose::Clone}, [&](Fields& fields) { source->Describe(fields); })});
     }
     for (const auto& child : original.m_Children)
         Copy(*child, copy.AddChild(child->m_Name));

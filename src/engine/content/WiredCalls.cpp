@@ -63,7 +63,8 @@ void Codec<WiredCalls>::Read(const Value& value, WiredCalls& target, const Codec
 Value Codec<WiredCalls>::Write(const WiredCalls& source, const CodecContext& context) {
     Value list = Value::List();
     for (const WiredCalls::Call& call : source.m_Calls)
-        list.Append(Value::Map({{"target", Encode(call.Target, context)}, {"call", call.Method}, {"with", call.Argument}}));
+        list.Append(
+            Value::Map({{"target", Encode(call.Target, context)}, {"call", call.Method}, {"with", call.Argument}}));
     return list;
 }
 

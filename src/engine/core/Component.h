@@ -97,7 +97,8 @@ private:
 };
 
 // Copies an object or a template with everything below it, and gives the copy's counterpart of `original`. References
-// within the copied tree point into the copy. The copy keeps the original's local placement and wakes at once if active.
+// within the copied tree point into the copy. The copy keeps the original's local placement and wakes at once if
+// active.
 Tracked& CloneTree(const GameObject& root, const Tracked& wanted, GameObject* parent);
 
 template <class T>

@@ -9,7 +9,8 @@ namespace Engine {
 
 class Fields;
 
-// Something that content can create by class name and fill in: a component, an asset, or an entry of a polymorphic list.
+// Something that content can create by class name and fill in: a component, an asset, or an entry of a polymorphic
+// list.
 class Configurable : public Tracked {
 public:
     // Lists the fields that content sets and cloning copies. A subclass calls its base's first.

@@ -65,7 +65,8 @@ Vec3 ToEuler(const Quat& rotation) {
     // Looking straight up or down, yaw and roll are the same turn; it is given as yaw.
     if (level < 1e-4f)
         return {pitch, PositiveDegrees(std::atan2(-axes[0].z, axes[0].x)), 0};
-    return {pitch, PositiveDegrees(std::atan2(axes[2].x, axes[2].z)), PositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
+    return {pitch, PositiveDegrees(std::atan2(axes[2].x, axes[2].z)),
+            PositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
 }
 
 Quat AngleAxis(float degrees, const Vec3& axis) {

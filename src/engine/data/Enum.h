@@ -18,7 +18,9 @@
 // The same inside a class.
 #define NESTED_NAMED_ENUM(Name, ...)                                                                                   \
     enum class Name { __VA_ARGS__ };                                                                                   \
-    [[maybe_unused]] friend constexpr std::string_view EnumDeclaration(Name) { return #__VA_ARGS__; }                  \
+    [[maybe_unused]] friend constexpr std::string_view EnumDeclaration(Name) {                                         \
+        return #__VA_ARGS__;                                                                                           \
+    }                                                                                                                  \
     static_assert(true)
 
 namespace Engine {

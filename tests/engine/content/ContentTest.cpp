@@ -130,7 +130,8 @@ TEST_F(ContentLoading, EveryFaultGivesItsLineAndLeavesNothingBehind) {
         {"at: [1, 2", "test.yaml:3:"},
     };
     for (const auto& [line, message] : cases)
-        EXPECT_THAT([&] { Spawn("name: Thing\n" + line + "\n"); }, ::testing::ThrowsMessage<DataError>(HasSubstr(message)))
+        EXPECT_THAT([&] { Spawn("name: Thing\n" + line + "\n"); },
+                    ::testing::ThrowsMessage<DataError>(HasSubstr(message)))
             << line;
     EXPECT_EQ(Scenes::Get().CountObjects(), 0);
 }

@@ -82,7 +82,8 @@ TEST_F(Lifetime, AHandleNeverComesBackToLifeWhenItsSlotIsReused) {
 }
 
 TEST_F(Lifetime, TheOldSceneGoesBeforeTheNewOneWakesInExecutionOrder) {
-    LoadScene("objects: [{name: old, components: {HookRecorder: }}, {name: kept, components: {HookRecorder: {order: 9}}}]");
+    LoadScene(
+        "objects: [{name: old, components: {HookRecorder: }}, {name: kept, components: {HookRecorder: {order: 9}}}]");
     Scenes::Get().Find("kept")->KeepAcrossScenes();
     TakeCalls();
 
@@ -103,7 +104,8 @@ TEST_F(Lifetime, AFaultySceneLeavesTheOldOneRunning) {
 
 TEST_F(Lifetime, AnExceptionEndsOnlyItsOwnHook) {
     const Testing::ExpectedError error("HookRecorder::Start on /a: on purpose");
-    LoadScene("objects: [{name: a, components: {HookRecorder: {throwsIn: start}}}, {name: b, components: {HookRecorder: }}]");
+    LoadScene(
+        "objects: [{name: a, components: {HookRecorder: {throwsIn: start}}}, {name: b, components: {HookRecorder: }}]");
     TakeCalls();
     Step();
     EXPECT_THAT(TakeCalls(), ElementsAre("a.start", "b.start", "a.update", "b.update"));
