@@ -10,8 +10,8 @@ namespace Engine {
 // In every fixed step the components of its object, disabled ones too, hear of the colliders it touches on the layers
 // that it detects: OnTriggerEnter first, also for an overlap from the start, and OnTriggerStay in each later step.
 // One OnTriggerExit follows however the contact ends: in the next step when they part, the layer changes or either is
-// switched off, and on the spot when the other is destroyed. An inactive object hears nothing, and the contacts of a
-// scene that is unloaded end silently.
+// switched off, and on the spot when the other is destroyed. An inactive object hears nothing, nor does one that is
+// being destroyed, alone or with its scene.
 class Collider : public Component {
 public:
     LayerMask Detects = LayerMask::All();

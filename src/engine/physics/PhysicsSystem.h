@@ -10,8 +10,6 @@ namespace Engine {
 // colliders were switched on.
 class PhysicsSystem : public System {
 public:
-    PhysicsSystem();
-
     static PhysicsSystem& Get() { return GetSystem<PhysicsSystem>(); }
 
     void Run(Phase phase) override;
@@ -76,7 +74,6 @@ private:
     std::vector<Contact> m_Contacts;
     std::vector<Contact> m_NewContacts;
     std::uint64_t m_LastSerial = 0;
-    bool m_IsUnloading = false;
 };
 
 } // namespace Engine

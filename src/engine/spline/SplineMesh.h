@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class ColorPalette;
 class Spline;
 class SplineStyle;
 
@@ -42,6 +43,7 @@ private:
 
     SharedMesh m_Built;
     std::uint64_t m_BuiltCurve = 0;
+    Ref<const ColorPalette> m_BuiltPalette;
 };
 
 } // namespace Engine
