@@ -137,6 +137,8 @@ struct Window::Native {
                 return WindowEvent{Kind::FocusGained};
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 return WindowEvent{Kind::FocusLost};
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                return WindowEvent{Kind::NeedsDrawing};
             return std::nullopt;
         default: return std::nullopt;
         }

@@ -21,7 +21,7 @@ struct PixelSize {
 
 // Positions are pixels from the top left. The mouse's left button is pointer 0, and touches count from 1.
 struct WindowEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, FocusGained, FocusLost, Quit };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, FocusGained, FocusLost, NeedsDrawing, Quit };
 
     Kind What = Kind::Quit;
     int Pointer = 0;

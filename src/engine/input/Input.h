@@ -89,6 +89,7 @@ public:
     void Queue(const PointerEvent& event);
 
     void Run(Phase phase) override;
+    void OnFocus(bool hasFocus) override;
 
 private:
     void Handle(const PointerEvent& event);
