@@ -113,8 +113,8 @@ public:
     // A second target: the tween also ends with it, and Kill and IsTweening find the tween by it.
     Tween Link(Owner target) const;
 
-    // For tweens toward a value. Relative counts that value from the start. From swaps the ends: the target jumps to
-    // that value at once and returns to where it was. SpeedBased takes the duration as units a second.
+    // For tweens toward a value. Relative counts that value from the start. From, which comes after it, swaps the ends:
+    // the target jumps to that value at once and returns to where it was. SpeedBased takes the duration as a speed.
     Tween Relative() const;
     Tween From() const;
     Tween SpeedBased() const;
@@ -140,10 +140,9 @@ public:
     explicit operator bool() const { return IsActive(); }
 
     // Kill leaves the target as it is. Complete jumps to the end (of the present loop, when endless) with the
-    // callbacks. Restart goes back to the first values and plays.
+    // callbacks.
     Tween Pause() const;
     Tween Play() const;
-    void Restart() const;
     void Kill() const;
     void Complete() const;
 
