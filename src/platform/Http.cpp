@@ -65,6 +65,8 @@ HttpResponse Send(const Request& request, const std::stop_token& stop) {
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     response.Status = static_cast<int>(status);
+    if (!response.IsSuccess())
+        response.Error = "HTTP status " + std::to_string(status);
     return response;
 }
 

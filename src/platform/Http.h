@@ -9,7 +9,7 @@ namespace Platform {
 class Dispatcher;
 
 struct HttpResponse {
-    // The status is 0, and the error says why, when no whole answer came.
+    // The status is 0 when no whole answer came. The error describes whatever is not a success.
     int Status = 0;
     std::string Body;
     std::string Error;
