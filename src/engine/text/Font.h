@@ -7,13 +7,14 @@
 
 namespace Engine {
 
+class Bitmap;
 class Font;
 class FontFile;
 struct DistanceField;
 
 // A character as one font draws it. The advance is in font sizes.
 struct Glyph {
-    Ref<Font> Source;
+    Ref<const Font> Source;
     std::uint32_t Index = 0;
     float Advance = 0;
 };
@@ -27,7 +28,9 @@ public:
     static constexpr float k_FieldSize = 56;
     static constexpr int k_FieldReach = 16;
 
+    // The font of a label that names none, and the one that holds the colour pictograms.
     static Ref<Font> Default();
+    static Ref<Font> Pictograms();
 
     void Describe(Fields& fields) override;
 
@@ -43,6 +46,9 @@ public:
 
     // Placed relative to the pen.
     DistanceField Rasterize(std::uint32_t glyphIndex) const;
+
+    // Empty, with an error logged, when this font has no such colour pictogram.
+    Bitmap Picture(char32_t code) const;
 
 private:
     Glyph Search(char32_t code, std::vector<const Font*>& asked) const;

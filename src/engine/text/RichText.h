@@ -34,5 +34,6 @@ std::string PlainTextOf(std::string_view markup);
 
 // Malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+void AppendUtf8(std::string& text, char32_t code);
 
 } // namespace Engine

@@ -34,6 +34,7 @@ struct TextLayout {
         Vec2 Pen; // on the baseline, from the box's bottom left
         float Size = 0;
         float Advance = 0;
+        bool IsPicture = false;
     };
 
     std::vector<Place> Places;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Screen.h"
+#include "engine/content/Expansion.h"
+#include "engine/ui/UiElement.h"
 
 namespace Engine {
 
 class DrawList;
 
 // Something that a canvas draws in its object's rectangle.
-class Graphic : public Component {
+class Graphic : public UiElement {
 public:
     void Describe(Fields& fields) final;
 
@@ -20,10 +20,6 @@ public:
     bool IsGreyscale() const { return m_IsGreyscale; }
     void SetGreyscale(bool isGreyscale) { m_IsGreyscale = isGreyscale; }
 
-    // Whether a finger stops here.
-    bool TakesHits() const { return m_TakesHits; }
-    void SetTakesHits(bool takesHits) { m_TakesHits = takesHits; }
-
     // The room it would like in a layout.
     virtual float PreferredWidth() const = 0;
     virtual float PreferredHeight(float width) const = 0;
@@ -31,16 +27,16 @@ public:
     // `area` is in the object's own space.
     virtual void Draw(DrawList& list, const Rect& area) const = 0;
 
-protected:
-    explicit Graphic(bool takesHits) : m_TakesHits(takesHits) {}
+    // What an object key such as `image` stands for: that graphic, and a rectangle for it.
+    static ObjectGenerator Shorthand(std::string component, std::string mainField);
 
+protected:
     // The fields that content sets directly or through `style`. A subclass calls its base's first.
     virtual void DescribeLook(Fields& fields);
 
 private:
     Color m_Color;
     bool m_IsGreyscale = false;
-    bool m_TakesHits;
 };
 
 } // namespace Engine

@@ -11,8 +11,6 @@ class SpriteSheet;
 // Rich text in a rectangle. Setting a text only stores it; it is laid out when it is drawn or measured.
 class Label : public Graphic {
 public:
-    Label() : Graphic(false) {}
-
     // As it was set, and as a reader sees it: without tags and sprites.
     const std::string& Text() const { return m_Text; }
     std::string PlainText() const { return PlainTextOf(m_Text); }
@@ -50,7 +48,6 @@ private:
     // What has been worked out from the text and its format so far.
     struct Worked {
         int FontRevision = 0;
-        TextFormat Format;
         std::vector<RichCharacter> Characters;
         std::optional<float> Width;
         std::optional<Vec2> WidthAndHeight;
@@ -58,6 +55,7 @@ private:
         TextLayout Layout;
     };
 
+    void Invalidate();
     Worked& Work() const;
     void DrawGlyphs(DrawList& list, Vec2 origin, Pass pass) const;
     void DrawPictures(DrawList& list, Vec2 origin) const;

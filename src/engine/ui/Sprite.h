@@ -27,14 +27,11 @@ public:
     Vec2 Size() const { return m_Size; }
     const std::optional<BoxStyle>& Box() const { return m_Box; }
 
-    // The longer side gets `pixels`. Only a sprite that shows a model needs a GL context.
+    // The longer side gets `pixels`.
     Bitmap Paint(int pixels) const;
 
-protected:
-    void OnLoaded() override;
-
 private:
-    Bitmap AsSticker(const Bitmap& picture, float pixelsPerUnit) const;
+    void AddStickerEdge(Bitmap& picture, float pixelsPerUnit) const;
 
     Vec2 m_Size{100};
     std::optional<BoxStyle> m_Box;

@@ -1,0 +1,74 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/content/Fields.h"
+#include "engine/render/Bitmap.h"
+#include "engine/text/DistanceField.h"
+#include "engine/ui/SpriteLayer.h"
+
+namespace Engine {
+
+REGISTER_CLASS(Sprite);
+REGISTER_CLASS(SpriteSheet);
+
+Sprite::Sprite() = default;
+Sprite::~Sprite() = default;
+
+std::optional<Value> Sprite::FromShorthand(std::string_view name) {
+    const std::string field(name.substr(0, name.find(':')));
+    if (field == name || (field != "emoji" && field != "model"))
+        return std::nullopt;
+    const Value layer =
+        Value::Map({{"type", field == "emoji" ? "Emoji" : "Model"}, {field, name.substr(field.size() + 1)}});
+    return Value::Map({{"layers", Value::List({layer})}});
+}
+
+void Sprite::Describe(Fields& fields) {
+    fields("size", m_Size);
+    fields("box", m_Box);
+    fields("outline", m_Outline);
+    fields("outlineColor", m_OutlineColor);
+    fields("shadow", m_Shadow);
+    fields("shadowColor", m_ShadowColor);
+    fields.Check(m_Size.x > 0 && m_Size.y > 0, "size", "a size above 0");
+
+    std::vector<Value> layers;
+    fields("layers", layers);
+    for (Value& layer : layers)
+        m_Layers.push_back(SpriteLayer::Read(std::move(layer)));
+}
+
+Bitmap Sprite::Paint(int pixels) const {
+    const float pixelsPerUnit = static_cast<float>(pixels) / std::max(m_Size.x, m_Size.y);
+    const Vec2 size = glm::max(m_Size * pixelsPerUnit, 1.0f);
+    Bitmap picture({RoundToInt(size.x), RoundToInt(size.y)});
+    for (const auto& layer : m_Layers)
+        layer->Paint(picture, pixelsPerUnit);
+    if (m_Outline > 0 || m_Shadow != 0)
+        AddStickerEdge(picture, pixelsPerUnit);
+    return picture;
+}
+
+void Sprite::AddStickerEdge(Bitmap& picture, float pixelsPerUnit) const {
+    std::vector<float> coverage;
+    picture.ForEachPixel([&](const Vec4& pixel, Vec2) { coverage.push_back(pixel.a); });
+    const DistanceField field = DistanceField::FromCoverage(picture.Size(), coverage);
+    const auto silhouette = [&](Vec2 point) { return Clamp01(0.5f + m_Outline * pixelsPerUnit - field.Sample(point)); };
+
+    picture.ForEachPixel([&](Vec4& pixel, Vec2 centre) {
+        if (m_Outline > 0)
+            pixel = Bitmap::Over(pixel, Premultiplied(m_OutlineColor) * silhouette(centre));
+        if (m_Shadow != 0)
+            pixel = Bitmap::Over(pixel,
+                                 Premultiplied(m_ShadowColor) * silhouette(centre + Vec2(0, m_Shadow * pixelsPerUnit)));
+    });
+}
+
+void SpriteSheet::Describe(Fields& fields) {
+    fields.Required("sprites", m_Sprites);
+}
+
+Ref<Sprite> SpriteSheet::At(int index) const {
+    return index >= 0 && index < std::ssize(m_Sprites) ? m_Sprites[static_cast<std::size_t>(index)] : nullptr;
+}
+
+} // namespace Engine
