@@ -78,7 +78,7 @@ int Label::CharacterCount() const {
 }
 
 bool Label::Overflows() const {
-    return LayoutIn(GetComponent<RectTransform>()->Size()).Overflows;
+    return Work().Layout.Overflows; // TODO(RectTransform): lay out in its size first
 }
 
 const TextLayout& Label::LayoutIn(Vec2 box) const {
