@@ -51,6 +51,7 @@ public:
     void Check(bool isSound, std::string_view name, std::string_view expected) const;
 
     bool IsReading() const { return m_Source != nullptr; }
+    bool IsCloning() const { return m_Context.For == CodecContext::Purpose::Clone; }
 
 private:
     explicit Fields(const CodecContext& context) : m_Context(context) {}

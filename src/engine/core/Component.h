@@ -56,8 +56,10 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // This object has another parent, or another place among its siblings.
-    virtual void OnParentChanged() {}
+    // These two run on inactive objects too. The second follows a child that came, went, moved among its siblings or
+    // was switched on or off; the tree may still be changing, so it should only take note.
+    virtual void OnParentChanged(Keep) {}
+    virtual void OnChildrenChanged() {}
 
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*isPaused*/) {}

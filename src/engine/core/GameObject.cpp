@@ -81,6 +81,7 @@ void GameObject::MoveUnder(GameObject& parent, Keep keep) {
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
+    GameObject& oldParent = *m_Parent;
     parent.m_Children.push_back(Detach());
     m_Parent = &parent;
     MarkMoved();
@@ -88,7 +89,8 @@ void GameObject::MoveUnder(GameObject& parent, Keep keep) {
         SetPositionAndRotation(position, rotation);
         SetLocalScale(Unscale(scale, parent.WorldScale(), m_LocalScale));
     }
-    Lifecycle::Get().NotifyParentChanged(*this);
+    Lifecycle::Get().NotifyChildrenChanged(oldParent);
+    Lifecycle::Get().NotifyParentChanged(*this, keep);
     Lifecycle::Get().Refresh(*this);
 }
 
@@ -121,7 +123,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = Detach();
     parent.m_Children.insert(parent.m_Children.begin() + std::clamp(index, 0, parent.ChildCount()), std::move(self));
     m_Parent = &parent;
-    Lifecycle::Get().NotifyParentChanged(*this);
+    Lifecycle::Get().NotifyChildrenChanged(parent);
 }
 
 bool GameObject::IsInside(const GameObject& ancestorOrSelf) const {

@@ -29,6 +29,8 @@ Lifecycle& Lifecycle::Get() {
 void Lifecycle::Refresh(GameObject& root) {
     std::vector<Component*> affected;
     PropagateActivity(root, affected);
+    if (root.m_Parent)
+        NotifyChildrenChanged(*root.m_Parent);
     SortByExecutionOrder(affected);
     for (Component* component : affected)
         Refresh(*component);
@@ -75,9 +77,14 @@ void Lifecycle::Enlist(Component& component) {
     component.m_ListedTicks |= component.m_WantedTicks;
 }
 
-void Lifecycle::NotifyParentChanged(GameObject& object) {
+void Lifecycle::NotifyParentChanged(GameObject& object, Keep keep) {
     for (std::size_t i = 0; i < object.m_Components.size(); ++i)
-        CallHook(*object.m_Components[i], "OnParentChanged", &Component::OnParentChanged);
+        CallHook(*object.m_Components[i], "OnParentChanged", &Component::OnParentChanged, keep);
+}
+
+void Lifecycle::NotifyChildrenChanged(GameObject& parent) {
+    for (std::size_t i = 0; i < parent.m_Components.size(); ++i)
+        CallHook(*parent.m_Components[i], "OnChildrenChanged", &Component::OnChildrenChanged);
 }
 
 void Lifecycle::RunStarts() {

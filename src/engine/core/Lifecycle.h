@@ -16,7 +16,8 @@ public:
     void Refresh(GameObject& root);
     void Refresh(Component& component);
 
-    void NotifyParentChanged(GameObject& object);
+    void NotifyParentChanged(GameObject& object, Keep keep);
+    void NotifyChildrenChanged(GameObject& parent);
 
     void RunStarts();
     void RunFixedUpdates();

@@ -18,6 +18,12 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// What two rectangles share. It has no area when they lie apart.
+inline Rect Overlap(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min, b.Min);
+    return {low, glm::max(low, glm::min(a.Max, b.Max))};
+}
+
 // The portrait picture inside the window. Screen space is the same for fingers, cameras and screen canvases: always
 // 1080 units wide, with y up from the bottom left. A window of another shape gets bars around the picture.
 class Screen : public System {

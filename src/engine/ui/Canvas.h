@@ -31,19 +31,11 @@ public:
 
 protected:
     void OnLoaded() override;
-    void Awake() override;
-    void OnEnable() override;
-    void OnParentChanged() override;
+    void OnEnable() override { OnShown(); }
 
 private:
-    friend class UiSystem;
-
-    void Enlist();
-    void FitToScreen();
-
     CanvasSpace m_Space = CanvasSpace::Screen;
     std::optional<int> m_Order;
-    bool m_IsEnlisted = false;
 };
 
 } // namespace Engine

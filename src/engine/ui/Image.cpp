@@ -41,7 +41,8 @@ void Image::DescribeLook(Fields& fields) {
 }
 
 void Image::SetSprite(Ref<Sprite> sprite) {
-    m_Sprite = sprite; // TODO(RectTransform): mark the layout dirty
+    if (std::exchange(m_Sprite, sprite) != sprite)
+        RectTransform::Of(Object()).MarkLayoutDirty();
 }
 
 void Image::SetFillAmount(float amount) {

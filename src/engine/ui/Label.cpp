@@ -64,7 +64,7 @@ void Label::SetAlign(TextAlign align) {
 
 void Label::Invalidate() {
     m_Worked.reset();
-    // TODO(RectTransform): mark the layout dirty
+    RectTransform::Of(Object()).MarkLayoutDirty();
 }
 
 Label::Worked& Label::Work() const {
@@ -78,7 +78,7 @@ int Label::CharacterCount() const {
 }
 
 bool Label::Overflows() const {
-    return Work().Layout.Overflows; // TODO(RectTransform): lay out in its size first
+    return LayoutIn(RectTransform::Of(Object()).Size()).Overflows;
 }
 
 const TextLayout& Label::LayoutIn(Vec2 box) const {

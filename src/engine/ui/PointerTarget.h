@@ -18,8 +18,12 @@ class PointerTarget : public UiElement {
 public:
     void Describe(Fields& fields) override;
 
-    // False lets a finger at that point through, whatever the object's other targets say.
-    virtual bool CatchesPoint(Vec2 screenPoint) const;
+    // The enabled targets of an object.
+    static std::vector<Ref<PointerTarget>> AllOn(const GameObject& object);
+
+    // An object catches a finger where one of its targets covers the point and none lets it through.
+    bool Covers(Vec2 screenPoint) const { return GetRect().ContainsScreenPoint(screenPoint, m_HitPadding); }
+    virtual bool LetsThrough(Vec2 /*screenPoint*/) const { return false; }
 
     // Whether a tap is meant to do something here, and whether it would now.
     virtual bool IsTappable() const { return false; }

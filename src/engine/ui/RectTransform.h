@@ -2,24 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Placement.h"
 
 #include <array>
 #include <optional>
 
 namespace Engine {
-
-// Indexes a Vec2.
-enum Dimension { Horizontal, Vertical };
-
-// A component whose content has a size of its own, such as a label or a row. Layouts and FitToContent ask it.
-class ILayoutContent {
-public:
-    // Widths are settled first, so the height may depend on the rectangle's present width.
-    virtual float PreferredSize(Dimension dimension) const = 0;
-
-protected:
-    ~ILayoutContent() = default;
-};
 
 // The rectangle of a UI object, anchored to its parent's. The object's local position is where the pivot lies, so an
 // anchored position, a world position and a new parent can be mixed freely and all read back at once, active or not.
@@ -37,8 +25,8 @@ public:
     void SetAnchoredPosition(Vec2 position);
 
     Vec2 Size() const { return m_Size; }
-    float Width() const { return m_Size.x; }
-    float Height() const { return m_Size.y; }
+    float Width() const { return Size().x; }
+    float Height() const { return Size().y; }
     void SetSize(Vec2 size);
     void SetSize(Dimension dimension, float size);
     void SetWidth(float width) { SetSize(Horizontal, width); }
@@ -59,7 +47,7 @@ public:
     void SetOffsets(const Rect& offsets);
 
     // In the object's own space, where the pivot is the origin.
-    Rect LocalRect() const { return {-m_Pivot * m_Size, (1.0f - m_Pivot) * m_Size}; }
+    const Rect& LocalRect() const { return m_Area; }
 
     // Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
@@ -76,29 +64,34 @@ public:
     void MarkLayoutDirty();
     void RebuildLayoutNow();
 
-    // True when content gave no size, so that a layout chooses one.
+    // True while neither content nor code has given a size, so that a layout chooses one.
     bool IsAutoSized(Dimension dimension) const { return m_IsAutoSized[dimension]; }
 
 protected:
-    void OnLoaded() override;
-    void OnParentChanged() override;
+    void OnLoaded() override { Attach(); }
+    void OnParentChanged(Keep keep) override;
 
 private:
     friend class Layout;
     friend class LayoutQueue;
+    friend class UiSystem;
 
     Vec2 AnchorPoint() const;
-    void Attach(Vec2 anchoredPosition);
-    void FollowParent(const Rect& parentArea);
-    void Reshape(Vec2 anchoredPosition);
+    Rect FindParentArea() const;
     bool IsInWorld() const;
+
+    void Attach();
+    void FollowParent();
+    void Resize(Dimension dimension, float size);
+    void Reshape(Vec2 anchoredPosition);
 
     Rect m_Anchors{{0, 0}, {1, 1}};
     Vec2 m_Pivot{0.5f};
     Vec2 m_SizeDelta;
     std::array<bool, 2> m_IsAutoSized{true, true};
-    std::optional<Vec2> m_LoadedPosition;
 
+    bool m_IsAttached = false;
+    Vec2 m_LoadedPosition;
     Rect m_ParentArea;
     Rect m_Area;
     Vec2 m_Size;

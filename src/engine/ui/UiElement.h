@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Expansion.h"
 #include "engine/core/Component.h"
 #include "engine/core/Screen.h"
 
@@ -7,12 +8,11 @@
 
 namespace Engine {
 
-class Canvas;
 class RectTransform;
 
 // What an object of a canvas inherits from those above it.
 struct UiState {
-    const Canvas* Root = nullptr;
+    bool IsInWorld = false;
     int Order = 0;
     float Alpha = 1;
     bool IsGreyed = false;
@@ -37,11 +37,16 @@ public:
     virtual void Affect(UiState&) const {}
 
 protected:
+    void OnLoaded() override { GetRect(); }
+
     // Scales the picture about the rectangle's centre and leaves the object's own placement to game code.
     void ScalePicture(UiState& state, float scale) const;
 
 private:
     mutable Ref<RectTransform> m_Rect;
 };
+
+// Like ComponentShorthand, and gives the object a rectangle as well.
+ObjectGenerator UiShorthand(std::string component, std::string mainField);
 
 } // namespace Engine

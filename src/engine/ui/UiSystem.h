@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Button;
+class Canvas;
 class Graphic;
 class LayoutQueue;
 class PointerRouter;
@@ -56,8 +57,9 @@ public:
 private:
     friend class Canvas;
 
+    void Enlist(Canvas& canvas);
     void Settle();
-    std::vector<const Canvas*> ShownRoots();
+    std::vector<const Canvas*> ShownRoots() const;
 
     std::vector<Ref<Canvas>> m_Canvases;
     Vec2 m_ScreenSize;

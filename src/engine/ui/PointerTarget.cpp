@@ -1,0 +1,43 @@
+#include "engine/ui/PointerTarget.h"
+
+#include "engine/content/Fields.h"
+
+namespace Engine {
+
+REGISTER_CLASS(PointerTarget);
+REGISTER_CLASS(PointerEvents);
+REGISTER_OBJECT_KEY("blocker", UiShorthand("PointerTarget", "enabled"));
+
+void PointerTarget::Describe(Fields& fields) {
+    fields("hitPadding", m_HitPadding);
+}
+
+std::vector<Ref<PointerTarget>> PointerTarget::AllOn(const GameObject& object) {
+    std::vector<Ref<PointerTarget>> targets = object.GetComponents<PointerTarget>();
+    std::erase_if(targets, [](const Ref<PointerTarget>& target) { return !target->IsEnabled(); });
+    return targets;
+}
+
+void PointerEvents::Describe(Fields& fields) {
+    PointerTarget::Describe(fields);
+    fields("onDown", m_OnDown);
+    fields("onUp", m_OnUp);
+    fields("onClick", m_OnClick);
+}
+
+void PointerEvents::HandleDown(const Pointer&) {
+    m_OnDown();
+    OnDown();
+}
+
+void PointerEvents::HandleUp(const Pointer&) {
+    m_OnUp();
+    OnUp();
+}
+
+void PointerEvents::HandleClick(const Pointer&) {
+    m_OnClick();
+    OnClick();
+}
+
+} // namespace Engine

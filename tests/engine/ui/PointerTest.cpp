@@ -1,0 +1,182 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSurvey.h"
+#include "engine/ui/UiSystem.h"
+#include "support/TestWorld.h"
+
+using namespace Engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+const Vec2 k_Middle{540, 960};
+
+class UiPointer : public Testing::TestWorld, public Tracked {
+protected:
+    void Send(Kind kind, Vec2 point, float notches = 0) {
+        Input::Get().Queue({kind, 0, point, notches});
+        Step();
+    }
+    void Tap(Vec2 point) {
+        Send(Kind::Down, point);
+        Send(Kind::Up, point);
+    }
+    void Tap(std::string_view name) {
+        const UiSurvey survey = UiSurvey::Take();
+        ASSERT_TRUE(survey.Find(name)) << name;
+        Tap(survey.Find(name)->Point);
+    }
+
+    template <class T>
+    static Ref<T> First() {
+        return Scenes::Get().FindFirst<T>(Inactive::Include);
+    }
+
+    void RecordEvents() {
+        First<PointerEvents>()->OnDown.Connect(this, [this] { m_Heard += "down "; });
+        First<PointerEvents>()->OnUp.Connect(this, [this] { m_Heard += "up "; });
+        First<Button>()->OnClick.Connect(this, [this] { m_Heard += "click "; });
+    }
+    std::string Heard() { return std::exchange(m_Heard, {}); }
+
+    static std::string HitAt(Vec2 point) {
+        const std::optional<UiNode> hit = UiSystem::Get().HitTest(point);
+        return hit ? hit->Transform->Object().Name() : "";
+    }
+
+    std::string m_Heard;
+};
+
+TEST_F(UiPointer, UpAlwaysFollowsDownButAClickMustBeEarned) {
+    const Ref<GameObject> canvas =
+        Spawn("{canvas: 0, group: 1, children: [{rect: 200, button: {}, components: {PointerEvents: {}}}]}");
+    RecordEvents();
+    UiSystem::Get().OnAnyClick.Connect(this, [this](Button&) { m_Heard += "any "; });
+
+    Tap(k_Middle);
+    EXPECT_EQ(Heard(), "down up any click ");
+
+    Send(Kind::Down, k_Middle);
+    Send(Kind::Up, {10, 10});
+    Send(Kind::Down, k_Middle);
+    Send(Kind::Cancel, k_Middle);
+    Send(Kind::Down, k_Middle);
+    canvas->SetActive(false);
+    Send(Kind::Up, k_Middle);
+    EXPECT_EQ(Heard(), "down up down up down up ");
+
+    canvas->SetActive(true);
+    First<Button>()->SetInteractable(false);
+    Tap(k_Middle);
+    EXPECT_EQ(Heard(), "down up ");
+
+    First<CanvasGroup>()->IsInteractable = false;
+    Tap(k_Middle);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_TRUE(Input::Get().IsOverUi(k_Middle));
+    First<CanvasGroup>()->BlocksHits = false;
+    EXPECT_FALSE(Input::Get().IsOverUi(k_Middle));
+}
+
+TEST_F(UiPointer, AButtonMayDestroyItselfUnderTheFinger) {
+    const Ref<GameObject> canvas = Spawn("{canvas: 0, button: {}, components: {PointerEvents: {}}}");
+    First<PointerEvents>()->OnDown.Connect(this, [canvas] { canvas->DestroyNow(); });
+    RecordEvents();
+    Send(Kind::Down, k_Middle);
+    Send(Kind::Move, {0, 0});
+    Send(Kind::Up, k_Middle);
+    EXPECT_EQ(Heard(), "down ");
+}
+
+TEST_F(UiPointer, OneOrderDecidesWhatIsDrawnLastAndHitFirst) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: High, canvas: 20, image: {}, blocker: true}
+      - name: Low
+        canvas: 10
+        children:
+          - {name: Window, rect: 10, mask: true, children: [{name: Inner, canvas: 30, rect: 400, image: {}, blocker: true}]}
+          - {name: Plain, rect: 600, image: {}, blocker: true}
+      - {name: Near, canvas: {space: World, order: 99}, rect: 20, image: {}, blocker: true}
+      - {name: Far, at: [0, 0, 100], canvas: {space: World, order: 99}, rect: 100, image: {}, blocker: true})");
+    std::vector<std::string> drawn;
+    for (const UiDrawItem& item : UiSystem::Get().VisibleGraphics())
+        drawn.push_back(item.Source->Object().Name());
+    EXPECT_THAT(drawn, ElementsAre("Far", "Near", "Plain", "High", "Inner"));
+    EXPECT_EQ(HitAt(k_Middle + 100.0f), "Inner");
+
+    Scenes::Get().Find("Low")->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(HitAt(k_Middle), "High");
+    Scenes::Get().Find("High")->SetActive(false);
+    EXPECT_EQ(HitAt(k_Middle), "Near");
+    EXPECT_EQ(HitAt(Camera::Main()->WorldToScreen({48, -48, 100})), "Far");
+    EXPECT_EQ(HitAt(Camera::Main()->WorldToScreen({52, 0, 100})), "");
+}
+
+TEST_F(UiPointer, DraggingAListCancelsTheClickAndTheListComesToRestInRange) {
+    Spawn(R"({canvas: 0, children: [{template: ui/kit/list, rect: 608, with: {gap: 0, padding: 0}, children: [
+        {each: 10, name: "Row${index}", rect: {height: 200}, button: {}, components: {PointerEvents: {}}}]}]})");
+    const Ref<ScrollView> view = First<ScrollView>();
+    RecordEvents();
+    EXPECT_EQ(HitAt({540, 500}), "") << "rows beyond the window catch nothing";
+
+    Send(Kind::Down, {540, 1100});
+    Send(Kind::Move, {540, 1200});
+    EXPECT_EQ(Heard(), "down up ");
+    EXPECT_FLOAT_EQ(view->Content().AnchoredPosition().y, 100);
+    Send(Kind::Up, {540, 1200});
+    Run(3);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_GT(view->Content().AnchoredPosition().y, 300) << "it is flung on";
+
+    view->SetVerticalNormalizedPosition(1);
+    Send(Kind::Down, k_Middle);
+    Send(Kind::Move, {540, 760});
+    EXPECT_LT(view->Content().AnchoredPosition().y, -20);
+    Send(Kind::Up, {540, 760});
+    Run(1);
+    EXPECT_EQ(view->Content().AnchoredPosition().y, 0);
+
+    Send(Kind::Wheel, k_Middle, -100);
+    EXPECT_EQ(view->Content().AnchoredPosition().y, 1400);
+    EXPECT_EQ(view->VerticalNormalizedPosition(), 0);
+}
+
+TEST_F(UiPointer, TheKitsWidgetsAnswerToTaps) {
+    Scenes::Get().LoadNow("dev/kit");
+    EXPECT_FALSE(UiSurvey::Take().Find("Dear")->IsEnabled);
+    Tap("Volume");
+    EXPECT_NEAR(First<Slider>()->GetValue(), 0.5f, 0.001f);
+    Tap("SwitchOn");
+    EXPECT_FALSE(First<Toggle>()->IsOn());
+
+    Tap("Settings");
+    EXPECT_FALSE(UiSurvey::Take().Find("BUILD")) << "it lies behind the dimmer";
+    std::vector<int> choices;
+    First<Dropdown>()->OnValueChanged.Connect(this, [&](int index) { choices.push_back(index); });
+    Tap("English");
+    Tap("Deutsch");
+    Tap("Language");
+    Tap(Vec2(5, 5));
+    EXPECT_THAT(choices, ElementsAre(2));
+    EXPECT_THAT(UiSurvey::Take().Texts, Contains("Deutsch"));
+    EXPECT_THAT(UiSurvey::Take().Texts, Not(Contains("English")));
+
+    Tap("Close");
+    Tap("Upgrades");
+    EXPECT_TRUE(UiSurvey::Take().Find("Offer0/Buy"));
+    EXPECT_FALSE(UiSurvey::Take().Find("Offer6/Buy")) << "it is scrolled out of sight";
+}
+
+} // namespace
