@@ -32,6 +32,13 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+inline Vec3 ToRgb(const Color& color) {
+    return {color.R, color.G, color.B};
+}
+inline Vec4 ToRgba(const Color& color) {
+    return {ToRgb(color), color.A};
+}
+
 // The one way from floating point to integer: truncates, stops at the integer's limits, and takes NaN as 0.
 template <std::integral Integer = int>
 Integer ToInt(double value) {

@@ -29,8 +29,9 @@ struct Paint {
     float Shade = 1;
     Platform::SourceLocation Location;
 
-    // Throws a DataError when the palette lacks the name.
+    // Both throw a DataError for an unknown name. Check is for load time, and asks the default palette.
     Color Resolve(const ColorPalette& palette = ColorPalette::Current()) const;
+    void Check() const;
 };
 
 ENGINE_DECLARE_CODEC(Paint);

@@ -15,6 +15,7 @@ struct DrawStyle {
     bool IsLit = true;
     bool CastsShadow = true; // only opaque things do
 
+    bool ShowsInShadowMap() const { return CastsShadow && Pass == DrawPass::Opaque; }
     auto operator<=>(const DrawStyle&) const = default;
 };
 

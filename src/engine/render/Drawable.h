@@ -3,9 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/render/DrawItem.h"
 
-#include <optional>
-
 namespace Engine {
+
+class ColorPalette;
 
 // A component that shows meshes. It is asked for them only when a frame is drawn, and only after a change.
 class Drawable : public Component {
@@ -21,25 +21,23 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
     virtual void Compose(std::vector<DrawItem>& items) = 0;
 
-    // Compose runs again after Invalidate, after a move, and when this number differs.
+    // Compose runs again after Invalidate, a move or a change of palette, and when this number differs.
     virtual std::uint64_t LookVersion() const { return 0; }
     void Invalidate() { m_IsStale = true; }
 
     bool m_IsStatic = false;
 
 private:
-    friend class Renderer;
-
     std::vector<DrawItem> m_Items;
+    Ref<ColorPalette> m_ComposedPalette;
     std::uint64_t m_ComposedLook = 0;
     std::uint32_t m_ComposedPlacement = 0;
     std::uint32_t m_Revision = 0;
     bool m_IsStale = true;
-    std::optional<std::size_t> m_PlaceInRenderer;
+    bool m_IsKnownToRenderer = false;
 };
 
 } // namespace Engine

@@ -82,6 +82,9 @@ public:
     void Attach(GLenum attachment, const Renderbuffer& buffer);
 };
 
+// In pixels from the bottom left.
+void SetViewport(glm::ivec2 corner, glm::ivec2 size);
+
 // Copies, or resolves, a whole picture between framebuffers of one size. 0 is the window.
 void Blit(GLuint from, GLuint to, glm::ivec2 size, GLbitfield what);
 

@@ -11,6 +11,12 @@ namespace Engine {
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
+template <class T>
+std::optional<T> FindByName(const ByName<T>& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found == map.end() ? std::nullopt : std::optional(found->second);
+}
+
 // The properties that drawing understands. Besides these, a colour named like one that a model uses replaces that
 // colour. Any other property is kept for components to read.
 namespace MaterialProperty {

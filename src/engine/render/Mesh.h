@@ -45,8 +45,13 @@ public:
     std::uint32_t AddVertex(const Vertex& vertex);
     void Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
-    // A closed solid through rings of equally many points, from the bottom up, each clockwise as seen from above.
+    // Closes a band through pairs of vertices, the lower or outer one first, that were added in a row from `first`.
+    void ConnectLoop(std::uint32_t first, std::uint32_t pairCount);
+
+    // A closed solid through rings of equally many points, from the bottom up, each clockwise as seen from above;
+    // and the same with its ends left open.
     void AddLoft(std::span<const Ring> rings, const Color& color, Shading shading = Shading::Flat);
+    void AddSides(std::span<const Ring> rings, const Color& color, Shading shading = Shading::Flat);
 
     // Solids around a centre.
     void AddBox(const Vec3& center, const Vec3& size, const Color& color, const Quat& rotation = Quat(1, 0, 0, 0));
@@ -63,10 +68,14 @@ public:
     SharedMesh Build() { return std::make_shared<const Mesh>(Take()); }
 
 private:
+    void AddFlatSides(std::span<const Ring> rings, const Color& color);
     void AddSmoothSides(std::span<const Ring> rings, const Color& color);
 
     Mesh m_Mesh;
 };
+
+// Points out of the front of a polygon, and is as long as that is large.
+Vec3 AreaVector(std::span<const Vec3> corners);
 
 // Moves, turns and scales, as an object's placement does.
 Mat4 PlacementMatrix(const Vec3& position, const Quat& rotation = Quat(1, 0, 0, 0), const Vec3& scale = Vec3(1));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/ColorPalette.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/DrawItem.h"
+
+#include <set>
 
 namespace Engine {
 
@@ -18,11 +20,11 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // In the scene's palette, with some named colours replaced. Equal requests share one mesh.
+    // In the scene's palette, with some named colours replaced. Equal requests share one mesh while it is held.
     SharedMesh GetMesh(const ByName<Color>& recolors = {}) const;
 
-    // The soft dark patch on the ground around it; null for a model that has none.
-    SharedMesh ContactShadow() const;
+    // The soft dark patch on the ground around it, if it has one.
+    void AddContactShadow(std::vector<DrawItem>& items, const Mat4& placement) const;
 
     // The turn about Y and the tilt from which its icon is seen, in degrees.
     Vec2 IconView() const { return m_IconView; }
@@ -31,7 +33,7 @@ protected:
     void OnLoaded() override;
 
 private:
-    struct Brush;
+    friend class ModelMerger;
 
     struct Variant {
         Ref<const ColorPalette> Palette;
@@ -41,8 +43,6 @@ private:
 
     void NoteColors(const ModelPart& part);
     void NoteColor(const Paint& paint);
-    Mesh Merge(Brush brush) const;
-    static Mesh MergePart(const ModelPart& part, Brush brush);
 
     std::vector<ModelPart> m_Parts;
     ByName<Paint> m_Colors;
@@ -51,10 +51,10 @@ private:
     float m_Contact = 0.3f;
     Vec2 m_IconView{35, 25};
 
-    std::vector<std::string> m_UsedNames;
+    bool m_IsLoaded = false;
+    std::set<std::string, std::less<>> m_UsedNames;
     mutable std::vector<Variant> m_Variants;
-    mutable SharedMesh m_Plain;
-    mutable std::optional<SharedMesh> m_ContactShadow;
+    mutable SharedMesh m_ContactShadow;
 };
 
 } // namespace Engine

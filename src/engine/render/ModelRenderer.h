@@ -21,6 +21,7 @@ public:
     SharedMesh GetMesh() override;
 
 protected:
+    void OnLoaded() override;
     void Compose(std::vector<DrawItem>& items) override;
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 namespace Engine {
@@ -11,9 +10,6 @@ struct Picture {
     int Width = 0;
     int Height = 0;
     std::vector<std::uint8_t> Pixels;
-
-    // Throws when the file cannot be written.
-    void SavePng(const std::filesystem::path& file) const;
 };
 
 } // namespace Engine

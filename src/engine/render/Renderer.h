@@ -13,6 +13,12 @@ struct DrawStats {
     int DrawCalls = 0;
     int Triangles = 0;       // in view
     int ShadowTriangles = 0; // drawn once more, from the sun
+
+    void operator+=(const DrawStats& more) {
+        DrawCalls += more.DrawCalls;
+        Triangles += more.Triangles;
+        ShadowTriangles += more.ShadowTriangles;
+    }
 };
 
 // Where an InstanceSource puts what it shows in the frame being drawn.
@@ -51,10 +57,6 @@ public:
     // The frame drawn last, as large as the window.
     const DrawStats& Stats() const { return m_Stats; }
     Picture ReadPixels() const;
-    void SavePng(const std::filesystem::path& file) const { ReadPixels().SavePng(file); }
-
-    // For drawing code outside the 3D pass to report a draw call.
-    void CountDraw(int triangles);
 
     // A source is dropped by itself when it is destroyed.
     void AddSource(Ref<InstanceSource> source);
@@ -66,10 +68,11 @@ private:
     struct Device;
 
     void Add(Drawable& drawable);
-    void Remove(Drawable& drawable);
-    void DrawScene(const Camera& camera);
+    void DropDestroyed();
+    std::vector<Drawable*> ShownTo(const Camera& camera) const;
 
     std::vector<Ref<Drawable>> m_Drawables;
+    std::size_t m_CountAtLastDrop = 0;
     std::vector<Ref<InstanceSource>> m_Sources;
     std::unique_ptr<Device> m_Device;
     DrawStats m_Stats;

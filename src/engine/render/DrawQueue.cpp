@@ -1,0 +1,74 @@
+#include "engine/render/DrawQueue.h"
+
+namespace Engine {
+
+DrawQueue::DrawQueue(MeshCache& meshes, const Mat4& viewProjection)
+    : m_Meshes(meshes), m_ViewProjection(viewProjection), m_View(viewProjection) {}
+
+void DrawQueue::Add(const SharedMesh& mesh, std::span<const MeshInstance> instances, DrawStyle style) {
+    if (!mesh || instances.empty())
+        return;
+    // Instances given together share one distance, so that they stay one call.
+    const float order = style.Pass == DrawPass::Blended ? -(m_ViewProjection * instances.front().Matrix[3]).w : 0;
+    const Bounds& bounds = m_Meshes.BoundsOf(mesh);
+    for (const MeshInstance& instance : instances) {
+        if (!m_View.Touches(bounds.Transformed(instance.Matrix)))
+            continue;
+        const Mat4 rows = glm::transpose(instance.Matrix);
+        const Vec4 emission(ToRgb(instance.Emission) * instance.Emission.A, style.IsLit ? 0 : 1);
+        const Vec4 rim(ToRgb(instance.Rim) * instance.Rim.A, 0);
+        const bool isMirrored = glm::determinant(glm::mat3(rows)) < 0;
+        m_Entries.push_back(
+            {style.Pass, order, mesh, isMirrored, {rows[0], rows[1], rows[2], ToRgba(instance.Tint), emission, rim}});
+    }
+}
+
+// Where order does not show, equal meshes come together, in the order in which each was first added.
+void DrawQueue::Sort() {
+    std::unordered_map<const Mesh*, float> ranks;
+    for (Entry& entry : m_Entries) {
+        if (entry.Pass != DrawPass::Paint && entry.Pass != DrawPass::Water && entry.Pass != DrawPass::Blended) {
+            const float rank = ranks.emplace(entry.Mesh.get(), ranks.size()).first->second;
+            entry.Order = rank + (entry.IsMirrored ? 0.5f : 0);
+        }
+    }
+    std::ranges::stable_sort(m_Entries, {}, [](const Entry& entry) { return std::pair(entry.Pass, entry.Order); });
+}
+
+DrawStats DrawQueue::Draw(Gl::Buffer& instanceBuffer, const std::function<void(DrawPass)>& beginPass) {
+    Sort();
+    std::vector<Vec4> attributes;
+    for (const Entry& entry : m_Entries)
+        attributes.insert(attributes.end(), entry.Attributes.begin(), entry.Attributes.end());
+    instanceBuffer.Upload<Vec4>(GL_ARRAY_BUFFER, attributes, GL_STREAM_DRAW);
+
+    DrawStats stats;
+    for (std::size_t first = 0, end = 0; first < m_Entries.size(); first = end) {
+        const Entry& head = m_Entries[first];
+        while (end < m_Entries.size() && m_Entries[end].Pass == head.Pass && m_Entries[end].Mesh == head.Mesh &&
+               m_Entries[end].IsMirrored == head.IsMirrored)
+            ++end;
+        if (first == 0 || m_Entries[first - 1].Pass != head.Pass)
+            beginPass(head.Pass);
+        DrawRun(first, end - first, instanceBuffer);
+        ++stats.DrawCalls;
+        stats.Triangles += head.Mesh->TriangleCount() * static_cast<int>(end - first);
+    }
+    glBindVertexArray(0);
+    return stats;
+}
+
+void DrawQueue::DrawRun(std::size_t first, std::size_t count, const Gl::Buffer& instanceBuffer) {
+    constexpr GLuint k_FirstAttribute = 3;
+    constexpr std::size_t k_Stride = sizeof(Entry::Attributes);
+    const Entry& head = m_Entries[first];
+    m_Meshes.Bind(head.Mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Id());
+    for (GLuint i = 0; i < head.Attributes.size(); ++i)
+        Gl::SetAttribute(k_FirstAttribute + i, 4, GL_FLOAT, k_Stride, first * k_Stride + i * sizeof(Vec4), 1);
+    glFrontFace(head.IsMirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(head.Mesh->Indices.size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+}
+
+} // namespace Engine

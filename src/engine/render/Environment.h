@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class ColorPalette;
+
+// The light and air of a scene. The three lights multiply a surface's colour, so white shows it as it was painted.
+struct Atmosphere {
+    // Degrees above the horizon, and the turn about Y of the side it shines from (0 is from +Z, 90 from +X).
+    float SunHeight = 50;
+    float SunTurn = 235;
+
+    Color Sunlight{1, 0.99f, 0.93f};   // on level ground in the sun
+    Color Shade{0.58f, 0.68f, 0.84f};  // on level ground in shadow
+    Color Bounce{0.80f, 0.74f, 0.72f}; // from below
+
+    // The width of a shadow's edge, in texels of the shadow map.
+    float ShadowSoftness = 1;
+
+    // Haze grows between two distances from the camera, up to its colour's alpha. It is also the colour of empty sky.
+    Color Haze{0.85f, 0.94f, 0.95f, 0.6f};
+    Vec2 HazeRange{600, 2200};
+
+    Ref<ColorPalette> Palette;
+
+    Vec3 TowardSun() const;
+
+    // What the sun adds to a surface that faces it squarely.
+    Vec3 DirectLight() const;
+};
+
+// Gives its scene an atmosphere and a palette. Its fields may be changed at any time.
+class Environment : public Component, public Atmosphere {
+public:
+    // That of the running Environment that was enabled last, else the defaults.
+    static const Atmosphere& Current();
+
+    void Describe(Fields& fields) override;
+
+    // Palettes are wanted as soon as other components wake.
+    int ExecutionOrder() const override { return -1; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Engine

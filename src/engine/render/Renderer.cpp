@@ -1,0 +1,140 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Environment.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/UiRenderer.h"
+
+namespace Engine {
+
+namespace {
+
+// The least that every OpenGL ES 3.0 driver offers.
+constexpr int k_Samples = 4;
+
+// The scene is drawn with several samples a pixel. The canvases smooth their own edges and go on top of the result.
+struct Targets {
+    explicit Targets(glm::ivec2 size)
+        : Size(size), SampledColor(size, GL_RGBA8, k_Samples), SampledDepth(size, GL_DEPTH_COMPONENT24, k_Samples),
+          FrameColor(size, GL_RGBA8) {
+        Sampled.Attach(GL_COLOR_ATTACHMENT0, SampledColor);
+        Sampled.Attach(GL_DEPTH_ATTACHMENT, SampledDepth);
+        Frame.Attach(GL_COLOR_ATTACHMENT0, FrameColor);
+    }
+
+    glm::ivec2 Size;
+    Gl::Renderbuffer SampledColor;
+    Gl::Renderbuffer SampledDepth;
+    Gl::Renderbuffer FrameColor;
+    Gl::Framebuffer Sampled;
+    Gl::Framebuffer Frame;
+};
+
+// The picture gets the colour of the sky, and the bars around it are black.
+void Clear(const Gl::Framebuffer& target) {
+    const Rect viewport = Screen::Get().Viewport();
+    target.Bind();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    if (viewport.Size() != Vec2(Screen::Get().WindowPixels())) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(ToInt(viewport.Min.x), ToInt(viewport.Min.y), ToInt(viewport.Size().x), ToInt(viewport.Size().y));
+    }
+    const Color& sky = Environment::Current().Haze;
+    glClearColor(sky.R, sky.G, sky.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+struct Renderer::Device {
+    SceneRenderer Scene;
+    UiRenderer Ui;
+    std::optional<Targets> Pictures;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame() {
+    if (!m_Device) {
+        Gl::RequireContext();
+        m_Device = std::make_unique<Device>();
+    }
+    const glm::ivec2 size = Screen::Get().WindowPixels();
+    if (!m_Device->Pictures || m_Device->Pictures->Size != size)
+        m_Device->Pictures.emplace(size);
+    const Targets& targets = *m_Device->Pictures;
+
+    DropDestroyed();
+    m_Stats = {};
+    std::optional<Mat4> viewProjection;
+    if (const Ref<Camera> camera = Camera::Main()) {
+        viewProjection = camera->ViewProjection();
+        Clear(targets.Sampled);
+        m_Stats = m_Device->Scene.Draw(*camera, ShownTo(*camera), m_Sources, targets.Sampled);
+        Gl::Blit(targets.Sampled.Id(), targets.Frame.Id(), size, GL_COLOR_BUFFER_BIT);
+    } else {
+        Clear(targets.Frame);
+    }
+    const UiRenderer::Counts ui = m_Device->Ui.Draw(viewProjection ? &*viewProjection : nullptr);
+    m_Stats += {ui.DrawCalls, ui.Triangles};
+    Gl::Blit(targets.Frame.Id(), 0, size, GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::Finish() {
+    if (m_Device)
+        glFinish();
+}
+
+Picture Renderer::ReadPixels() const {
+    if (!m_Device || !m_Device->Pictures)
+        return {};
+    const Targets& targets = *m_Device->Pictures;
+    const auto rowBytes = static_cast<std::size_t>(targets.Size.x) * 4;
+    Picture picture{targets.Size.x, targets.Size.y};
+    picture.Pixels.resize(rowBytes * static_cast<std::size_t>(picture.Height));
+    targets.Frame.Bind();
+    for (int row = 0; row < picture.Height; ++row)
+        glReadPixels(0, picture.Height - 1 - row, picture.Width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &picture.Pixels[rowBytes * static_cast<std::size_t>(row)]);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+void Renderer::AddSource(Ref<InstanceSource> source) {
+    std::erase_if(m_Sources, [&](const Ref<InstanceSource>& other) { return !other || other == source; });
+    m_Sources.push_back(source);
+}
+
+void Renderer::RemoveSource(Ref<InstanceSource> source) {
+    std::erase(m_Sources, source);
+}
+
+// A game that is never drawn must not pile up handles.
+void Renderer::Add(Drawable& drawable) {
+    m_Drawables.emplace_back(drawable);
+    if (m_Drawables.size() > 2 * m_CountAtLastDrop)
+        DropDestroyed();
+}
+
+void Renderer::DropDestroyed() {
+    std::erase_if(m_Drawables, std::logical_not());
+    std::erase_if(m_Sources, std::logical_not());
+    m_CountAtLastDrop = m_Drawables.size();
+}
+
+std::vector<Drawable*> Renderer::ShownTo(const Camera& camera) const {
+    std::vector<Drawable*> shown;
+    for (const Ref<Drawable>& drawable : m_Drawables)
+        if (drawable->IsActiveAndEnabled() && camera.CullingMask.Contains(drawable->Object().Layer()))
+            shown.push_back(drawable.Get());
+    return shown;
+}
+
+} // namespace Engine

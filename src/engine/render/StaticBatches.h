@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/render/DrawItem.h"
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+namespace Engine {
+
+class Drawable;
+
+// Merges static things into one mesh for each square of the ground and style, when that square first comes into view.
+class StaticBatches {
+public:
+    // Takes all that shows in this frame, and gives back the items that must be drawn on their own.
+    std::vector<const DrawItem*> Update(std::span<Drawable* const> shown, double now);
+
+    // The merged meshes that touch a view.
+    std::vector<DrawItem> Within(const Frustum& view);
+
+    // Grows whenever they would cast other shadows.
+    std::uint64_t ShadowVersion() const { return m_ShadowVersion; }
+
+private:
+    using ChunkKey = std::tuple<DrawStyle, int, int>;
+
+    struct Piece {
+        LifeId Owner;
+        SharedMesh Mesh;
+        Mat4 Matrix;
+        Color Tint;
+        Bounds Extent;
+    };
+
+    struct Chunk {
+        std::vector<Piece> Pieces;
+        std::optional<Bounds> Extent;
+        SharedMesh Merged;
+    };
+
+    struct Member {
+        std::uint32_t Revision = 0;
+        double RestsAt = 0;
+        bool IsMerged = false;
+        bool IsShown = false;
+        std::vector<ChunkKey> Chunks;
+        std::vector<std::size_t> LooseItems;
+    };
+
+    const Member& Track(Drawable& drawable, double now);
+    void Insert(LifeId owner, Member& member, std::span<const DrawItem> items);
+    void InsertPiece(Member& member, DrawStyle style, Piece piece);
+    void Withdraw(LifeId owner, Member& member);
+    void MarkChanged(const ChunkKey& key);
+    void DropHidden();
+
+    std::map<ChunkKey, Chunk> m_Chunks;
+    std::unordered_map<std::uint64_t, Member> m_Members; // by the life of their drawables
+    double m_LastUpdate = 0;
+    std::uint64_t m_ShadowVersion = 0;
+};
+
+} // namespace Engine
