@@ -144,12 +144,8 @@ Mesh Hip(const Vec3& size, float ridge) {
 
 Mesh Roof(const Vec3& size, float thickness) {
     const float eaves = size.z / 2;
-    const std::array<Vec2, 6> side{{{-eaves, 0},
-                                    {-eaves, thickness},
-                                    {0, size.y},
-                                    {eaves, thickness},
-                                    {eaves, 0},
-                                    {0, size.y - thickness}}};
+    const std::array<Vec2, 6> side{
+        {{-eaves, 0}, {-eaves, thickness}, {0, size.y}, {eaves, thickness}, {eaves, 0}, {0, size.y - thickness}}};
     return Profile(side, size.x, Shading::Flat);
 }
 
