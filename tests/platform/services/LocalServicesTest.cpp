@@ -1,5 +1,6 @@
 #include "platform/services/local/LocalServices.h"
 
+#include "engine/core/GameObject.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "support/TestWorld.h"
@@ -78,6 +79,20 @@ TEST_F(LocalServicesTest, TheJournalHasTheReportsButNoKeys) {
     const Value line = Local().Journal.Read("analytics", "event").at(0);
     EXPECT_EQ(line.At("time"), Value("2030-01-01T09:00:00Z"));
     EXPECT_EQ(line.At("parameters"), Value::Map({{"amount", 20}, {"share", 1.0}}));
+}
+
+using ServicesInAWorld = Testing::TestWorld;
+
+TEST_F(ServicesInAWorld, AnAnswerEndsWithItsOwner) {
+    int answers = 0;
+    const Engine::Ref<Engine::GameObject> kept = Spawn("name: kept");
+    const Engine::Ref<Engine::GameObject> destroyed = Spawn("name: destroyed");
+    for (const auto& owner : {kept, destroyed})
+        World().Host().Services().Cloud.CheckDependencies(
+            Engine::Callback<const Result<>&>{owner, [&](const Result<>&) { ++answers; }});
+    destroyed->Destroy();
+    Run(0.5);
+    EXPECT_EQ(answers, 1);
 }
 
 class LocalAdsTest : public LocalServicesTest {

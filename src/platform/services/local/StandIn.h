@@ -69,7 +69,7 @@ protected:
     template <class T>
     void Serve(Request request, Reply<T> reply, std::type_identity_t<std::function<T()>> work = [] { return T(); }) {
         const std::string_view scriptedError = request.ScriptedError;
-        Answer(std::move(request), [=](Outcome outcome) {
+        Answer(std::move(request), [scriptedError, reply = std::move(reply), work = std::move(work)](Outcome outcome) {
             Result<T> result;
             try {
                 if (outcome == Outcome::Ok)
@@ -83,11 +83,11 @@ protected:
         });
     }
 
-    // Takes a copy, because a callback may replace itself.
+    // Calls a copy, because a callback may replace itself.
     template <class Function, class... Args>
-    static void Call(Function callback, const Args&... args) {
-        if (callback)
-            callback(args...);
+    static void Call(const Function& callback, const Args&... args) {
+        if (const Function copy = callback)
+            copy(args...);
     }
 
     // An id that no earlier run gave out: it counts on in `state`, which the caller then stores.
