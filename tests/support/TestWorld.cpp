@@ -4,6 +4,7 @@
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/Yaml.h"
 #include "platform/Host.h"
+#include "platform/Installation.h"
 
 #include <cstdlib>
 
@@ -103,7 +104,7 @@ void TestWorld::Crash() {
     m_World.reset();
     m_Host.reset();
     m_Host = std::make_unique<Platform::Host>(Clock, DataFolder.Path());
-    m_World = std::make_unique<Engine::World>(*m_Host, ORVALIA_CONTENT_DIR, k_Seed);
+    m_World = std::make_unique<Engine::World>(*m_Host, Platform::FindContentFolder(), k_Seed);
 }
 
 } // namespace Testing

@@ -1,0 +1,44 @@
+#include "app/CommandLine.h"
+#include "app/MainLoop.h"
+#include "engine/audio/Audio.h"
+#include "game/StartScene.h"
+#include "platform/DataFolder.h"
+#include "platform/DesktopDevice.h"
+#include "platform/Host.h"
+#include "platform/Installation.h"
+#include "platform/SystemClock.h"
+
+#include <random>
+
+namespace {
+
+using namespace Platform;
+
+// A scene that is entered from the side must not touch the player's save.
+DataFolder OpenDataFolder(const App::CommandLine& options) {
+    if (options.DataFolder)
+        return DataFolder(*options.DataFolder);
+    return options.Scene.empty() ? DataFolder(DataFolder::DefaultPath()) : DataFolder::ThrowAway();
+}
+
+int Play(const App::CommandLine& options) {
+    Log::SetConsoleLevel(Log::Level::Warning);
+    SystemClock clock;
+    const DataFolder dataFolder = OpenDataFolder(options);
+    Window window(Window::Mode::OnScreen, options.Size, "Orvalia");
+    Host host(clock, dataFolder.Path(), std::make_unique<DesktopDevice>());
+    Engine::World world(host, FindContentFolder(), std::random_device()());
+
+    App::MainLoop loop(window, world);
+    Engine::Audio::Get().ConnectSpeaker();
+    Tovak::LoadStartScene(options.Scene);
+    loop.Run();
+    return 0;
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    App::CommandLine options("orvalia", "Orvalia: build a railway town, and let it earn while you are away.");
+    return options.Run(argumentCount, arguments, [&] { return Play(options); });
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Plays the real program in a real window, with a real mouse.    usage: real-window.sh PATH-OF-ORVALIA
+set -euo pipefail
+
+game=$1
+work=$(mktemp -d)
+log=$work/data/orvalia.log
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/home
+
+fail() {
+    echo "FAILED: $1"
+    cat "$log" 2>/dev/null
+    exit 1
+}
+
+eventually() {
+    for _ in $(seq 600); do
+        "$@" >/dev/null 2>&1 && return
+        sleep 0.05
+    done
+    fail "waited in vain for: $*"
+}
+
+noted() {
+    eventually grep -E "TouchProbe\] $1" "$log"
+}
+
+# The program must fail with exactly one line, which contains the text.
+refuses() {
+    local expected=$1 said
+    shift
+    said=$("$game" "$@" 2>&1) && fail "it ran with: $*"
+    [[ $said == *"$expected"* && $said != *$'\n'* ]] || fail "expected one line with \"$expected\", got: $said"
+}
+
+refuses "no display" --scene touch
+refuses "540x960" --size big
+
+Xvfb -displayfd 3 -screen 0 1200x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+eventually test -s "$work/display"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+refuses "no scene \"nowhere\"" --scene nowhere
+
+"$game" --scene touch --data-dir "$work/data" &
+running=$!
+noted ready
+refuses "another copy" --scene touch --data-dir "$work/data"
+
+window=$(xdotool search --sync --name '^Orvalia$')
+point=(mousemove --window "$window")
+xdotool windowfocus --sync "$window"
+
+xdotool "${point[@]}" 100 700 click 1
+noted "tap on nothing at 200 520"
+xdotool "${point[@]}" 270 860 click 1
+noted "rang the bell"
+xdotool "${point[@]}" 100 700 mousedown 1 "${point[@]}" 200 650 "${point[@]}" 300 600 mouseup 1
+noted "drag by 400 200"
+xdotool click 4
+noted "pinch by 1\.[12]"
+
+# In a square window the picture keeps its shape, between bars.
+xdotool windowsize --sync "$window" 960 960 sleep 0.5 "${point[@]}" 260 100 click 1
+noted "tap on nothing at 100 1720"
+
+xdotool windowunmap --sync "$window" sleep 1 windowmap --sync "$window" windowfocus --sync "$window"
+noted "back after"
+
+kill -TERM $running
+wait $running || fail "the exit code after SIGTERM was $?"
+grep -q quit "$work/data/preferences.json" || fail "the quit saved nothing"
+! grep -q " error: " "$log" || fail "an error was logged"
+[[ ! -e $XDG_DATA_HOME ]] || fail "a developer scene touched the player's data folder"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Testing {
+
+// The real game, played through the playtest driver in the test's own process. Set Options, then use Game(); engine and
+// game objects can be inspected between the moves.
+//
+//     Options.Scene = "gallery";
+//     Game().Tap("Shop");
+//     Game().WaitForText("Gems", 2);
+class PlayedGame : public ::testing::Test {
+protected:
+    // Starts the game when it is first asked for.
+    Playtest::Driver& Game();
+
+    // Runs lines of the playtest language. The test fails when one of them does.
+    void Play(const std::string& script);
+
+    Playtest::Options Options;
+
+private:
+    std::optional<Playtest::Driver> m_Driver;
+};
+
+} // namespace Testing

@@ -1,0 +1,231 @@
+#include "playtest/Interpreter.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "platform/Host.h"
+#include "platform/Json.h"
+#include "platform/services/local/LocalServices.h"
+#include "playtest/Arguments.h"
+
+#include <istream>
+#include <ostream>
+
+namespace Playtest {
+
+using Platform::Value;
+
+namespace {
+
+constexpr double k_LongestWait = 1e6;
+constexpr double k_LongestAbsence = 1e9;
+constexpr double k_StrongestPinch = 20;
+constexpr int k_MostMoves = 10'000'000;
+
+double ReadSeconds(Arguments& arguments) {
+    return arguments.Number("SECONDS", 0, k_LongestWait);
+}
+
+double ToThousandths(double number) {
+    return std::round(number * 1000) / 1000;
+}
+
+Value Describe(const Target& target) {
+    return Value::Map({{"name", target.Name},
+                       {"label", target.Label},
+                       {"x", Engine::RoundToInt(target.Pixel.x)},
+                       {"y", Engine::RoundToInt(target.Pixel.y)},
+                       {"enabled", target.IsEnabled}});
+}
+
+void DescribeGame(Value& answer) {
+    // TODO(GameLevelManagerV2): the number of the current era.
+    answer.Set("era", {});
+    // TODO(CurrencyManager): every currency's amount, by its name.
+    answer.Set("wallet", Value::Map());
+    // TODO(OnboardingManager): `x` and `y`, in pixels, of what the tutorial hand points at while it shows.
+    answer.Set("hint", {});
+}
+
+} // namespace
+
+// TODO(AutoPlayer): add "autoplay ERA MINUTES", which answers `minutes` of game time per era.
+std::span<const Interpreter::Command> Interpreter::Commands() {
+    static constexpr Command k_Commands[] = {
+        {"wait", "wait SECONDS", &Interpreter::Wait},
+        {"tap", "tap X Y, or tap \"NAME\"", &Interpreter::Tap},
+        {"hold", "hold X Y SECONDS, or hold \"NAME\" SECONDS", &Interpreter::Hold},
+        {"drag", "drag X1 Y1 X2 Y2", &Interpreter::Drag},
+        {"pinch", "pinch FACTOR", &Interpreter::Pinch},
+        {"until", "until \"TEXT\" SECONDS", &Interpreter::Until},
+        {"expect", "expect \"TEXT\"", &Interpreter::Expect},
+        {"expect-no", "expect-no \"TEXT\"", &Interpreter::ExpectNo},
+        {"away", "away SECONDS", &Interpreter::Away},
+        {"look", "look", &Interpreter::Look},
+        {"screenshot", "screenshot FILE.png", &Interpreter::Screenshot},
+        {"service", "service NAME OUTCOME", &Interpreter::Service},
+        {"monkey", "monkey COUNT", &Interpreter::PlayAtRandom},
+        {"stats", "stats", &Interpreter::Measure},
+        {"restart", "restart", &Interpreter::Restart},
+        {"kill", "kill", &Interpreter::Kill},
+        {"quit", "quit", &Interpreter::Quit},
+    };
+    return k_Commands;
+}
+
+std::optional<Value> Interpreter::Run(std::string_view line) {
+    try {
+        Arguments arguments(line);
+        if (arguments.IsEmpty())
+            return std::nullopt;
+        Value answer = Value::Map({{"ok", true}});
+        Read(arguments)(answer);
+        return answer;
+    } catch (const std::exception& error) {
+        return Value::Map({{"ok", false}, {"error", error.what()}});
+    }
+}
+
+bool Interpreter::RunScript(std::istream& script, std::ostream& answers) {
+    bool hasFailed = false;
+    std::string line;
+    for (int lineNumber = 1; m_Driver.IsRunning() && std::getline(script, line); ++lineNumber) {
+        std::optional<Value> answer = Run(line);
+        if (!answer)
+            continue;
+        if (!answer->At("ok").AsBool()) {
+            hasFailed = true;
+            answer->Set("line", lineNumber);
+        }
+        answers << Platform::WriteJson(*answer) << std::endl;
+    }
+    if (m_Driver.IsRunning())
+        m_Driver.Quit();
+    return !hasFailed && m_Driver.ErrorCount() == 0;
+}
+
+Interpreter::Work Interpreter::Read(Arguments& arguments) {
+    const std::string name = arguments.Text("the command");
+    const std::span<const Command> commands = Commands();
+    const auto command = std::ranges::find(commands, name, &Command::Name);
+    if (command == commands.end()) {
+        std::vector<std::string_view> names;
+        std::ranges::transform(commands, std::back_inserter(names), &Command::Name);
+        throw Failure(fmt::format("unknown command \"{}\"; there are: {}", name, fmt::join(names, ", ")));
+    }
+    try {
+        Work work = (this->*command->Read)(arguments);
+        arguments.ExpectNoMore();
+        return work;
+    } catch (const Failure& failure) {
+        throw Failure(fmt::format("{}; usage: {}", failure.what(), command->Usage));
+    }
+}
+
+Vec2 Interpreter::ReadPixel(Arguments& arguments) const {
+    const auto [width, height] = m_Driver.GetOptions().Size;
+    return {arguments.Number("X", 0, width), arguments.Number("Y", 0, height)};
+}
+
+std::function<Vec2()> Interpreter::ReadPlace(Arguments& arguments) const {
+    if (arguments.IsNumberNext())
+        return [pixel = ReadPixel(arguments)] { return pixel; };
+    return [name = arguments.Text("the place")] { return FindTarget(name).Pixel; };
+}
+
+Interpreter::Work Interpreter::Wait(Arguments& arguments) {
+    return [this, seconds = ReadSeconds(arguments)](Value&) { m_Driver.Wait(seconds); };
+}
+
+Interpreter::Work Interpreter::Tap(Arguments& arguments) {
+    return [this, place = ReadPlace(arguments)](Value&) { m_Driver.Tap(place()); };
+}
+
+Interpreter::Work Interpreter::Hold(Arguments& arguments) {
+    const auto place = ReadPlace(arguments);
+    return [this, place, seconds = ReadSeconds(arguments)](Value&) { m_Driver.Hold(place(), seconds); };
+}
+
+Interpreter::Work Interpreter::Drag(Arguments& arguments) {
+    const Vec2 from = ReadPixel(arguments);
+    return [this, from, to = ReadPixel(arguments)](Value&) { m_Driver.Drag(from, to); };
+}
+
+Interpreter::Work Interpreter::Pinch(Arguments& arguments) {
+    const auto factor = static_cast<float>(arguments.Number("FACTOR", 1 / k_StrongestPinch, k_StrongestPinch));
+    return [this, factor](Value&) { m_Driver.Pinch(factor); };
+}
+
+Interpreter::Work Interpreter::Until(Arguments& arguments) {
+    const std::string text = arguments.Text("TEXT");
+    return [this, text, seconds = ReadSeconds(arguments)](Value&) { m_Driver.WaitForText(text, seconds); };
+}
+
+Interpreter::Work Interpreter::Expect(Arguments& arguments) {
+    return [this, text = arguments.Text("TEXT")](Value&) { m_Driver.WaitForText(text, 0); };
+}
+
+Interpreter::Work Interpreter::ExpectNo(Arguments& arguments) {
+    return [text = arguments.Text("TEXT")](Value&) {
+        if (IsTextVisible(text))
+            throw Failure(fmt::format("a visible text contains \"{}\"", text));
+    };
+}
+
+Interpreter::Work Interpreter::Away(Arguments& arguments) {
+    const double seconds = arguments.Number("SECONDS", -k_LongestAbsence, k_LongestAbsence);
+    return [this, seconds](Value&) { m_Driver.Away(seconds); };
+}
+
+Interpreter::Work Interpreter::Look(Arguments&) {
+    return [this](Value& answer) {
+        answer.Set("time", ToThousandths(Engine::Time::Now()));
+        DescribeGame(answer);
+        answer.Set("errors", m_Driver.ErrorCount());
+
+        const std::vector<std::string> texts = VisibleTexts();
+        answer.Set("texts", Value::List({texts.begin(), texts.end()}));
+        Value& targets = answer.Set("targets", Value::List());
+        for (const Target& target : ReachableTargets())
+            targets.Append(Describe(target));
+    };
+}
+
+Interpreter::Work Interpreter::Screenshot(Arguments& arguments) {
+    return [this, file = arguments.Text("FILE")](Value&) { m_Driver.Screenshot(file); };
+}
+
+Interpreter::Work Interpreter::Service(Arguments& arguments) {
+    const std::string name = arguments.Text("NAME");
+    return [this, name, outcome = arguments.Text("OUTCOME")](Value&) {
+        m_Driver.World().Host().StandIns().SetNextOutcome(name, outcome);
+    };
+}
+
+Interpreter::Work Interpreter::PlayAtRandom(Arguments& arguments) {
+    return [this, moves = arguments.Count("COUNT", 0, k_MostMoves)](Value&) { m_Monkey.Play(moves); };
+}
+
+Interpreter::Work Interpreter::Measure(Arguments&) {
+    return [this](Value& answer) {
+        const Stats stats = m_Driver.Measure();
+        answer.Set("objects", stats.Objects);
+        answer.Set("update_ms", ToThousandths(stats.UpdateMilliseconds));
+        answer.Set("draw_ms", ToThousandths(stats.DrawMilliseconds));
+        answer.Set("draw_calls", stats.DrawCalls);
+        answer.Set("triangles", stats.Triangles);
+    };
+}
+
+Interpreter::Work Interpreter::Restart(Arguments&) {
+    return [this](Value&) { m_Driver.Restart(); };
+}
+
+Interpreter::Work Interpreter::Kill(Arguments&) {
+    return [this](Value&) { m_Driver.Kill(); };
+}
+
+Interpreter::Work Interpreter::Quit(Arguments&) {
+    return [this](Value&) { m_Driver.Quit(); };
+}
+
+} // namespace Playtest

@@ -1,0 +1,93 @@
+#include "playtest/View.h"
+
+#include "engine/content/Codec.h"
+#include "engine/core/Screen.h"
+#include "engine/data/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiSurvey.h"
+#include "playtest/Driver.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+// Where a partly hidden collider is tried, in fractions of its reach, from the middle outwards.
+constexpr float k_TriedOffsets[] = {0, 0.6f, -0.6f};
+
+bool Reaches(const Camera& camera, Vec2 point, const Collider& collider, LayerMask layers) {
+    if (!Rect{{}, Screen::Get().Size()}.Contains(point))
+        return false;
+    const std::optional<RaycastHit> hit = Physics::Raycast(camera.ScreenToRay(point), camera.FarClip, layers);
+    return hit && hit->Collider == &collider && !Input::Get().IsOverUi(point);
+}
+
+std::optional<Vec2> ReachablePoint(const Camera& camera, const Collider& collider, LayerMask layers) {
+    const Volume volume = collider.WorldVolume();
+    for (const float y : k_TriedOffsets) {
+        for (const float z : k_TriedOffsets) {
+            for (const float x : k_TriedOffsets) {
+                const Vec3 seen = camera.WorldToScreen(volume.Center() + volume.Reach() * Vec3(x, y, z));
+                if (seen.z > 0 && Reaches(camera, Vec2(seen), collider, layers))
+                    return Vec2(seen);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<UiTarget> TouchableObjects() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return {};
+    const LayerMask layers = LayerMask::Of(Decoding::Layer("Touchable"));
+    std::vector<UiTarget> targets;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(camera->Object().Position(), camera->FarClip, layers))
+        if (const std::optional<Vec2> point = ReachablePoint(*camera, *collider, layers))
+            targets.push_back({collider->Object(), collider->Object().Name(), "", *point, true});
+    return targets;
+}
+
+// The scene lies behind every canvas.
+UiSurvey SurveyEverything() {
+    UiSurvey survey = UiSurvey::Take();
+    const std::vector<UiTarget> objects = TouchableObjects();
+    survey.Targets.insert(survey.Targets.begin(), objects.begin(), objects.end());
+    return survey;
+}
+
+Target InPixels(const UiTarget& target) {
+    return {target.Name, target.Label, Screen::Get().ToPixel(target.Point), target.IsEnabled};
+}
+
+} // namespace
+
+std::vector<std::string> VisibleTexts() {
+    return UiSurvey::Take().Texts;
+}
+
+std::vector<Target> ReachableTargets() {
+    std::vector<Target> targets;
+    std::ranges::transform(SurveyEverything().Targets, std::back_inserter(targets), InPixels);
+    return targets;
+}
+
+bool IsTextVisible(std::string_view part) {
+    return std::ranges::any_of(VisibleTexts(), [&](const std::string& text) { return Strings::Contains(text, part); });
+}
+
+Target FindTarget(std::string_view name) {
+    const UiSurvey survey = SurveyEverything();
+    if (const UiTarget* target = survey.Find(name))
+        return InPixels(*target);
+
+    std::vector<std::string> names;
+    std::ranges::transform(survey.Targets, std::back_inserter(names), &UiTarget::Name);
+    throw Failure(fmt::format("no finger can reach \"{}\"; within reach: {}", name,
+                              names.empty() ? "nothing" : Strings::Join(names, ", ")));
+}
+
+} // namespace Playtest
