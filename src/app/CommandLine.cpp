@@ -14,7 +14,8 @@ CommandLine::CommandLine(std::string program, std::string description) : m_Parse
             throw CLI::ValidationError("--data-dir", "expected a folder");
         DataFolder = path;
     };
-    m_Parser.add_option_function<std::string>("--data-dir", setDataFolder, "Where saves, settings and the log are kept")
+    m_Parser
+        .add_option_function<std::string>("--data-dir", setDataFolder, "Where saves, settings and the log are kept")
         ->type_name("DIR");
 
     const auto setSize = [this](const std::string& text) {

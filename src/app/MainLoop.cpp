@@ -59,24 +59,14 @@ void MainLoop::RunFrame() {
 
 void MainLoop::Handle(const WindowEvent& event) {
     switch (event.What) {
-    case WindowEvent::Kind::PointerDown:
-        return QueuePointer(PointerEvent::Kind::Down, event);
-    case WindowEvent::Kind::PointerMove:
-        return QueuePointer(PointerEvent::Kind::Move, event);
-    case WindowEvent::Kind::PointerUp:
-        return QueuePointer(PointerEvent::Kind::Up, event);
-    case WindowEvent::Kind::Wheel:
-        return QueuePointer(PointerEvent::Kind::Wheel, event);
+    case WindowEvent::Kind::PointerDown: return QueuePointer(PointerEvent::Kind::Down, event);
+    case WindowEvent::Kind::PointerMove: return QueuePointer(PointerEvent::Kind::Move, event);
+    case WindowEvent::Kind::PointerUp: return QueuePointer(PointerEvent::Kind::Up, event);
+    case WindowEvent::Kind::Wheel: return QueuePointer(PointerEvent::Kind::Wheel, event);
     case WindowEvent::Kind::FocusGained:
-    case WindowEvent::Kind::FocusLost:
-        m_HasFocus = event.What == WindowEvent::Kind::FocusGained;
-        return FollowWindow();
-    case WindowEvent::Kind::NeedsDrawing:
-        m_NeedsDrawing = true;
-        return;
-    case WindowEvent::Kind::Quit:
-        m_WantsToQuit = true;
-        return;
+    case WindowEvent::Kind::FocusLost: m_HasFocus = event.What == WindowEvent::Kind::FocusGained; return FollowWindow();
+    case WindowEvent::Kind::NeedsDrawing: m_NeedsDrawing = true; return;
+    case WindowEvent::Kind::Quit: m_WantsToQuit = true; return;
     }
 }
 

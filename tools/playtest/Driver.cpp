@@ -64,7 +64,8 @@ Vec2 FindRoomToPinch(float reach) {
 Driver::Driver(Options options)
     : m_Options(std::move(options)),
       m_ErrorListener([this](Log::Level level, std::string_view) { m_ErrorCount += level == Log::Level::Error; }),
-      m_DataFolder(m_Options.DataFolder ? Platform::DataFolder(*m_Options.DataFolder) : Platform::DataFolder::ThrowAway()),
+      m_DataFolder(m_Options.DataFolder ? Platform::DataFolder(*m_Options.DataFolder)
+                                        : Platform::DataFolder::ThrowAway()),
       m_Clock(m_Options.WallTicks) {
     Launch();
 }
@@ -77,7 +78,8 @@ void Driver::Launch() {
     m_Clock = Platform::ManualClock(m_Clock.UtcTicks());
 
     const std::uint64_t seed = m_Options.Seed + m_LaunchCount++;
-    auto device = std::make_unique<Platform::ScriptedDevice>(Platform::DeviceFacts{.Language = m_Options.Language}, seed);
+    auto device =
+        std::make_unique<Platform::ScriptedDevice>(Platform::DeviceFacts{.Language = m_Options.Language}, seed);
     m_Host = std::make_unique<Platform::Host>(m_Clock, DataPath(), std::move(device));
     m_World = std::make_unique<Engine::World>(*m_Host, Platform::FindContentFolder(), seed);
     for (const auto& [path, text] : m_Options.ExtraFiles)
@@ -116,7 +118,8 @@ bool Driver::WaitUntil(const std::function<bool()>& test, double limitSeconds) {
 
 void Driver::WaitForText(std::string_view text, double limitSeconds) {
     if (!WaitUntil([&] { return IsTextVisible(text); }, limitSeconds))
-        throw Failure(fmt::format("no visible text contains \"{}\"; there is: \"{}\"", text, fmt::join(VisibleTexts(), "\", \"")));
+        throw Failure(fmt::format("no visible text contains \"{}\"; there is: \"{}\"", text,
+                                  fmt::join(VisibleTexts(), "\", \"")));
 }
 
 void Driver::Hold(Vec2 pixel, double seconds) {
@@ -182,7 +185,7 @@ void Driver::Draw() {
 
 void Driver::Screenshot(const std::filesystem::path& file) {
     Draw();
-    Renderer::Get().SavePng(file);
+    m_Window->SavePng(file);
 }
 
 Stats Driver::Measure() {

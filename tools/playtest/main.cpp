@@ -18,7 +18,8 @@ void AddOptions(CLI::App& parser, Playtest::Options& options, std::string& scrip
     parser.add_option_function<std::string>("--clock", setClock, "The wall clock at the start (2030-01-01T09:00:00)")
         ->type_name("TIME");
     parser.add_option("--language", options.Language, "The device's language (en)")->type_name("CODE");
-    parser.add_option("SCRIPT", scriptFile, "One command a line; standard input when left out")->check(CLI::ExistingFile);
+    parser.add_option("SCRIPT", scriptFile, "One command a line; standard input when left out")
+        ->check(CLI::ExistingFile);
 }
 
 int Play(const Playtest::Options& options, const std::string& scriptFile) {
@@ -35,7 +36,8 @@ int Play(const Playtest::Options& options, const std::string& scriptFile) {
 } // namespace
 
 int main(int argumentCount, char** arguments) {
-    App::CommandLine commandLine("orvalia-playtest", "Plays Orvalia from a script, without a display. See docs/playtest.md.");
+    App::CommandLine commandLine("orvalia-playtest",
+                                 "Plays Orvalia from a script, without a display. See docs/playtest.md.");
     Playtest::Options options;
     std::string scriptFile;
     AddOptions(commandLine.Parser(), options, scriptFile);

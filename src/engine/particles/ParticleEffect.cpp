@@ -27,13 +27,10 @@ T AtShareOfLife(const std::vector<T>& keys, float share) {
 
 Vec3 PointInUnitShape(RandomGenerator& random, EmitterShape shape) {
     switch (shape) {
-    case EmitterShape::Sphere:
-        return random.InsideUnitSphere();
-    case EmitterShape::Box:
-        return {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+    case EmitterShape::Sphere: return random.InsideUnitSphere();
+    case EmitterShape::Box: return {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
     case EmitterShape::Disc:
-    case EmitterShape::Ring:
-        break;
+    case EmitterShape::Ring: break;
     }
     const Vec2 inside = random.InsideUnitCircle();
     const Vec2 point = shape == EmitterShape::Ring ? Normalized(inside) : inside;
@@ -135,17 +132,14 @@ ParticleEffect::Traits ParticleEffect::DrawTraits(std::uint64_t seed) const {
     return traits;
 }
 
-Quat ParticleEffect::Orientation(const Traits& traits, float age, const Vec3& velocity, const Quat& cameraRotation) const {
+Quat ParticleEffect::Orientation(const Traits& traits, float age, const Vec3& velocity,
+                                 const Quat& cameraRotation) const {
     const float angle = traits.Angle + traits.Spin * age;
     switch (m_Facing) {
-    case ParticleFacing::Tumble:
-        return AngleAxis(angle, traits.SpinAxis);
-    case ParticleFacing::Upright:
-        return AngleAxis(angle, Axis::Up);
-    case ParticleFacing::Camera:
-        return cameraRotation * AngleAxis(180, Axis::Up) * AngleAxis(angle, Axis::Forward);
-    case ParticleFacing::Velocity:
-        break;
+    case ParticleFacing::Tumble: return AngleAxis(angle, traits.SpinAxis);
+    case ParticleFacing::Upright: return AngleAxis(angle, Axis::Up);
+    case ParticleFacing::Camera: return cameraRotation * AngleAxis(180, Axis::Up) * AngleAxis(angle, Axis::Forward);
+    case ParticleFacing::Velocity: break;
     }
     return LookRotation(velocity) * AngleAxis(angle, Axis::Forward);
 }

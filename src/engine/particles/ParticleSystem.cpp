@@ -86,7 +86,8 @@ bool ParticleSystem::IsPlaying() const {
 void ParticleSystem::LateUpdate() {
     if (!m_IsUnfinished)
         return;
-    std::erase_if(m_Particles, [now = Time::Now()](const Particle& particle) { return now - particle.BornAt >= particle.Lifetime; });
+    std::erase_if(m_Particles,
+                  [now = Time::Now()](const Particle& particle) { return now - particle.BornAt >= particle.Lifetime; });
     if (m_IsEmitting)
         EmitDue();
     if (!IsPlaying())
@@ -125,7 +126,8 @@ void ParticleSystem::EmitBursts(double from, double to) {
 
 void ParticleSystem::Add(int count, double age, const EmitterPlacement& origin) {
     for (int i = 0; i < count && ParticleCount() < m_Effect->MaxParticles; ++i)
-        m_Particles.push_back({m_Random.NextBits(), Time::Now() - age, m_Random.Range(m_Effect->Lifetime.x, m_Effect->Lifetime.y), origin});
+        m_Particles.push_back({m_Random.NextBits(), Time::Now() - age,
+                               m_Random.Range(m_Effect->Lifetime.x, m_Effect->Lifetime.y), origin});
 }
 
 void ParticleSystem::Finish() {

@@ -97,7 +97,8 @@ TEST_F(ParticleSystemTest, ItReportsItsStopOnceWhenTheWholeFamilyIsDone) {
 }
 
 TEST_F(ParticleSystemTest, APooledCopyPlaysOnceWhereItIsPutAndComesBackClean) {
-    const auto system = Spawn("{active: false, particles: {effect: dust, playOnAwake: true}}")->GetComponent<ParticleSystem>();
+    const auto system =
+        Spawn("{active: false, particles: {effect: dust, playOnAwake: true}}")->GetComponent<ParticleSystem>();
     system->OnStopped.Connect(this, [] { ADD_FAILURE() << "switching it off is no stop"; });
     system->Play();
     EXPECT_FALSE(system->IsPlaying());
