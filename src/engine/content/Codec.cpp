@@ -232,7 +232,9 @@ Value Key(const std::string& key, const Value& entry) {
 }
 
 std::string KeyText(const Value& key) {
-    return key.IsInteger() ? std::to_string(key.AsInteger()) : key.AsText();
+    if (key.IsInteger())
+        return std::to_string(key.AsInteger());
+    return key.IsNumber() ? fmt::format("{}", key.AsReal()) : key.AsText();
 }
 
 std::string KeyList(const Value& map) {

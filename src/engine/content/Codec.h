@@ -174,7 +174,7 @@ struct Codec<std::array<T, Count>> {
     }
 };
 
-// Serves any map whose keys are texts, whole numbers or named enums.
+// Serves any map whose keys are texts, numbers or named enums.
 template <class Map>
 struct MapCodec {
     static void Read(const Value& value, Map& target, const CodecContext& context) {
