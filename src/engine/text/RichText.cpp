@@ -15,7 +15,7 @@ constexpr float k_LeastLegibleSize = 4;
 
 // Toned to read well on both light panels and dark outlines.
 constexpr std::pair<std::string_view, std::string_view> k_NamedColors[] = {
-    {"black", "#000000"},  {"blue", "#3aa0ff"}, {"green", "#5fd92e"}, {"grey", "#9aa0a8"},   {"orange", "#ff9a1f"},
+    {"black", "#000000"},  {"blue", "#3aa0ff"}, {"green", "#4cc520"}, {"grey", "#9aa0a8"},   {"orange", "#ff9a1f"},
     {"purple", "#b565ff"}, {"red", "#ff4d45"},  {"white", "#ffffff"}, {"yellow", "#ffe135"},
 };
 

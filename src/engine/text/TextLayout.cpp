@@ -4,7 +4,8 @@ namespace Engine {
 namespace {
 
 constexpr float k_Tolerance = 0.5f;
-constexpr float k_BoldTracking = 0.03f;
+constexpr float k_BoldWeight = 0.015f;
+constexpr float k_PictureGap = 0.1f;
 constexpr int k_ShrinkSteps = 6;
 
 constexpr std::u32string_view k_NeverStartLine =
@@ -31,8 +32,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     return IsBlank(before) || isAfterHyphen || IsUnspaced(before) || IsUnspaced(after);
 }
 
-TextLayout::Place Shape(const RichCharacter& character, const Font& font, float baseSize) {
-    TextLayout::Place place{.Size = std::max(0.0f, baseSize * character.Scale + character.ExtraSize)};
+TextLayout::Place Shape(const RichCharacter& character, const Font& font, const TextFormat& format) {
+    TextLayout::Place place{.Size = std::max(0.0f, format.Size * character.Scale + character.ExtraSize)};
     const char32_t code = character.Code;
     if (IsBlank(code) || code == U'\u00A0' || code == U'\u202F') {
         place.Advance = font.Find(U' ').Advance * place.Size;
@@ -45,8 +46,10 @@ TextLayout::Place Shape(const RichCharacter& character, const Font& font, float 
     place.IsPicture = isSprite || (!place.Shape.Source && Font::Pictograms()->Find(code).Source);
     if (!place.IsPicture && !place.Shape.Source)
         place.Shape = font.Find(U'?');
-    const float glyphAdvance = place.Shape.Advance + (character.IsBold ? k_BoldTracking : 0);
-    place.Advance = (place.IsPicture ? TextLayout::k_PictureSize : glyphAdvance) * place.Size;
+    place.Weight = format.Weight + (character.IsBold ? k_BoldWeight : 0);
+    place.Advance =
+        (place.IsPicture ? TextLayout::k_PictureSize + k_PictureGap : place.Shape.Advance + 2 * place.Weight) *
+        place.Size;
     return place;
 }
 
@@ -56,7 +59,7 @@ public:
     Typesetter(std::span<const RichCharacter> text, const TextFormat& format) : m_Text(text), m_Format(format) {
         const Ref<Font> font = format.Typeface ? format.Typeface : Font::Default();
         for (const RichCharacter& character : text)
-            m_Places.push_back(Shape(character, *font, format.Size));
+            m_Places.push_back(Shape(character, *font, format));
     }
 
     Vec2 BreakLines(float width) {

@@ -16,6 +16,9 @@ struct TextFormat {
     Ref<Font> Typeface;
     float Size = 40;
 
+    // Fattens the strokes, in font sizes.
+    float Weight = 0;
+
     // Shrinking to fit stops here; at half the size when not set.
     std::optional<float> MinSize;
     bool Shrinks = true;
@@ -34,6 +37,7 @@ struct TextLayout {
         Vec2 Pen; // on the baseline, from the box's bottom left
         float Size = 0;
         float Advance = 0;
+        float Weight = 0;
         bool IsPicture = false;
     };
 

@@ -42,7 +42,7 @@ void Image::DescribeLook(Fields& fields) {
 
 void Image::SetSprite(Ref<Sprite> sprite) {
     if (std::exchange(m_Sprite, sprite) != sprite)
-        RectTransform::Of(Object()).MarkLayoutDirty();
+        GetRect().MarkLayoutDirty();
 }
 
 void Image::SetFillAmount(float amount) {

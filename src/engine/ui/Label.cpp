@@ -11,7 +11,7 @@ namespace {
 
 // In font sizes.
 constexpr float k_WidestOutline = 0.2f;
-constexpr float k_BoldGrowth = 0.015f;
+constexpr float k_GreatestWeight = 0.04f;
 
 } // namespace
 
@@ -23,6 +23,7 @@ void Label::DescribeLook(Fields& fields) {
     fields("text", m_Text);
     fields("font", m_Format.Typeface);
     fields("size", m_Format.Size);
+    fields("weight", m_Format.Weight);
     fields("minSize", m_Format.MinSize);
     fields("shrink", m_Format.Shrinks);
     fields("wrap", m_Format.Wraps);
@@ -36,6 +37,7 @@ void Label::DescribeLook(Fields& fields) {
     fields("shadowColor", m_ShadowColor);
     fields.Check(m_Format.Size > 0, "size", "a number above 0");
     fields.Check(m_Outline >= 0 && m_Outline <= k_WidestOutline, "outline", "a part of the font size, from 0 to 0.2");
+    fields.Check(std::abs(m_Format.Weight) <= k_GreatestWeight, "weight", "a part of the font size, up to 0.04");
     if (fields.IsReading())
         m_Worked.reset();
 }
@@ -62,9 +64,14 @@ void Label::SetAlign(TextAlign align) {
     Invalidate();
 }
 
+void Label::SetSpriteSheet(Ref<SpriteSheet> sheet) {
+    m_Sheet = sheet;
+    m_Worked.reset();
+}
+
 void Label::Invalidate() {
     m_Worked.reset();
-    RectTransform::Of(Object()).MarkLayoutDirty();
+    GetRect().MarkLayoutDirty();
 }
 
 Label::Worked& Label::Work() const {
@@ -78,7 +85,7 @@ int Label::CharacterCount() const {
 }
 
 bool Label::Overflows() const {
-    return LayoutIn(RectTransform::Of(Object()).Size()).Overflows;
+    return LayoutIn(GetRect().Size()).Overflows;
 }
 
 const TextLayout& Label::LayoutIn(Vec2 box) const {
@@ -129,8 +136,8 @@ void Label::DrawGlyphs(DrawList& list, Vec2 origin, Pass pass) const {
         if (!place.Shape.Source)
             continue;
         const Color face = character.Tint.value_or(GetColor().WithAlpha(1));
-        const float growth = (pass == Pass::Face ? 0 : m_Outline) + (character.IsBold ? k_BoldGrowth : 0);
-        list.AddGlyph(place.Shape, origin + place.Pen + drop * place.Size, place.Size, growth,
+        const float growth = (pass == Pass::Face ? 0 : m_Outline) + place.Weight;
+        list.AddGlyph(place.Shape, origin + place.Pen + (drop + Vec2(place.Weight, 0)) * place.Size, place.Size, growth,
                       (pass == Pass::Face ? face : backing) * fade);
     }
 }
@@ -138,11 +145,18 @@ void Label::DrawGlyphs(DrawList& list, Vec2 origin, Pass pass) const {
 void Label::DrawPictures(DrawList& list, Vec2 origin) const {
     for (std::size_t i = 0, count = ShownCount(); i < count; ++i) {
         const TextLayout::Place& place = m_Worked->Layout.Places[i];
-        const Ref<Sprite> sprite = place.IsPicture ? PictureOf(m_Worked->Characters[i]) : nullptr;
+        if (!place.IsPicture)
+            continue;
+        // Looked up once, so that a missing sprite is one error and not one in every frame.
+        const auto [entry, isNew] = m_Worked->Pictures.try_emplace(i);
+        Ref<Sprite>& sprite = entry->second;
+        if (isNew)
+            sprite = PictureOf(m_Worked->Characters[i]);
         if (!sprite)
             continue;
         const Vec2 centre = origin + place.Pen + Vec2(place.Advance / 2, place.Size * TextLayout::k_LineMiddle);
-        const Vec2 half = sprite->Size() / std::max(sprite->Size().x, sprite->Size().y) * place.Advance / 2.0f;
+        const float side = place.Size * TextLayout::k_PictureSize;
+        const Vec2 half = sprite->Size() / std::max(sprite->Size().x, sprite->Size().y) * side / 2.0f;
         list.AddPicture({centre - half, centre + half}, *sprite, Color().WithAlpha(GetColor().A));
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 
+#include <map>
+
 namespace Engine {
 
 class Sprite;
@@ -23,7 +25,7 @@ public:
     void SetOutlineColor(const Color& color) { m_OutlineColor = color; }
 
     // Where `<sprite=N>` looks; the default sheet when empty.
-    void SetSpriteSheet(Ref<SpriteSheet> sheet) { m_Sheet = sheet; }
+    void SetSpriteSheet(Ref<SpriteSheet> sheet);
 
     // Shows only the first characters, each where it stands in the whole text. A sprite counts as one.
     static constexpr int k_AllCharacters = std::numeric_limits<int>::max();
@@ -53,6 +55,7 @@ private:
         std::optional<Vec2> WidthAndHeight;
         std::optional<Vec2> Box;
         TextLayout Layout;
+        std::map<std::size_t, Ref<Sprite>> Pictures;
     };
 
     void Invalidate();

@@ -5,7 +5,22 @@
 #include "engine/text/DistanceField.h"
 #include "engine/ui/SpriteLayer.h"
 
+#include <fmt/format.h>
+
 namespace Engine {
+namespace {
+
+// Traced at twice the resolution, or a wide outline would show the facets of the pixel grid.
+DistanceField TraceSilhouette(const Bitmap& picture) {
+    const glm::ivec2 size = picture.Size() * 2;
+    std::vector<float> coverage;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            coverage.push_back(Clamp01(2 * picture.Sample((Vec2(x, y) + 0.5f) / 2.0f).a - 0.5f));
+    return DistanceField::FromCoverage(size, coverage).Halved();
+}
+
+} // namespace
 
 REGISTER_CLASS(Sprite);
 REGISTER_CLASS(SpriteSheet);
@@ -49,9 +64,7 @@ Bitmap Sprite::Paint(int pixels) const {
 }
 
 void Sprite::AddStickerEdge(Bitmap& picture, float pixelsPerUnit) const {
-    std::vector<float> coverage;
-    picture.ForEachPixel([&](const Vec4& pixel, Vec2) { coverage.push_back(pixel.a); });
-    const DistanceField field = DistanceField::FromCoverage(picture.Size(), coverage);
+    const DistanceField field = TraceSilhouette(picture);
     const auto silhouette = [&](Vec2 point) { return Clamp01(0.5f + m_Outline * pixelsPerUnit - field.Sample(point)); };
 
     picture.ForEachPixel([&](Vec4& pixel, Vec2 centre) {
@@ -68,7 +81,9 @@ void SpriteSheet::Describe(Fields& fields) {
 }
 
 Ref<Sprite> SpriteSheet::At(int index) const {
-    return index >= 0 && index < std::ssize(m_Sprites) ? m_Sprites[static_cast<std::size_t>(index)] : nullptr;
+    if (index < 0 || index >= std::ssize(m_Sprites))
+        throw std::out_of_range(fmt::format("the sprite sheet '{}' has no sprite {}", Name(), index));
+    return m_Sprites[static_cast<std::size_t>(index)];
 }
 
 } // namespace Engine

@@ -30,6 +30,12 @@ public:
     // The longer side gets `pixels`.
     Bitmap Paint(int pixels) const;
 
+    // False while its own layers are being read.
+    bool IsLoaded() const { return m_IsLoaded; }
+
+protected:
+    void OnLoaded() override { m_IsLoaded = true; }
+
 private:
     void AddStickerEdge(Bitmap& picture, float pixelsPerUnit) const;
 
@@ -40,6 +46,7 @@ private:
     Color m_OutlineColor;
     float m_Shadow = 0;
     Color m_ShadowColor{0, 0, 0, 0.3f};
+    bool m_IsLoaded = false;
 };
 
 // The numbered sprites that rich text can show.
@@ -50,7 +57,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // Empty for a number that the sheet lacks.
+    // Throws for a number that the sheet lacks.
     Ref<Sprite> At(int index) const;
 
 private:

@@ -279,10 +279,29 @@ class EmojiLayer final : public PictureLayer {
     char32_t m_Code = 0;
 };
 
+class ModelLayer final : public PictureLayer {
+    void Describe(Fields& fields) override {
+        PictureLayer::Describe(fields);
+        fields.Required("model", m_Model);
+    }
+    Bitmap Source(int pixels) const override {
+        const Picture icon = DrawModelIcon(*m_Model, pixels);
+        Bitmap picture({icon.Width, icon.Height});
+        const std::uint8_t* bytes = icon.Pixels.data();
+        for (int y = icon.Height - 1; y >= 0; --y)
+            for (int x = 0; x < icon.Width; ++x, bytes += 4)
+                picture.At(x, y) = Vec4(bytes[0], bytes[1], bytes[2], 255) * (static_cast<float>(bytes[3]) / 255 / 255);
+        return picture;
+    }
+
+    Ref<Model> m_Model;
+};
+
 class NestedLayer final : public PictureLayer {
     void Describe(Fields& fields) override {
         PictureLayer::Describe(fields);
         fields.Required("sprite", m_Sprite);
+        fields.Check(m_Sprite->IsLoaded(), "sprite", "a sprite that does not contain this one");
     }
     Bitmap Source(int pixels) const override { return m_Sprite->Paint(pixels); }
 
@@ -301,7 +320,7 @@ std::unique_ptr<SpriteLayer> MakeLayer(LayerType type) {
     case LayerType::Rays: return std::make_unique<RaysLayer>();
     case LayerType::Letter: return std::make_unique<LetterLayer>();
     case LayerType::Emoji: return std::make_unique<EmojiLayer>();
-    case LayerType::Model: break; // TODO(Model): draw its icon
+    case LayerType::Model: return std::make_unique<ModelLayer>();
     case LayerType::Sprite: return std::make_unique<NestedLayer>();
     }
     return nullptr;
