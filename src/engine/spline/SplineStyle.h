@@ -38,6 +38,7 @@ public:
         Ref<Engine::Model> Model;
         Vec2 Tile;
         Paint Color;
+        bool IsPost = false; // one stands at each end and each sharp corner
 
         void Describe(Fields& fields);
     };
@@ -51,6 +52,9 @@ public:
     float Tolerance = 0.25f;
 
     void Describe(Fields& fields) override;
+
+protected:
+    void OnLoaded() override;
 };
 
 } // namespace Engine

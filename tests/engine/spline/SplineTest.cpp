@@ -1,4 +1,5 @@
 #include "engine/spline/Spline.h"
+
 #include "engine/spline/SplineFollower.h"
 #include "support/TestWorld.h"
 

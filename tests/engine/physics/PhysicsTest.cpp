@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+
 #include "engine/physics/Rigidbody.h"
 #include "support/TestWorld.h"
 
