@@ -1,6 +1,6 @@
 #pragma once
 
-// What every game header starts from: components, handles, signals, routines and named enums, under the game's
+// What every game header starts from: components, assets, handles, signals, routines and named enums, under the game's
 // namespace.
 
 #include "engine/content/Asset.h"

@@ -41,4 +41,11 @@ std::string_view NameOf(const std::type_info& type) {
     return entry == TheRegistry().Names.end() ? std::string_view() : entry->second;
 }
 
+std::vector<std::string_view> AllNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, factory] : TheRegistry().Factories)
+        names.push_back(name);
+    return names;
+}
+
 } // namespace Engine::Classes

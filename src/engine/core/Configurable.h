@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -33,6 +34,8 @@ bool Register(std::string_view name, const std::type_info& type, Factory factory
 Factory Find(std::string_view name);
 Factory Find(const std::type_info& type);
 std::string_view NameOf(const std::type_info& type);
+
+std::vector<std::string_view> AllNames();
 
 } // namespace Classes
 

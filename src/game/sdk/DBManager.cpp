@@ -1,0 +1,168 @@
+#include "game/sdk/DBManager.h"
+
+#include "engine/core/World.h"
+#include "game/sdk/TovakSDK.h"
+#include "platform/Device.h"
+#include "platform/Host.h"
+#include "platform/Json.h"
+#include "platform/Preferences.h"
+#include "platform/SaveStore.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(DBManager);
+
+namespace {
+
+constexpr std::string_view General_Key = "General_Key";
+constexpr std::string_view k_FirstKey = "Dummy";
+
+// The records of the account, which outlive an era.
+constexpr std::string_view ExcludeKeys[] = {
+    "GAME_SETTING_PAYLOAD_KEY",
+    "CurrencyManagerDBKey",
+    "GameLevelManagerV2",
+    "GachaRewardManager_DB_Key",
+    "GachaManager_Key",
+    "SagaMapSystem_DB_KEY",
+    "XPManager_Key",
+    "Key_StackedPowerUpManager",
+    General_Key,
+    "Stats",
+    "IAPManager_DB_Key",
+    "MMP_DBKey_V2",
+    "DB_KEY_STARTER_BUNDLE",
+    "UsageManager_DBKey",
+    "ABTestManager_DBKey",
+    "ABTestManager_DevOverrides_DBKey",
+    "Tenjin_DBKey_V1",
+    "SKANManager_DBKey_V1",
+    "SagaMapV2_Key",
+    "InterstitialFrequencyManager_DBKey_V1",
+    "KEY_PIGGY_DB",
+    "VaultManager_Key",
+    "DB_KEY_VAULT_FASTLANE",
+};
+
+} // namespace
+
+DBManager::DBManager() = default;
+DBManager::~DBManager() = default;
+
+void DBManager::Payload::Describe(Fields& fields) {
+    fields("TotalPlayTimeSeconds", TotalPlayTimeSeconds);
+    fields("ActualInstallTime", ActualInstallTime);
+    fields("InstalledAppVersion", InstalledAppVersion);
+}
+
+void DBManager::Init() {
+    m_Store = std::make_unique<Platform::SaveStore>(World::Current().Host().DataPath() / DB_FILE_NAME);
+    m_Store->Load();
+    // From the first start on there is a file, whatever happens before the first commit.
+    if (!HasKey(k_FirstKey)) {
+        m_Store->Set(k_FirstKey, "Dummy");
+        m_Store->Commit();
+    }
+
+    m_CommitedPlaytime = Time::Real();
+    m_Payload = GetPayload(General_Key, Payload{m_CommitedPlaytime, DateTime::Now(), std::string(Platform::AppVersion())});
+    if (m_Payload.InstalledAppVersion.empty())
+        m_Payload.InstalledAppVersion = "0.0";
+    m_TimeSpanSinceInstallHrs = static_cast<float>((DateTime::Now() - m_Payload.ActualInstallTime).TotalHours());
+}
+
+Platform::SaveStore& DBManager::Store() const {
+    if (!m_Store)
+        throw std::logic_error("the save database is used before its Init");
+    return *m_Store;
+}
+
+const Value* DBManager::FindRecord(std::string_view key) const {
+    return Store().Find(key);
+}
+
+void DBManager::StoreRecord(std::string_view key, Value record) {
+    Store().Set(key, std::move(record));
+}
+
+void DBManager::ReportUnreadable(std::string_view key, const DataError& error) {
+    Log::Error("[DBManager] The record \"{}\" cannot be read and starts afresh: {}", key, error.what());
+}
+
+void DBManager::CommitDB() {
+    HandleGeneralStuff();
+    Store().Commit();
+}
+
+void DBManager::HandleGeneralStuff() {
+    m_Payload.TotalPlayTimeSeconds = GetTotalPlayTimeSeconds();
+    m_CommitedPlaytime = Time::Real();
+    SetPayload(General_Key, m_Payload);
+}
+
+// The file changes in one write, so that a crash leaves it wholly before or wholly after the wipe.
+void DBManager::DeleteDB() {
+    OnBeforeWipe();
+    for (const std::string& key : Store().Keys())
+        if (std::ranges::find(ExcludeKeys, key) == std::end(ExcludeKeys))
+            Store().Delete(key);
+    OnWiped();
+    CommitDB();
+}
+
+double DBManager::GetTotalPlayTimeSeconds() const {
+    return m_Payload.TotalPlayTimeSeconds + (Time::Real() - m_CommitedPlaytime);
+}
+
+int DBManager::DaysSinceInstall() const {
+    return (DateTime::Now() - m_Payload.ActualInstallTime).Days();
+}
+
+std::optional<std::string> DBManager::SaveFileText() const {
+    return Store().FileText();
+}
+
+void DBManager::OnEnable() {
+    // TODO(ScreenManager): if the SDK object has one, connect OnBeforeSwitchScene to its event of that name
+}
+
+void DBManager::OnBeforeSwitchScene() {
+    CommitDB();
+}
+
+void DBManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        m_FocusLostAt = Time::Real();
+        CommitDB();
+    } else if (const std::optional<double> lostAt = std::exchange(m_FocusLostAt, std::nullopt)) {
+        m_CommitedPlaytime += Time::Real() - *lostAt;
+    }
+}
+
+void DBManager::OnApplicationQuit() {
+    CommitDB();
+}
+
+void DBManager::DeletePayload(std::string_view key) {
+    Store().DeleteInFile(std::array{std::string(key)});
+}
+
+void DBManager::ClearDB() {
+    Store().ClearFile();
+}
+
+void DBManager::ClearPreferences() {
+    World::Current().Host().GetPreferences().DeleteAll();
+}
+
+void DBManager::DumpDB() const {
+    const Value file = Store().FileRecords();
+    std::string text = file.Entries().empty() ? "DB is empty" : "";
+    for (const auto& [key, record] : file.Entries())
+        text += fmt::format("Key:{}, Value:{}\n", key, Platform::WriteJson(record));
+    for (const std::string& key : Store().Keys())
+        text += fmt::format("Cache Key:{}, Value:{}\n", key, Platform::WriteJson(*FindRecord(key)));
+    Log::Info("{}", text);
+}
+
+} // namespace Tovak

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/content/Fields.h"
+#include "engine/data/DateTime.h"
+#include "game/sdk/core/ITovakManager.h"
+
+namespace Platform {
+class SaveStore;
+}
+
+namespace Tovak {
+
+// The save database. Every component keeps one whole record under a key of its own and hands it over after each change.
+// That touches only memory; the file is written at focus loss, at quit, before a scene switch and on request.
+class DBManager : public Component, public ITovakManager {
+public:
+    static constexpr std::string_view DB_FILE_NAME = "gameData.es3";
+
+    DBManager();
+    ~DBManager() override;
+
+    void Init() override;
+
+    // Last of all, so that what others save at focus loss and quit is in the commit.
+    int ExecutionOrder() const override { return 1000; }
+
+    // The stored record. One that is absent gives `fallback`, and so, with an error logged, does one that is unreadable.
+    template <class T>
+    T GetPayload(std::string_view key, T fallback = {}) const {
+        try {
+            const Value* stored = FindRecord(key);
+            return stored ? FromSaved<T>(*stored, fallback) : fallback;
+        } catch (const DataError& error) {
+            ReportUnreadable(key, error);
+            return fallback;
+        }
+    }
+    template <class T>
+    void SetPayload(std::string_view key, const T& payload) {
+        StoreRecord(key, ToSaved(payload));
+    }
+    bool HasKey(std::string_view key) const { return FindRecord(key) != nullptr; }
+
+    void CommitDB();
+
+    // The wipe at era travel: deletes every record but the account's, and commits. What must be settled first listens
+    // to OnBeforeWipe, and a record that is written again from OnWiped is in that same commit.
+    void DeleteDB();
+    Signal<> OnBeforeWipe;
+    Signal<> OnWiped;
+
+    // Facts about this install, for analytics. Time without focus is not play time.
+    double GetTotalPlayTimeSeconds() const;
+    int DaysSinceInstall() const;
+    const std::string& InstalledAppVersion() const { return m_Payload.InstalledAppVersion; }
+    float TimeSpanSinceInstallHrs() const { return m_TimeSpanSinceInstallHrs; }
+
+    // The file as it was last written.
+    std::optional<std::string> SaveFileText() const;
+
+    // Debugging aids. The first two change the file and leave the records in memory alone.
+    void DeletePayload(std::string_view key);
+    void ClearDB();
+    void ClearPreferences();
+    void DumpDB() const;
+
+protected:
+    void OnEnable() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+private:
+    struct Payload {
+        double TotalPlayTimeSeconds = 0;
+        DateTime ActualInstallTime;
+        std::string InstalledAppVersion;
+
+        void Describe(Fields& fields);
+    };
+
+    Platform::SaveStore& Store() const;
+    const Value* FindRecord(std::string_view key) const;
+    void StoreRecord(std::string_view key, Value record);
+    static void ReportUnreadable(std::string_view key, const DataError& error);
+    void OnBeforeSwitchScene();
+    void HandleGeneralStuff();
+
+    std::unique_ptr<Platform::SaveStore> m_Store;
+    Payload m_Payload;
+    double m_CommitedPlaytime = 0;
+    std::optional<double> m_FocusLostAt;
+    float m_TimeSpanSinceInstallHrs = 0;
+};
+
+} // namespace Tovak

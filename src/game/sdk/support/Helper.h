@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Platform {
+class Preferences;
+}
+
+namespace Tovak::Helper {
+
+// Runs the action after that much game time, never within this call. It outlasts a scene switch if its owner does.
+void ExecuteAfter(float seconds, Action action);
+
+// The small settings that are kept apart from the save file.
+Platform::Preferences& Preferences();
+
+// Run the action, on the spot, only the first time ever on this device; and only when the preference exists.
+void DoItOnce(std::string_view key, const std::function<void()>& action);
+void DoIfPresent(std::string_view key, const std::function<void()>& action);
+
+// "01m:05s", and the shortest of "45s", "2m" and "2m:05s". Both leave out whole hours.
+std::string FormatTime(float seconds);
+std::string FormatTimeSimple(float seconds);
+
+// From 0..360 to -180..180.
+float SignedAngle(float angle);
+
+// Reads "(1, 2.5, 3)", with or without the brackets. Throws for anything else.
+Vec3 StringToVector3(std::string_view text);
+
+// Bring a number that has run past the end back into the part that repeats. An empty such part gives the last one.
+int GetResolvedLevelNumber(int currentLevelNumber, int maxLevelNumber, int levelToLoopAfterMax);
+int GetResolvedPaletteIndex(int currentIndex, int maxLength, int indexToLoopAfter);
+
+} // namespace Tovak::Helper
