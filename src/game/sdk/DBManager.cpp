@@ -65,7 +65,8 @@ void DBManager::Init() {
     }
 
     m_CommitedPlaytime = Time::Real();
-    m_Payload = GetPayload(General_Key, Payload{m_CommitedPlaytime, DateTime::Now(), std::string(Platform::AppVersion())});
+    m_Payload =
+        GetPayload(General_Key, Payload{m_CommitedPlaytime, DateTime::Now(), std::string(Platform::AppVersion())});
     if (m_Payload.InstalledAppVersion.empty())
         m_Payload.InstalledAppVersion = "0.0";
     m_TimeSpanSinceInstallHrs = static_cast<float>((DateTime::Now() - m_Payload.ActualInstallTime).TotalHours());

@@ -24,7 +24,8 @@ public:
     // Last of all, so that what others save at focus loss and quit is in the commit.
     int ExecutionOrder() const override { return 1000; }
 
-    // The stored record. One that is absent gives `fallback`, and so, with an error logged, does one that is unreadable.
+    // The stored record. One that is absent gives `fallback`, and so, with an error logged, does one that is
+    // unreadable.
     template <class T>
     T GetPayload(std::string_view key, T fallback = {}) const {
         try {

@@ -106,7 +106,8 @@ protected:
 TEST_F(Framework, AStateChangeExitsEntersAndThenAnnounces) {
     const Ref<Lamp> lamp = GameObject::Create("lamp")->AddComponent<Lamp>();
     lamp->InitializeStateBehaviour();
-    lamp->OnStateChange.Connect(lamp, [](Lamp& owner, StateType old, StateType) { owner.Calls.push_back(old ? 9 : 0); });
+    lamp->OnStateChange.Connect(lamp,
+                                [](Lamp& owner, StateType old, StateType) { owner.Calls.push_back(old ? 9 : 0); });
     lamp->ChangeState<Lamp::Colour<1>>();
     lamp->ChangeState<Lamp::Colour<1>>();
     lamp->ChangeState<Lamp::Colour<2>>();

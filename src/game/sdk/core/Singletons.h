@@ -5,7 +5,8 @@
 
 namespace Tovak {
 
-// Gives T a static Instance that is found in the loaded scenes and never created. After a scene switch it is found anew.
+// Gives T a static Instance that is found in the loaded scenes and never created. After a scene switch it is found
+// anew.
 template <class T, std::derived_from<Component> Base = Component>
 class SingletonMB : public Base {
 public:

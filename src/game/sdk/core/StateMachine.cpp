@@ -32,7 +32,8 @@ void StateMachine::ChangeState(StateType newStateType) {
     m_LastState = m_CurrentState;
     m_LastStateChangeTime = Time::Now();
 
-    const auto state = std::ranges::find(m_StateDict, newStateType, [](const auto& each) { return TypeOf(each.get()); });
+    const auto state =
+        std::ranges::find(m_StateDict, newStateType, [](const auto& each) { return TypeOf(each.get()); });
     m_CurrentState = state == m_StateDict.end() ? nullptr : state->get();
     if (!m_CurrentState) {
         Log::Error("No state find for type - {0}! Check if the state is added to dict!", newStateType.Name());

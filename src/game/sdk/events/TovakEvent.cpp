@@ -57,7 +57,8 @@ const TovakEvent TovakEvent::Vault::ItemPopupUIOpen("Vault.ItemPopupUIOpen");
 const TovakEvent TovakEvent::Vault::ItemPopupUIClosed("Vault.ItemPopupUIClosed");
 const TovakEvent TovakEvent::Vault::RevealClosed("Vault.RevealClosed");
 
-const TovakEvent TovakEvent::SagaMapV2::PassiveIncomeAvailableForCollection("SagaMapV2.PassiveIncomeAvailableForCollection");
+const TovakEvent
+    TovakEvent::SagaMapV2::PassiveIncomeAvailableForCollection("SagaMapV2.PassiveIncomeAvailableForCollection");
 const TovakEvent TovakEvent::SagaMapV2::PassiveIncomeCollected("SagaMapV2.PassiveIncomeCollected");
 const TovakEvent TovakEvent::SagaMapV2::PanelOpen("SagaMapV2.PanelOpen");
 const TovakEvent TovakEvent::SagaMapV2::PanelClosed("SagaMapV2.PanelClosed");

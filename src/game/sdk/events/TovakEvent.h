@@ -26,7 +26,8 @@ public:
         static const TovakEvent FeatureUnlocked;
     };
     struct Gacha {
-        static const TovakEvent CardUpgraded, CardUnlocked, CardAcquired, CardFragmentsAdded, CardReadyForUpgrade, PanelUIOpen, PanelUIClosed, RewardUIPanelOpen, RewardUIPanelClosed, CardPopupUIOpen, CardPopupUIClosed;
+        static const TovakEvent CardUpgraded, CardUnlocked, CardAcquired, CardFragmentsAdded, CardReadyForUpgrade,
+            PanelUIOpen, PanelUIClosed, RewardUIPanelOpen, RewardUIPanelClosed, CardPopupUIOpen, CardPopupUIClosed;
     };
     struct XP {
         static const TovakEvent Updated;
@@ -38,7 +39,8 @@ public:
         static const TovakEvent LanguageChanged;
     };
     struct Vault {
-        static const TovakEvent ItemUnlocked, ItemAcquired, ItemUpgraded, ItemFragmentsAdded, ItemReadyForUpgrade, PanelUIOpen, PanelUIClosed, ItemPopupUIOpen, ItemPopupUIClosed, RevealClosed;
+        static const TovakEvent ItemUnlocked, ItemAcquired, ItemUpgraded, ItemFragmentsAdded, ItemReadyForUpgrade,
+            PanelUIOpen, PanelUIClosed, ItemPopupUIOpen, ItemPopupUIClosed, RevealClosed;
     };
     struct SagaMapV2 {
         static const TovakEvent PassiveIncomeAvailableForCollection, PassiveIncomeCollected, PanelOpen, PanelClosed;
@@ -56,7 +58,8 @@ public:
         static const TovakEvent ABTestValuesLocked;
     };
     struct IAP {
-        static const TovakEvent UserDataApplied, Initialized, ProductPurchased, ProductPurchasedUnique, UIPanelOpen, UIPanelClosed, NoAdsUpsellChoiceSelected, NoAdsOfferPanelOpen, NoAdsOfferPanelClosed;
+        static const TovakEvent UserDataApplied, Initialized, ProductPurchased, ProductPurchasedUnique, UIPanelOpen,
+            UIPanelClosed, NoAdsUpsellChoiceSelected, NoAdsOfferPanelOpen, NoAdsOfferPanelClosed;
     };
     struct Secondary {
         static const TovakEvent UpgradeDone, UpgradePossibleStateChange;

@@ -17,8 +17,8 @@ public:
     virtual void OnTimerForceStopped(const std::string& /*key*/) {}
 };
 
-// Keyed timers in game time that outlast scenes. They tick twice a second, so one ends up to half a second late. Nothing
-// is saved: a user that spans restarts keeps a wall-clock time and starts a new timer for the rest.
+// Keyed timers in game time that outlast scenes. They tick twice a second, so one ends up to half a second late.
+// Nothing is saved: a user that spans restarts keeps a wall-clock time and starts a new timer for the rest.
 class TimerManager : public Component, public ITovakManager {
 public:
     struct TimerSettings {

@@ -38,7 +38,8 @@ void CurrencyManager::StoreAndNotify(Currency currency, double balance, double c
     const std::vector<Ref<ICurrencyUpdateListener>> listeners = m_CurrencyUpdateListenersDict[currency];
     for (const Ref<ICurrencyUpdateListener>& listener : listeners)
         if (listener)
-            Guarded("a wallet listener", [&] { listener->OnCurrencyUpdated(currency, GetCurrencyCount(currency), change); });
+            Guarded("a wallet listener",
+                    [&] { listener->OnCurrencyUpdated(currency, GetCurrencyCount(currency), change); });
 }
 
 void CurrencyManager::AddCurrencyUpdateListener(Ref<ICurrencyUpdateListener> listener) {
