@@ -5,6 +5,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/text/DistanceField.h"
 #include "engine/text/FontFile.h"
+#include "engine/text/RichText.h"
 #include "platform/Log.h"
 
 namespace Engine {
@@ -28,6 +29,10 @@ void Font::Describe(Fields& fields) {
     fields("fallbacks", m_Fallbacks);
     fields.Check(m_Scale > 0 && m_Scale <= 2, "scale", "a number above 0 and up to 2");
     fields.Check(std::abs(m_Embolden) <= 0.1f, "embolden", "a number from -0.1 to 0.1");
+
+    std::string omitted;
+    fields("omit", omitted);
+    m_Omitted = DecodeUtf8(omitted);
 }
 
 void Font::AddFallback(Ref<Font> font) {
@@ -47,7 +52,7 @@ Glyph Font::Find(char32_t code) const {
 }
 
 Glyph Font::Search(char32_t code, std::vector<const Font*>& asked) const {
-    if (const FontFile::Entry entry = File().Find(code); entry.Index != 0)
+    if (const FontFile::Entry entry = File().Find(code); entry.Index != 0 && m_Omitted.find(code) == m_Omitted.npos)
         return {this, entry.Index, entry.Advance * m_Scale + m_Tracking};
 
     asked.push_back(this); // fallbacks may lead back here

@@ -59,6 +59,7 @@ private:
     float m_Scale = 1;
     float m_Embolden = 0;
     float m_Tracking = 0;
+    std::u32string m_Omitted;
     std::vector<Ref<Font>> m_Fallbacks;
     mutable Ref<FontFile> m_File;
 };

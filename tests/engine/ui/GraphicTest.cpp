@@ -73,6 +73,19 @@ TEST_F(GraphicTest, OutlinedTextAndItsSpritesShareOneDrawCall) {
     EXPECT_EQ(List.Batches()[0].IndexCount, (3 + 2) * 6);
 }
 
+TEST_F(GraphicTest, ALabelFollowsItsTextAndItsFontsFallbacks) {
+    AddFile("ui/fonts/latin.yaml", "{family: Comfortaa, style: Bold}");
+    const auto label = Spawn("{name: A, rect: [200, 50], text: {text: Go, font: latin}}")->GetComponent<Label>();
+    EXPECT_FALSE(label->Overflows());
+    label->SetText("Far too long a text for so small a rectangle, at any size");
+    EXPECT_TRUE(label->Overflows());
+
+    label->SetText("駅");
+    const float withoutFallback = label->PreferredWidth();
+    Content::Get().Load<Font>("latin")->AddFallback(Content::Get().Load<Font>("japanese"));
+    EXPECT_GT(label->PreferredWidth(), withoutFallback);
+}
+
 TEST_F(GraphicTest, AFullAtlasSaysSoAndRecoversWhenCleared) {
     const auto find = [&](char32_t code) { return Atlas.Find(Font::Default()->Find(code)); };
     char32_t syllable = U'가';
