@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "platform/QuietConsole.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -40,6 +42,8 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // GLX ends the process when there is no driver; EGL reports it.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw WindowError(fmt::format("cannot open the display: {}", SDL_GetError()));
         if (!isOffscreen && HasFallenBackToNoScreen()) {
@@ -73,9 +77,9 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 [[noreturn]] void ThrowNoDriver() {
@@ -149,7 +153,9 @@ struct Window::Native {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> Context{nullptr, &SDL_GL_DeleteContext};
 };
 
-Window::Window(Mode mode, PixelSize size, const std::string& title) : m_Native(std::make_unique<Native>(mode)) {
+Window::Window(Mode mode, PixelSize size, const std::string& title) {
+    const QuietConsole quiet;
+    m_Native = std::make_unique<Native>(mode);
     AskForContext();
     const Uint32 flags = mode == Mode::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     m_Native->Handle.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,

@@ -36,7 +36,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A surface with a current OpenGL ES 3 context. Its framebuffer 0 has depth and stencil, and no multisampling.
+// A surface with a current OpenGL ES 3 context. Its framebuffer 0 has colour only.
 // There is one at a time, and it must outlive whatever holds GL objects.
 class Window {
 public:

@@ -43,6 +43,7 @@ eventually test -s "$work/display"
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
+__EGL_VENDOR_LIBRARY_FILENAMES=/none refuses "no OpenGL ES 3 driver" --scene touch
 refuses "no scene \"nowhere\"" --scene nowhere
 
 "$game" --scene touch --data-dir "$work/data" &

@@ -3,6 +3,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Math.h"
+#include "platform/QuietConsole.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -19,6 +20,11 @@ constexpr int k_Channels = 16;
 
 // Anything shorter is synthesised in less than a frame.
 constexpr double k_LongSoundSeconds = 1.5;
+
+bool OpenDevice() {
+    const Platform::QuietConsole quiet;
+    return Mix_OpenAudioDevice(k_SampleRate, AUDIO_S16SYS, 2, k_BufferFrames, nullptr, 0) == 0;
+}
 
 } // namespace
 
@@ -39,7 +45,7 @@ struct Speaker::Recording {
 };
 
 std::unique_ptr<Speaker> Speaker::Open() {
-    if (Mix_OpenAudioDevice(k_SampleRate, AUDIO_S16SYS, 2, k_BufferFrames, nullptr, 0) != 0) {
+    if (!OpenDevice()) {
         Log::Info("Playing without sound: {}", SDL_GetError());
         return nullptr;
     }
