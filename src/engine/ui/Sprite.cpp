@@ -30,8 +30,10 @@ Sprite::~Sprite() = default;
 
 std::optional<Value> Sprite::FromShorthand(std::string_view name) {
     const std::string field(name.substr(0, name.find(':')));
-    if (field == name || (field != "emoji" && field != "model"))
+    if (field == name || (field != "emoji" && field != "sticker" && field != "model"))
         return std::nullopt;
+    if (field == "sticker")
+        return Value::Map({{"base", field}, {"with", Value::Map({{"emoji", name.substr(field.size() + 1)}})}});
     const Value layer =
         Value::Map({{"type", field == "emoji" ? "Emoji" : "Model"}, {field, name.substr(field.size() + 1)}});
     return Value::Map({{"layers", Value::List({layer})}});

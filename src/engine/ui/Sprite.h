@@ -11,8 +11,9 @@ namespace Engine {
 class Bitmap;
 class SpriteLayer;
 
-// A picture: a pictogram ("emoji:X"), a model ("model:NAME") or layers of shapes, painted at whatever size it is shown.
-// A sprite with a box has no picture; an image draws that box instead, so that code can swap the look of a panel.
+// A picture: a pictogram ("emoji:X", or outlined "sticker:X"), a model ("model:NAME") or layers of shapes, painted at
+// whatever size it is shown. A sprite with a box has no picture; an image draws that box instead, so that code can swap
+// the look of a panel.
 class Sprite : public Asset {
 public:
     static constexpr std::string_view k_Folder = "ui/sprites/";
