@@ -27,6 +27,12 @@ struct MeshInstance {
     Color Rim{0, 0, 0, 0};
 };
 
+// Some of a mesh's triangles.
+struct TriangleRange {
+    int First = 0;
+    int Count = 0;
+};
+
 struct DrawItem {
     SharedMesh Mesh;
     MeshInstance Instance;

@@ -11,16 +11,21 @@ void DrawQueue::Add(const SharedMesh& mesh, std::span<const MeshInstance> instan
     // Instances given together share one distance, so that they stay one call.
     const float order = style.Pass == DrawPass::Blended ? -(m_ViewProjection * instances.front().Matrix[3]).w : 0;
     const Bounds& bounds = m_Meshes.BoundsOf(mesh);
-    for (const MeshInstance& instance : instances) {
-        if (!m_View.Touches(bounds.Transformed(instance.Matrix)))
-            continue;
-        const Mat4 rows = glm::transpose(instance.Matrix);
-        const Vec4 emission(ToRgb(instance.Emission) * instance.Emission.A, style.IsLit ? 0 : 1);
-        const Vec4 rim(ToRgb(instance.Rim) * instance.Rim.A, 0);
-        const bool isMirrored = glm::determinant(glm::mat3(rows)) < 0;
-        m_Entries.push_back(
-            {style.Pass, order, mesh, isMirrored, {rows[0], rows[1], rows[2], ToRgba(instance.Tint), emission, rim}});
-    }
+    for (const MeshInstance& instance : instances)
+        if (m_View.Touches(bounds.Transformed(instance.Matrix)))
+            Push(mesh, {0, mesh->TriangleCount()}, instance, style, order);
+}
+
+void DrawQueue::AddMerged(const SharedMesh& mesh, TriangleRange triangles, DrawStyle style) {
+    Push(mesh, triangles, {}, style, 0);
+}
+
+void DrawQueue::Push(const SharedMesh& mesh, TriangleRange triangles, const MeshInstance& instance, DrawStyle style, float order) {
+    const Mat4 rows = glm::transpose(instance.Matrix);
+    const Vec4 emission(ToRgb(instance.Emission) * instance.Emission.A, style.IsLit ? 0 : 1);
+    const Vec4 rim(ToRgb(instance.Rim) * instance.Rim.A, 0);
+    const std::array attributes{rows[0], rows[1], rows[2], ToRgba(instance.Tint), emission, rim};
+    m_Entries.push_back({style.Pass, order, mesh, triangles, glm::determinant(glm::mat3(rows)) < 0, attributes});
 }
 
 // Where order does not show, equal meshes come together, in the order in which each was first added.
@@ -52,7 +57,7 @@ DrawStats DrawQueue::Draw(Gl::Buffer& instanceBuffer, const std::function<void(D
             beginPass(head.Pass);
         DrawRun(first, end - first, instanceBuffer);
         ++stats.DrawCalls;
-        stats.Triangles += head.Mesh->TriangleCount() * static_cast<int>(end - first);
+        stats.Triangles += head.Triangles.Count * static_cast<int>(end - first);
     }
     glBindVertexArray(0);
     return stats;
@@ -67,7 +72,8 @@ void DrawQueue::DrawRun(std::size_t first, std::size_t count, const Gl::Buffer& 
     for (GLuint i = 0; i < head.Attributes.size(); ++i)
         Gl::SetAttribute(k_FirstAttribute + i, 4, GL_FLOAT, k_Stride, first * k_Stride + i * sizeof(Vec4), 1);
     glFrontFace(head.IsMirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(head.Mesh->Indices.size()), GL_UNSIGNED_INT, nullptr,
+    const std::size_t skippedBytes = static_cast<std::size_t>(head.Triangles.First) * 3 * sizeof(std::uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, head.Triangles.Count * 3, GL_UNSIGNED_INT, reinterpret_cast<const void*>(skippedBytes),
                             static_cast<GLsizei>(count));
 }
 

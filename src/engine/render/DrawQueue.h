@@ -14,6 +14,9 @@ public:
     void Add(const SharedMesh& mesh, std::span<const MeshInstance> instances, DrawStyle style);
     void Add(const DrawItem& item) { Add(item.Mesh, {&item.Instance, 1}, item.Style); }
 
+    // A part of a mesh that is already in world space, and known to be in view.
+    void AddMerged(const SharedMesh& mesh, TriangleRange triangles, DrawStyle style);
+
     const Frustum& View() const { return m_View; }
 
     // Instances go to attributes 3 to 8: three rows of the matrix, tint, emission with "unlit", and rim.
@@ -24,10 +27,12 @@ private:
         DrawPass Pass;
         float Order; // within the pass
         SharedMesh Mesh;
+        TriangleRange Triangles;
         bool IsMirrored;
         std::array<Vec4, 6> Attributes;
     };
 
+    void Push(const SharedMesh& mesh, TriangleRange triangles, const MeshInstance& instance, DrawStyle style, float order);
     void Sort();
     void DrawRun(std::size_t first, std::size_t count, const Gl::Buffer& instanceBuffer);
 

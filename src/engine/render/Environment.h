@@ -9,15 +9,15 @@ class ColorPalette;
 // The light and air of a scene. The three lights multiply a surface's colour, so white shows it as it was painted.
 struct Atmosphere {
     // Degrees above the horizon, and the turn about Y of the side it shines from (0 is from +Z, 90 from +X).
-    float SunHeight = 50;
-    float SunTurn = 235;
+    float SunHeight = 47;
+    float SunTurn = 232;
 
-    Color Sunlight{1, 0.99f, 0.93f};   // on level ground in the sun
-    Color Shade{0.58f, 0.68f, 0.84f};  // on level ground in shadow
-    Color Bounce{0.80f, 0.74f, 0.72f}; // from below
+    Color Sunlight{1, 1, 0.96f};   // on level ground in the sun
+    Color Shade{0.62f, 0.73f, 0.90f};  // on level ground in shadow
+    Color Bounce{0.98f, 0.88f, 0.84f}; // from below
 
     // The width of a shadow's edge, in texels of the shadow map.
-    float ShadowSoftness = 1;
+    float ShadowSoftness = 1.2f;
 
     // Haze grows between two distances from the camera, up to its colour's alpha. It is also the colour of empty sky.
     Color Haze{0.85f, 0.94f, 0.95f, 0.6f};

@@ -112,10 +112,10 @@ namespace {
 
 // A dark core under the footprint that fades out to an octagon around it.
 void AddContactPatch(MeshBuilder& builder, const Bounds& footprint, float strength) {
-    const Color dark{0.05f, 0.16f, 0.2f, strength};
+    const Color dark{0.06f, 0.25f, 0.27f, strength};
     const Vec3 center = footprint.Center() * Vec3(1, 0, 1);
     const Vec3 core = footprint.Size() * Vec3(0.46f, 0, 0.46f);
-    const float spread = std::min(2 + footprint.Max.y * 0.35f, 7.0f);
+    const float spread = std::min(0.6f + footprint.Max.y * 0.45f, 7.0f);
 
     const std::array<Vec3, 4> corners{{{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}}};
     std::array<std::array<std::uint32_t, 3>, 4> points{};

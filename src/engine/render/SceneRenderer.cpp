@@ -58,8 +58,8 @@ DrawStats SceneRenderer::Draw(const Camera& camera, std::span<Drawable* const> s
     m_Meshes.DropUnused();
 
     DrawQueue list(m_Meshes, camera.ViewProjection());
-    for (const DrawItem& item : m_Statics.Within(list.View()))
-        list.Add(item);
+    for (const auto& [mesh, triangles, style] : m_Statics.Within(list.View()))
+        list.AddMerged(mesh, triangles, style);
     for (const DrawItem* item : loose)
         list.Add(*item);
     SourceSink sink(camera, list);

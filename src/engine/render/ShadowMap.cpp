@@ -78,9 +78,9 @@ DrawStats ShadowMap::Draw(const Camera& camera, const Vec3& towardSun, StaticBat
     DrawStats stats;
     if (std::exchange(m_DrawnVersion, statics.ShadowVersion()) != statics.ShadowVersion()) {
         DrawQueue casters(meshes, m_ViewProjection);
-        for (const DrawItem& item : statics.Within(casters.View()))
-            if (item.Style.ShowsInShadowMap())
-                casters.Add(item);
+        for (const auto& [mesh, triangles, style] : statics.Within(casters.View()))
+            if (style.ShowsInShadowMap())
+                casters.AddMerged(mesh, triangles, style);
         m_StaticTarget.Bind();
         glClear(GL_DEPTH_BUFFER_BIT);
         stats += DrawCasters(casters);

@@ -6,14 +6,15 @@ namespace Engine {
 
 namespace {
 
-constexpr float k_ChunkSize = 160;
+constexpr float k_SquareSize = 56;
+constexpr float k_SquaresInStrip = 7;
 constexpr double k_SecondsToRest = 0.5;
 
 // Cameras look down, so nobody sees a face that points this steeply at the ground.
 constexpr float k_HiddenNormalY = -0.9f;
 
 std::pair<int, int> SquareOf(const Vec3& point) {
-    return {FloorToInt(point.x / k_ChunkSize), FloorToInt(point.z / k_ChunkSize)};
+    return {FloorToInt(point.x / k_SquareSize), FloorToInt(point.z / k_SquareSize)};
 }
 
 bool CanMerge(const DrawItem& item) {
@@ -49,23 +50,13 @@ std::vector<SharedMesh> SplitBySquare(const Mesh& mesh, const Mat4& matrix) {
     return meshes;
 }
 
-SharedMesh WithoutUndersides(const Mesh& mesh) {
-    constexpr std::uint32_t k_Unused = ~0u;
-    Mesh result;
-    std::vector<std::uint32_t> newIndices(mesh.Vertices.size(), k_Unused);
-    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
-        const std::span<const std::uint32_t> corners(&mesh.Indices[i], 3);
-        if (std::ranges::all_of(corners, [&](auto corner) { return mesh.Vertices[corner].Normal.y < k_HiddenNormalY; }))
-            continue;
-        for (const std::uint32_t corner : corners) {
-            if (newIndices[corner] == k_Unused) {
-                newIndices[corner] = static_cast<std::uint32_t>(result.Vertices.size());
-                result.Vertices.push_back(mesh.Vertices[corner]);
-            }
-            result.Indices.push_back(newIndices[corner]);
-        }
-    }
-    return std::make_shared<const Mesh>(std::move(result));
+void DropUndersides(Mesh& mesh) {
+    const auto facesDown = [&](std::uint32_t corner) { return mesh.Vertices[corner].Normal.y < k_HiddenNormalY; };
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3)
+        if (const std::span corners(&mesh.Indices[i], 3); !std::ranges::all_of(corners, facesDown))
+            kept.insert(kept.end(), corners.begin(), corners.end());
+    mesh.Indices = std::move(kept);
 }
 
 } // namespace
@@ -116,7 +107,7 @@ void StaticBatches::Insert(LifeId owner, Member& member, std::span<const DrawIte
             InsertPiece(member, item.Style, {owner, mesh, matrix, item.Instance.Tint, extent});
         };
         const Bounds extent = item.Mesh->Measure().Transformed(matrix);
-        if (std::max(extent.Size().x, extent.Size().z) <= k_ChunkSize)
+        if (std::max(extent.Size().x, extent.Size().z) <= 2 * k_SquareSize)
             insert(item.Mesh, extent);
         else
             for (const SharedMesh& share : SplitBySquare(*item.Mesh, matrix))
@@ -127,9 +118,9 @@ void StaticBatches::Insert(LifeId owner, Member& member, std::span<const DrawIte
 void StaticBatches::InsertPiece(Member& member, DrawStyle style, Piece piece) {
     if (piece.Extent.IsEmpty())
         return;
-    // Flat things have few triangles, so larger squares save calls and cost little.
-    const float coarseness = style.Pass == DrawPass::Opaque ? 1 : 3;
-    const auto [x, z] = SquareOf(piece.Extent.Center() / coarseness);
+    // Flat and small things have few triangles, so larger strips save calls and cost little.
+    const float coarseness = style.ShowsInShadowMap() ? 1 : 3;
+    const auto [x, z] = SquareOf(piece.Extent.Center() / Vec3(k_SquaresInStrip, 1, 1) / coarseness);
     const ChunkKey key{style, x, z};
     m_Chunks[key].Pieces.push_back(std::move(piece));
     MarkChanged(key);
@@ -169,27 +160,44 @@ void StaticBatches::DropHidden() {
     }
 }
 
-std::vector<DrawItem> StaticBatches::Within(const Frustum& view) {
-    std::vector<DrawItem> items;
+std::vector<StaticBatches::Stretch> StaticBatches::Within(const Frustum& view) {
+    const auto isSeen = [&](const Piece& piece) { return view.Touches(piece.Extent); };
+    std::vector<Stretch> stretches;
     for (auto& [key, chunk] : m_Chunks) {
-        if (!chunk.Extent) {
-            chunk.Extent.emplace();
-            for (const Piece& piece : chunk.Pieces) {
-                chunk.Extent->Add(piece.Extent.Min);
-                chunk.Extent->Add(piece.Extent.Max);
-            }
-        }
-        if (!view.Touches(*chunk.Extent))
+        if (!view.Touches(chunk.Measure()) || std::ranges::none_of(chunk.Pieces, isSeen))
             continue;
-        if (!chunk.Merged) {
-            MeshBuilder builder;
-            for (const Piece& piece : chunk.Pieces)
-                builder.Append(*piece.Mesh, piece.Matrix, piece.Tint);
-            chunk.Merged = WithoutUndersides(builder.Peek());
-        }
-        items.push_back({chunk.Merged, {}, std::get<DrawStyle>(key)});
+        if (!chunk.Merged)
+            chunk.Merge();
+        const TriangleRange first = std::ranges::find_if(chunk.Pieces, isSeen)->Triangles;
+        const TriangleRange last = std::find_if(chunk.Pieces.rbegin(), chunk.Pieces.rend(), isSeen)->Triangles;
+        stretches.push_back({chunk.Merged, {first.First, last.First + last.Count - first.First}, std::get<DrawStyle>(key)});
     }
-    return items;
+    return stretches;
+}
+
+const Bounds& StaticBatches::Chunk::Measure() {
+    if (!Extent) {
+        Extent.emplace();
+        for (const Piece& piece : Pieces) {
+            Extent->Add(piece.Extent.Min);
+            Extent->Add(piece.Extent.Max);
+        }
+    }
+    return *Extent;
+}
+
+void StaticBatches::Chunk::Merge() {
+    std::ranges::stable_sort(Pieces, {}, [](const Piece& piece) { return piece.Extent.Center().x; });
+    MeshBuilder all;
+    for (Piece& piece : Pieces) {
+        MeshBuilder one;
+        one.Append(*piece.Mesh, piece.Matrix, piece.Tint);
+        Mesh placed = one.Take();
+        DropUndersides(placed);
+        piece.Triangles = {all.Peek().TriangleCount(), placed.TriangleCount()};
+        all.Append(placed);
+    }
+    Merged = all.Build();
 }
 
 } // namespace Engine

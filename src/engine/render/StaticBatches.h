@@ -11,14 +11,21 @@ namespace Engine {
 
 class Drawable;
 
-// Merges static things into one mesh for each square of the ground and style, when that square first comes into view.
+// Merges static things into one mesh for each style and strip of the ground, when that strip first comes into view.
+// Within a strip they lie in order, so that the stretch that is in view can be drawn alone, in one call.
 class StaticBatches {
 public:
+    struct Stretch {
+        SharedMesh Mesh;
+        TriangleRange Triangles;
+        DrawStyle Style;
+    };
+
     // Takes all that shows in this frame, and gives back the items that must be drawn on their own.
     std::vector<const DrawItem*> Update(std::span<Drawable* const> shown, double now);
 
-    // The merged meshes that touch a view.
-    std::vector<DrawItem> Within(const Frustum& view);
+    // What a view needs of the merged meshes.
+    std::vector<Stretch> Within(const Frustum& view);
 
     // Grows whenever they would cast other shadows.
     std::uint64_t ShadowVersion() const { return m_ShadowVersion; }
@@ -32,12 +39,16 @@ private:
         Mat4 Matrix;
         Color Tint;
         Bounds Extent;
+        TriangleRange Triangles; // in its chunk's merged mesh
     };
 
     struct Chunk {
         std::vector<Piece> Pieces;
         std::optional<Bounds> Extent;
         SharedMesh Merged;
+
+        const Bounds& Measure();
+        void Merge();
     };
 
     struct Member {
