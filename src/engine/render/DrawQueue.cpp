@@ -20,7 +20,8 @@ void DrawQueue::AddMerged(const SharedMesh& mesh, TriangleRange triangles, DrawS
     Push(mesh, triangles, {}, style, 0);
 }
 
-void DrawQueue::Push(const SharedMesh& mesh, TriangleRange triangles, const MeshInstance& instance, DrawStyle style, float order) {
+void DrawQueue::Push(const SharedMesh& mesh, TriangleRange triangles, const MeshInstance& instance, DrawStyle style,
+                     float order) {
     const Mat4 rows = glm::transpose(instance.Matrix);
     const Vec4 emission(ToRgb(instance.Emission) * instance.Emission.A, style.IsLit ? 0 : 1);
     const Vec4 rim(ToRgb(instance.Rim) * instance.Rim.A, 0);
@@ -73,8 +74,8 @@ void DrawQueue::DrawRun(std::size_t first, std::size_t count, const Gl::Buffer& 
         Gl::SetAttribute(k_FirstAttribute + i, 4, GL_FLOAT, k_Stride, first * k_Stride + i * sizeof(Vec4), 1);
     glFrontFace(head.IsMirrored ? GL_CCW : GL_CW);
     const std::size_t skippedBytes = static_cast<std::size_t>(head.Triangles.First) * 3 * sizeof(std::uint32_t);
-    glDrawElementsInstanced(GL_TRIANGLES, head.Triangles.Count * 3, GL_UNSIGNED_INT, reinterpret_cast<const void*>(skippedBytes),
-                            static_cast<GLsizei>(count));
+    glDrawElementsInstanced(GL_TRIANGLES, head.Triangles.Count * 3, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(skippedBytes), static_cast<GLsizei>(count));
 }
 
 } // namespace Engine

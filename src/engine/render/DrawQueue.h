@@ -32,7 +32,8 @@ private:
         std::array<Vec4, 6> Attributes;
     };
 
-    void Push(const SharedMesh& mesh, TriangleRange triangles, const MeshInstance& instance, DrawStyle style, float order);
+    void Push(const SharedMesh& mesh, TriangleRange triangles, const MeshInstance& instance, DrawStyle style,
+              float order);
     void Sort();
     void DrawRun(std::size_t first, std::size_t count, const Gl::Buffer& instanceBuffer);
 

@@ -12,7 +12,7 @@ struct Atmosphere {
     float SunHeight = 47;
     float SunTurn = 232;
 
-    Color Sunlight{1, 1, 0.96f};   // on level ground in the sun
+    Color Sunlight{1, 1, 0.96f};       // on level ground in the sun
     Color Shade{0.62f, 0.73f, 0.90f};  // on level ground in shadow
     Color Bounce{0.98f, 0.88f, 0.84f}; // from below
 

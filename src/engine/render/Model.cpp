@@ -194,6 +194,8 @@ SharedMesh Model::GetMesh(const ByName<Color>& recolors) const {
             return variant.Result.lock();
 
     const auto mesh = std::make_shared<const Mesh>(ModelMerger(*this, used).Result);
+    if (used.empty())
+        m_Plain = mesh;
     m_Variants.push_back({palette, std::move(used), mesh});
     return mesh;
 }

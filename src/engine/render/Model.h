@@ -54,6 +54,7 @@ private:
     bool m_IsLoaded = false;
     std::set<std::string, std::less<>> m_UsedNames;
     mutable std::vector<Variant> m_Variants;
+    mutable SharedMesh m_Plain; // held, so that a model that comes and goes is merged only once
     mutable SharedMesh m_ContactShadow;
 };
 

@@ -170,7 +170,8 @@ std::vector<StaticBatches::Stretch> StaticBatches::Within(const Frustum& view) {
             chunk.Merge();
         const TriangleRange first = std::ranges::find_if(chunk.Pieces, isSeen)->Triangles;
         const TriangleRange last = std::find_if(chunk.Pieces.rbegin(), chunk.Pieces.rend(), isSeen)->Triangles;
-        stretches.push_back({chunk.Merged, {first.First, last.First + last.Count - first.First}, std::get<DrawStyle>(key)});
+        stretches.push_back(
+            {chunk.Merged, {first.First, last.First + last.Count - first.First}, std::get<DrawStyle>(key)});
     }
     return stretches;
 }

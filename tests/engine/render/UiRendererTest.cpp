@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
-#include "platform/Window.h"
-#include "support/TestWorld.h"
+#include "support/DrawnWorld.h"
 
 namespace Engine {
 namespace {
@@ -11,12 +10,7 @@ constexpr Rgb k_Red{255, 0, 0};
 constexpr Rgb k_Green{0, 255, 0};
 constexpr Rgb k_Blue{0, 0, 255};
 
-// A base class, so that the context outlives the world.
-struct OffscreenWindow {
-    Platform::Window Window{Platform::Window::Mode::Offscreen, {540, 960}};
-};
-
-class UiRendererTest : OffscreenWindow, public Testing::TestWorld {
+class UiRendererTest : public Testing::DrawnWorld {
 protected:
     void Draw() {
         Step();

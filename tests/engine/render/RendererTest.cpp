@@ -1,0 +1,117 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/DrawnWorld.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+using ::testing::HasSubstr;
+
+// White ground seen from straight above, with the sun at 45 degrees from -X.
+class RendererTest : public Testing::DrawnWorld {
+protected:
+    RendererTest() {
+        AddFile("models/cube.yaml", "{contact: 0, parts: [{box: 20, color: '#ff0000'}]}");
+        Spawn(R"({at: [0, 500, 0], rotation: [90, 0, 0],
+                  components: {Camera: {}, Environment: {sunHeight: 45, sunTurn: 270, sunlight: "#fff", shade: "#888"}}})");
+        Spawn("components: {Ground: {size: 400, color: white, light: white, dark: white}}");
+    }
+
+    static DrawStats Draw() {
+        Renderer::Get().DrawFrame();
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+        return Renderer::Get().Stats();
+    }
+
+    // What a frame drawn now shows at a point of the world.
+    static std::string SeenAt(const Vec3& point) {
+        Draw();
+        const Picture picture = Renderer::Get().ReadPixels();
+        const glm::ivec2 pixel = Screen::Get().ToPixel(Camera::Main()->WorldToScreen(point));
+        const std::uint8_t* rgb = &picture.Pixels.at(static_cast<std::size_t>(pixel.y * picture.Width + pixel.x) * 4);
+        if (rgb[0] > 240)
+            return rgb[1] > 240 ? "ground" : rgb[1] < 20 ? "cube" : "pink";
+        return rgb[0] == rgb[2] ? "shadow" : "other";
+    }
+};
+
+TEST_F(RendererTest, StaticThingAndItsShadowFollowEveryChange) {
+    const auto cube = Spawn("{at: [0, 0, 50], model: {model: cube, static: true}}");
+    const auto seen = [](float z) { return SeenAt({0, 20, z}) + " " + SeenAt({20, 0, z}); };
+    EXPECT_EQ(seen(50), "cube shadow");
+    EXPECT_EQ(SeenAt({-20, 0, 50}), "ground");
+
+    cube->SetPosition({0, 0, -50});
+    EXPECT_EQ(seen(50), "ground ground");
+    EXPECT_EQ(seen(-50), "cube shadow");
+    EXPECT_GT(Draw().ShadowTriangles, 0);
+    Run(1);
+    EXPECT_EQ(seen(-50), "cube shadow");
+    EXPECT_EQ(Draw().ShadowTriangles, 0) << "at rest again, its shadow is kept";
+
+    cube->SetActive(false);
+    EXPECT_EQ(seen(-50), "ground ground");
+    cube->SetActive(true);
+    EXPECT_EQ(seen(-50), "cube shadow");
+    cube->GetComponent<MeshRenderer>()->SetAlpha(0.5f);
+    EXPECT_EQ(seen(-50), "pink ground");
+    cube->DestroyNow();
+    EXPECT_EQ(seen(-50), "ground ground");
+}
+
+TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {
+    const DrawStats bare = Draw();
+    for (int i = 0; i < 20; ++i) {
+        Spawn(fmt::format("{{at: [0, 0, {}], model: {{model: cube, shadow: false}}}}", i));
+        Spawn(fmt::format("{{at: [150, 0, {}], model: {{model: cube, shadow: false, static: {}}}}}", i, i % 2 == 0));
+    }
+    EXPECT_EQ(Draw().DrawCalls, bare.DrawCalls + 1);
+    EXPECT_EQ(Draw().Triangles, bare.Triangles + 20 * 12);
+}
+
+TEST_F(RendererTest, ScatterKeepsClearOfAreasWaterAndHiddenBuildings) {
+    const auto town = Spawn(R"(
+        components: {Water: {shapes: [{path: [[-200, 60], [200, 60]], width: 30}]}}
+        children:
+          - {at: [50, 0, -50], active: false, model: cube}
+          - name: Wood
+            components:
+              Scatter: {models: [cube], area: {rect: 200}, keepOut: [{circle: 30}], avoid: [..], spacing: 8})");
+    const auto items = Instantiate(town)->Find("Wood")->GetComponent<Drawable>()->Items();
+    EXPECT_GT(items.size(), 250u);
+    for (const DrawItem& item : items) {
+        const Vec3 place = item.Instance.Matrix[3];
+        EXPECT_LE(std::max(std::abs(place.x), std::abs(place.z)), 100);
+        EXPECT_GT(glm::length(place), 35);
+        EXPECT_GT(std::abs(place.z - 60), 20);
+        EXPECT_GT(glm::distance(place, Vec3(50, 0, -50)), 13);
+    }
+}
+
+TEST_F(RendererTest, ScreenRaysAndPointsAgree) {
+    const Camera& camera = *Camera::Main();
+    camera.Object().SetRotation(Euler({50, 30, 0}));
+    const Vec2 point(200, 1500);
+    EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen(camera.ScreenToRay(point).PointAt(600))), point), 0.1f);
+    EXPECT_LT(camera.WorldToScreen({0, 900, 0}).z, 0);
+}
+
+TEST_F(RendererTest, RefusedShaderIsOneLine) {
+    EXPECT_THAT([] { Gl::Program("odd", "not a shader\nat all", ""); },
+                ::testing::ThrowsMessage<Gl::Error>(AllOf(HasSubstr("odd shader"), Not(HasSubstr("\n")))));
+}
+
+using RendererWithoutDriverTest = Testing::TestWorld;
+
+TEST_F(RendererWithoutDriverTest, SaysSo) {
+    EXPECT_THAT([] { Renderer::Get().DrawFrame(); }, ::testing::ThrowsMessage<Gl::Error>(HasSubstr("no OpenGL ES")));
+}
+
+} // namespace
+} // namespace Engine
