@@ -44,7 +44,7 @@ Points Rounded(const Points& points, bool isClosed) {
 }
 
 Points Ellipse(Vec2 radii, float wobble, int seed) {
-    const int count = std::clamp(RoundToInt(std::max(radii.x, radii.y) * 0.6f), 20, 64);
+    const int count = std::clamp(RoundToInt(std::max(radii.x, radii.y) * 0.9f), 24, 72);
     Points points;
     for (int i = 0; i < count; ++i) {
         const Vec2 direction = Turned({0, 1}, 2 * k_Pi * static_cast<float>(i) / static_cast<float>(count));

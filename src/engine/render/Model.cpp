@@ -77,8 +77,8 @@ private:
         return solid;
     }
 
-    // Thin and low things darken nothing, and neither does what stands within a larger footprint.
-    void NoteFootprint(const Bounds& bounds) {
+    // Thin and low things darken nothing. Of footprints within each other the widest stays, as high as the highest.
+    void NoteFootprint(Bounds bounds) {
         constexpr float k_Least = 1.5f;
         if (bounds.IsEmpty() || bounds.Min.y > k_Least || bounds.Max.y < k_Least ||
             std::min(bounds.Size().x, bounds.Size().z) < k_Least)
@@ -87,9 +87,14 @@ private:
             const Vec3 spare = glm::min(small.Min - large.Min, large.Max - small.Max);
             return std::min(spare.x, spare.z) > -k_Least;
         };
-        if (std::ranges::any_of(Footprints, [&](const Bounds& other) { return covers(other, bounds); }))
-            return;
-        std::erase_if(Footprints, [&](const Bounds& other) { return covers(bounds, other); });
+        std::erase_if(Footprints, [&](const Bounds& other) {
+            const bool isNested = covers(bounds, other) || covers(other, bounds);
+            if (isNested) {
+                bounds.Add(other.Min);
+                bounds.Add(other.Max);
+            }
+            return isNested;
+        });
         Footprints.push_back(bounds);
     }
 
