@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/data/DateTime.h"
+#include "game/sdk/Bindings.h"
+#include "platform/Value.h"
+
+namespace Tovak {
+
+// A gift of some currency that an administrator put into a player's cloud document.
+struct Grant {
+    static constexpr std::string_view k_Pending = "pending";
+    static constexpr std::string_view k_Applied = "applied";
+
+    // The number of a Bindings::Currency, or whatever else the document said.
+    int Currency = 0;
+    double Amount = 0;
+    std::optional<std::string> Reason;
+    std::optional<std::string> Status;
+
+    static Grant FromDictionary(const Value& map);
+    Value ToDictionary() const;
+
+    bool IsPending() const { return Status == k_Pending; }
+    bool IsPendingIn(Bindings::Currency currency) const {
+        return IsPending() && Currency == static_cast<int>(currency);
+    }
+    bool operator==(const Grant&) const = default;
+};
+
+// What the server side has set for one player.
+struct UserData {
+    bool IsPurchaser = false;
+    std::vector<std::string> PurchasedProducts;
+    std::string Platform = "unknown";
+    Value Overrides = Value::Map();
+    std::vector<Grant> Grants;
+
+    // Reading never fails: a field that makes no sense is logged and keeps its default.
+    static UserData FromDictionary(const Value& map);
+    Value ToDictionary() const;
+
+    // An override makes the products of its kind count as owned.
+    bool IsProfitBoostOverrideActive() const { return IsOverrideActive("profitBoost"); }
+    bool IsSpeedBoostOverrideActive() const { return IsOverrideActive("speedBoost"); }
+    bool IsNoAdsOverrideActive() const { return IsOverrideActive("noAds"); }
+
+    bool HasPendingGrants() const;
+    double TotalPendingForCurrency(Bindings::Currency currency) const;
+
+    // Marks one pending entry of a stored document for each paid grant, and touches nothing else in it. False when
+    // the document has none of them any more.
+    static bool MarkApplied(Value& document, const std::vector<Grant>& paid);
+
+private:
+    bool IsOverrideActive(std::string_view key) const;
+};
+
+// A moment as the cloud stores it, counted from 1970 in UTC.
+struct Timestamp {
+    std::int64_t seconds = 0;
+    int nanoseconds = 0;
+
+    // Both are exact to the second.
+    static Timestamp Now() { return {DateTime::UtcNow().ToUnixSeconds()}; }
+    DateTime ToDateTime() const { return DateTime::FromUnixSeconds(seconds); }
+
+    static Timestamp FromDictionary(const Value& map);
+    Value ToDictionary() const;
+};
+
+} // namespace Tovak
