@@ -13,15 +13,15 @@ struct Atmosphere {
     float SunTurn = 232;
 
     Color Sunlight{1, 1, 0.96f};       // on level ground in the sun
-    Color Shade{0.62f, 0.73f, 0.90f};  // on level ground in shadow
-    Color Bounce{0.98f, 0.88f, 0.84f}; // from below
+    Color Shade{0.55f, 0.68f, 0.88f};  // on level ground in shadow
+    Color Bounce{0.99f, 0.89f, 0.77f}; // from below
 
     // The width of a shadow's edge, in texels of the shadow map.
     float ShadowSoftness = 1.2f;
 
     // Haze grows between two distances from the camera, up to its colour's alpha. It is also the colour of empty sky.
     Color Haze{0.85f, 0.94f, 0.95f, 0.6f};
-    Vec2 HazeRange{600, 2200};
+    Vec2 HazeRange{750, 2400};
 
     Ref<ColorPalette> Palette;
 

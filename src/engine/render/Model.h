@@ -47,7 +47,7 @@ private:
     std::vector<ModelPart> m_Parts;
     ByName<Paint> m_Colors;
     float m_Scale = 1;
-    float m_GroundShade = 0.25f;
+    float m_GroundShade = 0.18f;
     float m_Contact = 0.3f;
     Vec2 m_IconView{35, 25};
 
