@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/data/OrderedMap.h"
+#include "engine/data/OrderedSet.h"
+#include "game/sdk/core/ITovakManager.h"
+#include "game/sdk/events/TovakEvent.h"
+#include "game/services/store/IAPProduct.h"
+#include "platform/services/StoreService.h"
+
+namespace Tovak {
+
+class ProductCatalogue;
+
+// Of IAP::ProductPurchased and IAP::ProductPurchasedUnique.
+struct IAPProductPurchasedEventData : IEventData {
+    explicit IAPProductPurchasedEventData(IAPProduct productId) : ProductId(productId) {}
+
+    IAPProduct ProductId;
+};
+
+// Of IAP::NoAdsUpsellChoiceSelected.
+struct NoAdsUpsellChoiceSelectedEventData : IEventData {
+    explicit NoAdsUpsellChoiceSelectedEventData(bool isWatchAdsSelected) : IsWatchAdsSelected(isWatchAdsSelected) {}
+
+    bool IsWatchAdsSelected;
+};
+
+// The paid products: what they cost, which the player owns, and the road of a purchase. Lasting benefits are the flags
+// here; currencies and items are paid by whoever asks for the purchase.
+//
+//     TovakSDK::IAP->BuyProduct(IAPProduct::GEMS_PACK_1, {this, &GemOffer::Pay}, {this, &GemOffer::Unlock});
+class IAPManager : public Component, public ITovakManager, public IEventsListener {
+public:
+    static constexpr std::string_view DB_KEY = "IAPManager_DB_Key";
+    static constexpr std::string_view DBKey() { return DB_KEY; }
+
+    // What the player owns. Read them at the moment of use; in a run they only ever turn true.
+    bool IS_PERMANENT_PROFIT_BOOST_ACQUIRED = false;
+    bool IS_OFFLINE_BOOST_ACQUIRED = false;
+    bool IS_PERMANENT_SPEED_BOOST_ACQUIRED = false;
+    bool IS_NO_ADS_ACQUIRED = false;
+    bool IS_STARTER_BUNDLE_ACQUIRED = false;
+    bool IS_ROYAL_NO_ADS_ACQUIRED = false;
+    bool IS_TIME_TRAVELLER_ACQUIRED = false;
+    bool IS_VAULT_FASTLANE_ACQUIRED = false;
+
+    void Describe(Fields& fields) override;
+
+    // Init reads what was bought. The store itself is started by ManualInit, once the ad service is ready.
+    void Init() override;
+    void ManualInit();
+    bool IsInitialized() const override { return m_IsInitialized; }
+
+    // At most one of the two actions runs, once, and for this request alone. The first runs before any flag is set.
+    void BuyProduct(IAPProduct product, Action onPurchaseDone, Action onPurchaseFailed = {});
+    void RestorePurchases();
+    bool IsIapDisplayEnabled() const { return true; }
+
+    // Grants, records and announces a completed purchase. A transaction is counted and reported only once.
+    void ProcessPurchase(const Platform::StoreProduct& entry, const Action& onPurchaseDone = {});
+
+    // Bought at some time, included in another product, or given by the player's cloud document.
+    bool IsPurchased(IAPProduct product) const;
+    bool IsPurchasedFromStore(std::string_view storeId) const;
+
+    // Set the flags: of everything that is owned, and of one product that was just bought.
+    void SetInternalState();
+    void HandlePurchase(IAPProduct product);
+
+    // Tops the tickets up, once in each day that begins at five in the morning.
+    void HandleFreeSkipItsEveryDay();
+
+    // As the store lists the product: null and empty until it is ready, and for one that it does not sell.
+    const Platform::StoreProduct* GetProductDetailFor(IAPProduct product) const;
+    std::string GetDisplayPrice(IAPProduct product) const;
+
+    // By the fixed list prices, whatever the player was charged.
+    double GetProductUSDPrice(IAPProduct product) const;
+    double GetTotalPurchaseValueUSD() const { return m_Payload.TotalPurchaseValue; }
+    int GetTotalPurchaseCount() const { return m_Payload.TotalPurchaseCount; }
+    bool HasMadeAnyPurchase() const { return GetTotalPurchaseCount() > 0; }
+
+    void OnEvent(TovakEvent event, const IEventData& data) override;
+
+private:
+    struct Payload {
+        OrderedSet<IAPProduct> PurchasedProducts;
+        OrderedSet<std::string> TransactionIDs;
+        int TotalPurchaseCount = 0;
+        double TotalPurchaseValue = 0;
+        std::string LastSkipItRefillDate;
+
+        void Describe(Fields& fields);
+    };
+
+    void InitializeIAP();
+    void OnInitialized();
+    void OnInitializeFailed(std::string_view reason);
+    void OnPurchaseFailed(std::string_view storeId, std::string_view reason, const Action& onPurchaseFailed);
+    static void InvokePurchaseFailed(const Action& onPurchaseFailed);
+    void CountTransaction(IAPProduct product, const Platform::StoreProduct& entry);
+    bool IsIncludedInAnother(IAPProduct product) const;
+    void Save() const;
+
+    Ref<ProductCatalogue> m_Catalogue;
+
+    Payload m_Payload;
+    OrderedMap<std::string, Platform::StoreProduct> m_Products;
+    bool m_IsInitialized = false;
+};
+
+} // namespace Tovak
