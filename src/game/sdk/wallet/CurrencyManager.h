@@ -1,12 +1,21 @@
 #pragma once
 
-#include "engine/data/OrderedMap.h"
 #include "game/sdk/Bindings.h"
 #include "game/sdk/core/ITovakManager.h"
+#include "game/sdk/support/SerializedDictionary.h"
+#include "game/sdk/wallet/CollectionData.h"
 
 #include <map>
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Tovak {
+
+class CurrencyCollector;
+
+using LevelToCoinIconDict = SerializedDictionary<int, Ref<Sprite>>;
 
 class ICurrencyUpdateListener {
 public:
@@ -23,6 +32,17 @@ class CurrencyManager : public Component, public ITovakManager {
 public:
     static constexpr std::string_view PayloadKey = "CurrencyManagerDBKey";
 
+    using CollectionData = Tovak::CollectionData;
+
+    // One end of a flight. Without an object it is the middle of the screen.
+    struct TransformData {
+        Ref<GameObject> TM;
+        Tovak::UISpace UISpace = Tovak::UISpace::Screen;
+
+        Vec2 ScreenPoint() const;
+    };
+
+    void Describe(Fields& fields) override;
     void Init() override;
 
     double GetCurrencyCount(Bindings::Currency currency) const { return m_Payload.CurrencyToCountDict.GetOr(currency); }
@@ -36,6 +56,35 @@ public:
     void AddCurrencyUpdateListener(Ref<ICurrencyUpdateListener> listener);
     void RemoveCurrencyUpdateListener(Ref<ICurrencyUpdateListener> listener);
 
+    // Fly icons that credit or debit their shares as they land, unless silent. The shares add up exactly, and
+    // `onComplete` always runs, after the last of them and never within this call.
+    //
+    //     CollectCurrencyWithUIEffect(Currency::Coin, {m_Chest}, {counter}, CollectionData::InTenths(reward));
+    void CollectCurrencyWithUIEffect(Bindings::Currency currency, const TransformData& from, const TransformData& to,
+                                     const CollectionData& collectionData, bool isSilent = false,
+                                     Action onComplete = {});
+    void CollectCurrencyWithTextUIEffect(Bindings::Currency currency, const TransformData& from,
+                                         const TransformData& to, const CollectionData& collectionData,
+                                         bool isSilent = false, Action onComplete = {});
+    void SpendCurrencyWithUIEffect(Bindings::Currency currency, const TransformData& from, const TransformData& to,
+                                   double spendCount, bool isSilent = false, Action onComplete = {});
+
+    // Pays what is still in the air and runs the completions, now. It happens by itself at focus loss, at quit, before
+    // the era wipe and before a scene goes.
+    void SettleFlights();
+
+    // An endless stream of icons that changes no balance.
+    void StartCurrencyUIEffect(Bindings::Currency currency, const TransformData& from, const TransformData& to,
+                               bool isCollect);
+    void EndCurrencyUIEffect();
+
+    // Each era has its own coin; one without shows the first era's. Any other currency without a picture gives none.
+    Ref<Sprite> GetCoinIconForLevel() const;
+    Ref<Sprite> GetCoinIconForLevel(int level) const;
+    Ref<Sprite> GetCurrencySprite(Bindings::Currency currency) const;
+
+    Ref<CurrencyCollector> GetCurrencyCollector() const { return m_CurrencyCollector; }
+
     void DumpAllCurrencies() const;
 
 private:
@@ -46,6 +95,9 @@ private:
     };
 
     void StoreAndNotify(Bindings::Currency currency, double balance, double change);
+
+    Ref<CurrencyCollector> m_CurrencyCollector;
+    LevelToCoinIconDict m_LevelToCoinIconDict;
 
     Payload m_Payload;
     std::map<Bindings::Currency, std::vector<Ref<ICurrencyUpdateListener>>> m_CurrencyUpdateListenersDict;
