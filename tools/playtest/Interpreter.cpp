@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/localization/LocalizationManager.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
@@ -44,6 +46,12 @@ void DescribeGame(Value& answer) {
     answer.Set("wallet", Value::Map());
     // TODO(OnboardingManager): `x` and `y`, in pixels, of what the tutorial hand points at while it shows.
     answer.Set("hint", {});
+}
+
+Value MissingKeys() {
+    const Engine::Ref<Tovak::LocalizationManager> localization = Tovak::TovakSDK::Localization;
+    const std::vector<std::string> keys = localization ? localization->MissingKeys() : std::vector<std::string>();
+    return Value::List({keys.begin(), keys.end()});
 }
 
 } // namespace
@@ -184,6 +192,7 @@ Interpreter::Work Interpreter::Look(Arguments&) {
 
         const std::vector<std::string> texts = VisibleTexts();
         answer.Set("texts", Value::List({texts.begin(), texts.end()}));
+        answer.Set("missing_keys", MissingKeys());
         Value& targets = answer.Set("targets", Value::List());
         for (const Target& target : ReachableTargets())
             targets.Append(Describe(target));

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Translation.h"
 
 namespace Engine {
 namespace {
@@ -21,6 +22,7 @@ REGISTER_OBJECT_KEY("text", Graphic::Shorthand("Label", "text"));
 void Label::DescribeLook(Fields& fields) {
     Graphic::DescribeLook(fields);
     fields("text", m_Text);
+    fields("translate", m_ShowsKey);
     fields("font", m_Format.Typeface);
     fields("size", m_Format.Size);
     fields("weight", m_Format.Weight);
@@ -38,14 +40,26 @@ void Label::DescribeLook(Fields& fields) {
     fields.Check(m_Format.Size > 0, "size", "a number above 0");
     fields.Check(m_Outline >= 0 && m_Outline <= k_WidestOutline, "outline", "a part of the font size, from 0 to 0.2");
     fields.Check(std::abs(m_Format.Weight) <= k_GreatestWeight, "weight", "a part of the font size, up to 0.04");
-    if (fields.IsReading())
+    if (fields.IsReading()) {
+        m_Translated.reset();
         m_Worked.reset();
+    }
 }
 
-void Label::SetText(std::string_view text) {
-    if (text == m_Text)
+// Looked up as late as possible, so that a sample text which code replaces is never asked for.
+const std::string& Label::Text() const {
+    if (!m_ShowsKey)
+        return m_Text;
+    if (!m_Translated)
+        m_Translated = Translation::Get().TextOf(m_Text);
+    return *m_Translated;
+}
+
+void Label::Show(std::string_view text, bool isKey) {
+    if (text == m_Text && isKey == m_ShowsKey)
         return;
     m_Text = text;
+    m_ShowsKey = isKey;
     Invalidate();
 }
 
@@ -70,13 +84,14 @@ void Label::SetSpriteSheet(Ref<SpriteSheet> sheet) {
 }
 
 void Label::Invalidate() {
+    m_Translated.reset();
     m_Worked.reset();
     GetRect().MarkLayoutDirty();
 }
 
 Label::Worked& Label::Work() const {
     if (!m_Worked || m_Worked->FontRevision != Font::Revision())
-        m_Worked = Worked{Font::Revision(), ParseRichText(m_Text)};
+        m_Worked = Worked{Font::Revision(), ParseRichText(Text())};
     return *m_Worked;
 }
 

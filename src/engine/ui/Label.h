@@ -13,10 +13,15 @@ class SpriteSheet;
 // Rich text in a rectangle. Setting a text only stores it; it is laid out when it is drawn or measured.
 class Label : public Graphic {
 public:
-    // As it was set, and as a reader sees it: without tags and sprites.
-    const std::string& Text() const { return m_Text; }
-    std::string PlainText() const { return PlainTextOf(m_Text); }
-    void SetText(std::string_view text);
+    // What is shown, and the same as a reader sees it: without tags and sprites.
+    const std::string& Text() const;
+    std::string PlainText() const { return PlainTextOf(Text()); }
+
+    // A text is shown as it stands. A key, which is what content writes, is shown translated and follows the language.
+    void SetText(std::string_view text) { Show(text, false); }
+    void SetKey(std::string_view key) { Show(key, true); }
+    bool ShowsKey() const { return m_ShowsKey; }
+    const std::string& Untranslated() const { return m_Text; }
 
     float FontSize() const { return m_Format.Size; }
     void SetFontSize(float size);
@@ -45,6 +50,8 @@ protected:
     void DescribeLook(Fields& fields) override;
 
 private:
+    friend class Translation;
+
     enum class Pass { Shadow, Outline, Face };
 
     // What has been worked out from the text and its format so far.
@@ -58,6 +65,7 @@ private:
         std::map<std::size_t, Ref<Sprite>> Pictures;
     };
 
+    void Show(std::string_view text, bool isKey);
     void Invalidate();
     Worked& Work() const;
     void DrawGlyphs(DrawList& list, Vec2 origin, Pass pass) const;
@@ -66,6 +74,7 @@ private:
     std::size_t ShownCount() const;
 
     std::string m_Text;
+    bool m_ShowsKey = true;
     TextFormat m_Format;
     Ref<SpriteSheet> m_Sheet;
     float m_Outline = 0;
@@ -73,6 +82,7 @@ private:
     float m_Shadow = 0;
     std::optional<Color> m_ShadowColor;
     int m_VisibleCharacters = k_AllCharacters;
+    mutable std::optional<std::string> m_Translated;
     mutable std::optional<Worked> m_Worked;
 };
 

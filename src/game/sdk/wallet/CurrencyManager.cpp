@@ -1,5 +1,6 @@
 #include "game/sdk/wallet/CurrencyManager.h"
 
+#include "engine/ui/Sprite.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 
@@ -11,6 +12,10 @@ using Bindings::Currency;
 
 void CurrencyManager::Payload::Describe(Fields& fields) {
     fields("CurrencyToCountDict", CurrencyToCountDict);
+}
+
+void CurrencyManager::Describe(Fields& fields) {
+    fields("m_LevelToCoinIconDict", m_LevelToCoinIconDict);
 }
 
 void CurrencyManager::Init() {
