@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/cards/vault/VaultItem.h"
+
+// What the screens that show vault cards share.
+namespace Tovak::VaultHelper {
+
+// "Unknown" for a value without a name.
+std::string GetRarityName(VaultRarity rarity);
+std::string GetCategoryName(VaultCategory category);
+
+Color GetRarityColor(VaultRarity rarity);
+
+// The card's picture as a rich-text tag; empty when it has none.
+std::string InlineIcon(VaultItem item);
+
+} // namespace Tovak::VaultHelper
