@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/production/items/Item.h"
+#include "game/sdk/touch/ITouchReceiver.h"
+
+namespace Tovak {
+
+// A pooled object that turns a tap into an unlock. It neither decides what is unlocked nor charges for it; it only sees
+// to it that its owner's action runs once for each arming. That action gives it back to the pool.
+class IUnlocker : public Item, public ITouchReceiver {
+public:
+    void OnSelect(Action onSelectionDone) override;
+    void ForceDeselect() override {}
+
+    // The wait ends without the action when this object is deactivated.
+    void ExecuteAfter(float time, Action action);
+
+protected:
+    // Takes the marker's position, rotation and local scale, and appears there.
+    void StandAt(const GameObject& marker);
+    void Arm(Action onUnlock);
+
+    // The first tap after arming calls the first and, if there is an action, the second, which ends in Finish.
+    virtual void OnTapped() {}
+    virtual void BeginUnlock() = 0;
+    void FinishAfter(float time) { ExecuteAfter(time, m_OnUnlockCallback); }
+
+private:
+    Routine WaitThenRun(float time, Action action);
+
+    Action m_OnUnlockCallback;
+    bool m_IsUnlocking = false;
+};
+
+} // namespace Tovak
