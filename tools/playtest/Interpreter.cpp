@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
@@ -15,6 +17,7 @@
 namespace Playtest {
 
 using Platform::Value;
+using Tovak::TovakSDK;
 
 namespace {
 
@@ -39,11 +42,17 @@ Value Describe(const Target& target) {
                        {"enabled", target.IsEnabled}});
 }
 
+Value DescribeWallet() {
+    Value wallet = Value::Map();
+    if (TovakSDK::Currency)
+        for (const auto currency : Engine::EnumValues<Tovak::Bindings::Currency>())
+            wallet.Set(Engine::EnumName(currency), TovakSDK::Currency->GetCurrencyCount(currency));
+    return wallet;
+}
+
 void DescribeGame(Value& answer) {
-    // TODO(GameLevelManagerV2): the number of the current era.
-    answer.Set("era", {});
-    // TODO(CurrencyManager): every currency's amount, by its name.
-    answer.Set("wallet", Value::Map());
+    answer.Set("era", TovakSDK::GameLevel ? Value(TovakSDK::GameLevel->CurrentLevelNumber()) : Value());
+    answer.Set("wallet", DescribeWallet());
     // TODO(OnboardingManager): `x` and `y`, in pixels, of what the tutorial hand points at while it shows.
     answer.Set("hint", {});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/scenes/ScreenManager.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
@@ -124,7 +125,13 @@ std::optional<std::string> DBManager::SaveFileText() const {
 }
 
 void DBManager::OnEnable() {
-    // TODO(ScreenManager): if the SDK object has one, connect OnBeforeSwitchScene to its event of that name
+    if (const Ref<ScreenManager> screens = TovakSDK::Instance()->GetManager<ScreenManager>())
+        screens->OnBeforeSwitchScene.Connect(this, &DBManager::OnBeforeSwitchScene);
+}
+
+void DBManager::OnDisable() {
+    if (TovakSDK::ScreenManager)
+        TovakSDK::ScreenManager->OnBeforeSwitchScene.Disconnect(this);
 }
 
 void DBManager::OnBeforeSwitchScene() {

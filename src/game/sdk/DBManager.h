@@ -67,6 +67,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
 

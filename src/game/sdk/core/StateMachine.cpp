@@ -27,11 +27,7 @@ void StateMachine::ChangeState(StateType newStateType) {
         Log::Info("[StateBehaviour] State Change: {} -> {} on {}", oldStateType.Name(), newStateType.Name(),
                   Object().Name());
 
-    if (m_CurrentState)
-        m_CurrentState->OnExit();
-    m_LastState = m_CurrentState;
-    m_LastStateChangeTime = Time::Now();
-
+    LeaveCurrentState();
     const auto state =
         std::ranges::find(m_StateDict, newStateType, [](const auto& each) { return TypeOf(each.get()); });
     m_CurrentState = state == m_StateDict.end() ? nullptr : state->get();
@@ -41,6 +37,26 @@ void StateMachine::ChangeState(StateType newStateType) {
     }
     m_CurrentState->OnEnter();
     AnnounceChange(oldStateType, newStateType);
+}
+
+void StateMachine::ChangeState(IBServiceType serviceType) {
+    const auto state = std::ranges::find(m_StateDict, serviceType, &IState::ServiceType);
+    if (state == m_StateDict.end())
+        throw std::out_of_range(fmt::format("{} has no state for {}", Object().Path(), EnumName(serviceType)));
+    if (m_CurrentState == state->get())
+        return;
+    const IBServiceType oldService = m_CurrentState ? m_CurrentState->ServiceType : IBServiceType::NONE;
+    LeaveCurrentState();
+    m_CurrentState = state->get();
+    m_CurrentState->OnEnter();
+    AnnounceChange(oldService, serviceType);
+}
+
+void StateMachine::LeaveCurrentState() {
+    if (m_CurrentState)
+        m_CurrentState->OnExit();
+    m_LastState = m_CurrentState;
+    m_LastStateChangeTime = Time::Now();
 }
 
 void StateMachine::EndGame() {

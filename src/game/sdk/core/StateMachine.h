@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/templates/idle/IBServiceType.h"
 
 namespace Tovak {
 
@@ -24,6 +24,9 @@ public:
     }
 
     Ref<StateMachine> StateObject;
+
+    // For owners that change their state by service.
+    IBServiceType ServiceType = IBServiceType::NONE;
 };
 
 // Names a class of state, or none.
@@ -72,6 +75,9 @@ public:
     }
     void ChangeState(StateType newStateType);
 
+    // The same, to the first state that has this service.
+    void ChangeState(IBServiceType serviceType);
+
     StateType CurrentState() const { return TypeOf(m_CurrentState); }
     StateType LastState() const { return TypeOf(m_LastState); }
     float TimeInCurrentState() const { return static_cast<float>(Time::Now() - m_LastStateChangeTime); }
@@ -88,7 +94,9 @@ protected:
 
 private:
     static StateType TypeOf(const Ref<IState>& state);
+    void LeaveCurrentState();
     virtual void AnnounceChange(StateType oldType, StateType newType) = 0;
+    virtual void AnnounceChange(IBServiceType oldService, IBServiceType newService) = 0;
 
     void Update() final;
     void FixedUpdate() final;
@@ -107,10 +115,14 @@ class IStateBehaviour : public StateMachine {
 public:
     // After the new state's OnEnter: the owner, the old state and the new one.
     Signal<T&, StateType, StateType> OnStateChange;
+    Signal<T&, IBServiceType, IBServiceType> OnServiceStateChange;
 
 private:
     void AnnounceChange(StateType oldType, StateType newType) final {
         OnStateChange(static_cast<T&>(*this), oldType, newType);
+    }
+    void AnnounceChange(IBServiceType oldService, IBServiceType newService) final {
+        OnServiceStateChange(static_cast<T&>(*this), oldService, newService);
     }
 };
 

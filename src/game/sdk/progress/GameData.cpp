@@ -2,6 +2,7 @@
 
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/config/GameConfig.h"
 
 namespace Tovak {
 
@@ -11,8 +12,13 @@ void GameData::Payload::Describe(Fields& fields) {
     fields("GameStates", GameStates);
 }
 
+void GameData::Describe(Fields& fields) {
+    fields("m_GameConfig", m_GameConfig);
+}
+
 void GameData::Init() {
-    // TODO(GameConfig): start m_GameConfig and publish it as GameConfig
+    if (m_GameConfig)
+        m_GameConfig->Init();
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DBKey());
 }
 

@@ -7,6 +7,8 @@
 
 namespace Tovak {
 
+class GameConfig;
+
 // Things that happen once in an era. The values are in save files and never change.
 NAMED_ENUM(GameStates, FirstRailLineStationBuilt = 1, FirstMilestoneAchievedOnZone1, FirstTrainStationBuilt,
            HasCollectedFromWheatStation, FirstCustomerPickedUp, FirstFailedCustomerPickup, UnlockedMedicalLine,
@@ -27,7 +29,11 @@ class GameData : public Component, public ITovakManager {
 public:
     static constexpr std::string_view DBKey() { return "GameData_Payload"; }
 
+    void Describe(Fields& fields) override;
     void Init() override;
+
+    // Empty in a game that generates no levels.
+    Ref<Tovak::GameConfig> GameConfig() const { return m_GameConfig; }
 
     bool IsGameStateActive(GameStates state) const { return m_Payload.GameStates.Contains(state); }
 
@@ -48,6 +54,7 @@ private:
         void Describe(Fields& fields);
     };
 
+    Ref<Tovak::GameConfig> m_GameConfig;
     Payload m_Payload;
     std::map<GameStates, OrderedSet<Ref<IGameStateUpdateListener>>> m_GameStateUpdateListeners;
 };
