@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/content/Codec.h"
 #include "engine/data/DateTime.h"
 #include "game/sdk/Bindings.h"
-#include "platform/Value.h"
 
 namespace Tovak {
 
