@@ -51,7 +51,7 @@ public:
         if constexpr (std::is_floating_point_v<T>)
             return static_cast<T>(value);
         else
-            return static_cast<T>(NearestInteger(value));
+            return static_cast<T>(RoundToInt(value));
     }
 
     const OrderedSet<std::string>& AllABFeatures() const { return m_ABFeatures; }
@@ -70,8 +70,6 @@ private:
         void Describe(Fields& fields);
     };
 
-    static int NearestInteger(double number);
-    static std::optional<int> ToTreatment(const Platform::Value& stored);
     double ReadTunable(std::string_view tunableName, const std::type_info& wanted) const;
     void ResolveLocalProviders();
     void LockRemoteConfigs();

@@ -8,6 +8,7 @@
 namespace Tovak {
 
 class IAdsProvider;
+class TovakProgressBar;
 
 NAMED_ENUM(AdType, Rewarded, Interstitial);
 
@@ -71,6 +72,7 @@ private:
 
     Ref<IAdsProvider> m_MaxAdsProvider;
     Ref<GameObject> m_DummAdPanel;
+    Ref<TovakProgressBar> m_DummAdProgressBar;
 
     Payload m_Payload;
     Ref<IAdsProvider> m_CurrentAdsProvider;

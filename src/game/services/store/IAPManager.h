@@ -94,10 +94,8 @@ private:
     };
 
     void InitializeIAP();
+    void OnStoreAnswered(const Platform::Result<>& ready);
     void OnInitialized();
-    void OnInitializeFailed(std::string_view reason);
-    void OnPurchaseFailed(std::string_view storeId, std::string_view reason, const Action& onPurchaseFailed);
-    static void InvokePurchaseFailed(const Action& onPurchaseFailed);
     void CountTransaction(IAPProduct product, const Platform::StoreProduct& entry);
     bool IsIncludedInAnother(IAPProduct product) const;
     void Save() const;

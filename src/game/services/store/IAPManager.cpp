@@ -1,0 +1,252 @@
+#include "game/services/store/IAPManager.h"
+
+#include "engine/core/World.h"
+#include "game/sdk/DBManager.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/events/Events.h"
+#include "game/sdk/wallet/CurrencyManager.h"
+#include "game/services/store/ProductCatalogue.h"
+#include "platform/Host.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(IAPManager);
+
+using enum IAPProduct;
+using EnumInfoExtensions::GetID;
+using Platform::StoreProduct;
+
+namespace {
+
+constexpr double k_DailySkipIts = 5;
+constexpr int k_RefillHour = 5;
+constexpr double k_CentsInADollar = 100;
+
+Platform::StoreService& Store() {
+    return World::Current().Host().Services().Store;
+}
+
+bool IsGivenByOverride(IAPProduct) {
+    return false; // TODO(CloudDBManager): read the overrides, and listen for UserReady in Init
+}
+
+void InvokePurchaseFailed(const Action& onPurchaseFailed) {
+    try {
+        onPurchaseFailed.CallUnguarded();
+    } catch (const std::exception& error) {
+        Log::Error("[IAP] onPurchaseFailed callback threw: {0}", error.what());
+    }
+}
+
+void OnPurchaseFailed(std::string_view storeId, std::string_view reason, const Action& onPurchaseFailed) {
+    Log::Warning("Purchase Failed: {0}, Reason: {1}", storeId, reason);
+    InvokePurchaseFailed(onPurchaseFailed);
+}
+
+} // namespace
+
+void IAPManager::Payload::Describe(Fields& fields) {
+    fields("PurchasedProducts", PurchasedProducts);
+    fields("TransactionIDs", TransactionIDs);
+    fields("TotalPurchaseCount", TotalPurchaseCount);
+    fields("TotalPurchaseValue", TotalPurchaseValue);
+    fields("LastSkipItRefillDate", LastSkipItRefillDate);
+}
+
+void IAPManager::Describe(Fields& fields) {
+    fields.Required("m_Catalogue", m_Catalogue);
+}
+
+void IAPManager::Init() {
+    m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY);
+    SetInternalState();
+    // TODO(StarterBundle): keep it in m_StarterBundle, with a getter, and Initialize it here
+    Log::Info("IAPManager.Init: StarterBundle initialized and m_VaultIAPHandler");
+    // TODO(VaultIAPHandler): keep it in m_VaultIAPHandler (optional), with a getter, and Initialize it here
+}
+
+void IAPManager::OnEvent(TovakEvent event, const IEventData&) {
+    if (event != TovakEvent::CloudDB::UserReady)
+        return;
+    SetInternalState();
+    TovakSDK::Events->TriggerEvent(TovakEvent::IAP::UserDataApplied);
+}
+
+void IAPManager::ManualInit() {
+    InitializeIAP();
+    SetInternalState();
+    // TODO(IAPUI): keep it in m_IAPUI, with the getter UI, and Initialize(this) it here
+}
+
+void IAPManager::InitializeIAP() {
+    std::vector<Platform::ProductDefinition> definitions;
+    for (const IAPProduct product : EnumValues<IAPProduct>()) {
+        const InfoAttribute info = EnumInfoExtensions::GetInfo(product);
+        const ProductCatalogue::Listing& listing = m_Catalogue->Of(product);
+        // TODO(LocalizationManager): translate the title
+        definitions.push_back({info.ID, info.IsConsumable, listing.TitleKey, listing.USDCents});
+    }
+    Store().Initialize(std::move(definitions), Callback<const Platform::Result<>&>(this, &IAPManager::OnStoreAnswered));
+}
+
+void IAPManager::OnStoreAnswered(const Platform::Result<>& ready) {
+    if (ready)
+        OnInitialized();
+    else
+        Log::Error("IAP Initialization Failed: {}", ready.Error);
+}
+
+void IAPManager::OnInitialized() {
+    for (const StoreProduct& entry : Store().Products())
+        if (entry.IsAvailable)
+            m_Products.Set(entry.Id, entry);
+    // TODO(IAPUI): SetLocalizedProduct(m_Products)
+    m_IsInitialized = true;
+    SetInternalState();
+    TovakSDK::Events->TriggerEvent(TovakEvent::IAP::Initialized);
+    // TODO(StarterBundle): PostIAPInit
+    // TODO(VaultIAPHandler): PostIAPInit
+}
+
+void IAPManager::BuyProduct(IAPProduct product, Action onPurchaseDone, Action onPurchaseFailed) {
+    if (!m_IsInitialized) {
+        Log::Warning("BuyProduct failed. IAP not initialized.");
+        return InvokePurchaseFailed(onPurchaseFailed);
+    }
+    const std::string id = GetID(product);
+    if (const StoreProduct* entry = Store().Find(id); !entry || !entry->IsAvailable) {
+        Log::Error("Product not found or not available: {}", id);
+        return InvokePurchaseFailed(onPurchaseFailed);
+    }
+
+    // The actions travel with their request, so that they can neither pay for another nor be displaced by one.
+    const auto conclude = [this, id, onPurchaseDone, onPurchaseFailed](const Platform::Result<StoreProduct>& result) {
+        if (result)
+            ProcessPurchase(*result.Value, onPurchaseDone);
+        else
+            OnPurchaseFailed(id, result.Error, onPurchaseFailed);
+    };
+    Store().Purchase(id, Callback<const Platform::Result<StoreProduct>&>(this, conclude));
+}
+
+void IAPManager::RestorePurchases() {
+    Log::Info("RestorePurchases is not supported on this platform.");
+}
+
+void IAPManager::ProcessPurchase(const StoreProduct& entry, const Action& onPurchaseDone) {
+    const std::optional<IAPProduct> product = EnumInfoExtensions::TryParseID<IAPProduct>(entry.Id);
+    if (!product)
+        return;
+    onPurchaseDone();
+    HandlePurchase(*product);
+    m_Payload.PurchasedProducts.Add(*product);
+    m_Products.Set(entry.Id, entry);
+    Save();
+    TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchased, IAPProductPurchasedEventData(*product));
+    if (!entry.TransactionId.empty() && m_Payload.TransactionIDs.Add(entry.TransactionId))
+        CountTransaction(*product, entry);
+}
+
+void IAPManager::CountTransaction(IAPProduct product, const StoreProduct& entry) {
+    // Adding in cents keeps the total exact.
+    const double centsSoFar = RoundToEven(m_Payload.TotalPurchaseValue * k_CentsInADollar);
+    m_Payload.TotalPurchaseValue = (centsSoFar + m_Catalogue->USDCentsOf(product)) / k_CentsInADollar;
+    ++m_Payload.TotalPurchaseCount;
+    Save();
+    static_cast<void>(entry); // TODO(MMPManager): report the purchase, also to Stats
+    TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchasedUnique, IAPProductPurchasedEventData(product));
+}
+
+bool IAPManager::IsPurchased(IAPProduct product) const {
+    return IsGivenByOverride(product) || IsIncludedInAnother(product) ||
+           m_Payload.PurchasedProducts.Contains(product) || IsPurchasedFromStore(GetID(product));
+}
+
+bool IAPManager::IsIncludedInAnother(IAPProduct product) const {
+    if (product == PERMANENT_PROFIT_BOOST_OFFER_2)
+        return IS_ROYAL_NO_ADS_ACQUIRED || IS_PERMANENT_PROFIT_BOOST_ACQUIRED;
+    return IS_ROYAL_NO_ADS_ACQUIRED && (product == PERMANENT_PROFIT_BOOST || product == PERMANENT_SPEED_BOOST);
+}
+
+bool IAPManager::IsPurchasedFromStore(std::string_view storeId) const {
+    const StoreProduct* entry = m_Products.Find(storeId);
+    return entry && !entry->IsConsumable && entry->IsOwned;
+}
+
+void IAPManager::SetInternalState() {
+    for (const IAPProduct product : {PERMANENT_PROFIT_BOOST, PERMANENT_PROFIT_BOOST_OFFER_2, OFFLINE_BOOST_1,
+                                     PERMANENT_SPEED_BOOST, STARTUP_BUNDLE_OFFER_2, STARTUP_BUNDLE_OFFER_1, NO_ADS_ROYAL, TIME_TRAVELLER})
+        if (IsPurchased(product))
+            HandlePurchase(product);
+
+    for (const IAPProduct product :
+         {VAULT_FASTLANE_OFFER_1, VAULT_FASTLANE_OFFER_2, VAULT_FASTLANE_OFFER_3, VAULT_FASTLANE_BUNDLE_ALL})
+        IS_VAULT_FASTLANE_ACQUIRED |= IsPurchased(product);
+
+    // This one counts as the starter bundle only in the run in which it was bought.
+    if (IsPurchased(NO_ADS_LITE)) {
+        IS_NO_ADS_ACQUIRED = true;
+        HandleFreeSkipItsEveryDay();
+    }
+}
+
+void IAPManager::HandlePurchase(IAPProduct product) {
+    switch (product) {
+    case OFFLINE_BOOST_1:
+        IS_OFFLINE_BOOST_ACQUIRED = true;
+        break;
+    case PERMANENT_PROFIT_BOOST:
+    case PERMANENT_PROFIT_BOOST_OFFER_2:
+        IS_PERMANENT_PROFIT_BOOST_ACQUIRED = true;
+        break;
+    case PERMANENT_SPEED_BOOST:
+        IS_PERMANENT_SPEED_BOOST_ACQUIRED = true;
+        break;
+    case NO_ADS_LITE:
+    case STARTUP_BUNDLE_OFFER_2:
+        IS_NO_ADS_ACQUIRED = IS_STARTER_BUNDLE_ACQUIRED = true;
+        break;
+    case STARTUP_BUNDLE_OFFER_1:
+        IS_STARTER_BUNDLE_ACQUIRED = true;
+        break;
+    case NO_ADS_ROYAL:
+        IS_ROYAL_NO_ADS_ACQUIRED = IS_NO_ADS_ACQUIRED = true;
+        IS_PERMANENT_PROFIT_BOOST_ACQUIRED = IS_PERMANENT_SPEED_BOOST_ACQUIRED = true;
+        break;
+    case TIME_TRAVELLER:
+        IS_TIME_TRAVELLER_ACQUIRED = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void IAPManager::HandleFreeSkipItsEveryDay() {
+    const DateTime now = DateTime::Now();
+    const std::string refillDay = now.AddHours(-k_RefillHour).ToText("yyyy-MM-dd");
+    const std::string& lastDay = m_Payload.LastSkipItRefillDate;
+    if (!lastDay.empty() && (lastDay == refillDay || now.Hour() < k_RefillHour))
+        return;
+    if (TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::SkipIt) < k_DailySkipIts)
+        TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::SkipIt, k_DailySkipIts);
+    m_Payload.LastSkipItRefillDate = refillDay;
+    Save();
+}
+
+const StoreProduct* IAPManager::GetProductDetailFor(IAPProduct product) const {
+    return m_Products.Find(GetID(product));
+}
+
+std::string IAPManager::GetDisplayPrice(IAPProduct product) const {
+    return m_Products.GetOr(GetID(product)).PriceText;
+}
+
+double IAPManager::GetProductUSDPrice(IAPProduct product) const {
+    return m_Catalogue->USDCentsOf(product) / k_CentsInADollar;
+}
+
+void IAPManager::Save() const {
+    TovakSDK::DB->SetPayload(DB_KEY, m_Payload);
+}
+
+} // namespace Tovak

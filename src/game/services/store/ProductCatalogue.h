@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/sdk/support/SerializedDictionary.h"
+#include "game/services/store/IAPProduct.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Tovak {
+
+// What each product is called, looks like and costs. Every product is in it.
+class ProductCatalogue : public Asset {
+public:
+    struct Listing {
+        std::string TitleKey;
+        Ref<Sprite> Icon;
+        int USDCents = 0;
+
+        void Describe(Fields& fields);
+    };
+
+    void Describe(Fields& fields) override;
+
+    // Throws for a number that is no product's.
+    const Listing& Of(IAPProduct product) const { return m_Products.At(product); }
+
+    // The list price; zero for such a number.
+    int USDCentsOf(IAPProduct product) const { return m_Products.GetOr(product).USDCents; }
+
+private:
+    SerializedDictionary<IAPProduct, Listing> m_Products;
+};
+
+} // namespace Tovak
