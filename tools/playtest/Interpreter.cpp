@@ -6,6 +6,7 @@
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/services/abtest/ABTestManager.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
@@ -80,6 +81,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"look", "look", &Interpreter::Look},
         {"screenshot", "screenshot FILE.png", &Interpreter::Screenshot},
         {"service", "service NAME OUTCOME", &Interpreter::Service},
+        {"flag", "flag NAME on|off", &Interpreter::Flag},
         {"monkey", "monkey COUNT", &Interpreter::PlayAtRandom},
         {"stats", "stats", &Interpreter::Measure},
         {"restart", "restart", &Interpreter::Restart},
@@ -217,6 +219,14 @@ Interpreter::Work Interpreter::Service(Arguments& arguments) {
     return [this, name, outcome = arguments.Text("OUTCOME")](Value&) {
         m_Driver.World().Host().StandIns().SetNextOutcome(name, outcome);
     };
+}
+
+Interpreter::Work Interpreter::Flag(Arguments& arguments) {
+    const Tovak::ABFlag& flag = Tovak::ABTestManager::FlagNamed(arguments.Text("NAME"));
+    const std::string state = arguments.Text("on or off");
+    if (state != "on" && state != "off")
+        throw Failure(fmt::format("a flag is on or off, not \"{}\"", state));
+    return [&flag, isOn = state == "on"](Value&) { flag.Force(isOn); };
 }
 
 Interpreter::Work Interpreter::PlayAtRandom(Arguments& arguments) {

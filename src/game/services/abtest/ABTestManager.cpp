@@ -32,7 +32,6 @@ std::string TextOf(const Value& stored) {
     return stored.IsText() ? stored.AsText() : Platform::WriteJson(stored);
 }
 
-
 } // namespace
 
 const ABFlag& ABTestManager::FlagNamed(std::string_view name) {

@@ -84,12 +84,9 @@ LocalABTestProvider::Version LocalABTestProvider::ParseVersion(std::string_view 
 
 ABPlatform LocalABTestProvider::DetectRuntimePlatform() {
     switch (ThisDevice().Kind) {
-    case Platform::DeviceKind::Android:
-        return ABPlatform::Android;
-    case Platform::DeviceKind::iOS:
-        return ABPlatform::iOS;
-    default:
-        return ABPlatform::Any;
+    case Platform::DeviceKind::Android: return ABPlatform::Android;
+    case Platform::DeviceKind::iOS: return ABPlatform::iOS;
+    default: return ABPlatform::Any;
     }
 }
 

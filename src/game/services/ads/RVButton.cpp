@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/time/TimeManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/SkipItUI.h"
 #include "game/services/store/IAPManager.h"
@@ -15,7 +16,6 @@ REGISTER_CLASS(RVButton);
 namespace {
 
 constexpr double k_LateRewardSeconds = 0.5;
-constexpr float k_PhysicsStep = 0.02f;
 
 bool IsRoyal() {
     return TovakSDK::IAP->IS_ROYAL_NO_ADS_ACQUIRED;
@@ -23,11 +23,6 @@ bool IsRoyal() {
 
 int Tickets() {
     return ToInt(TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::SkipIt));
-}
-
-void SetTimeScale(float scale) {
-    Time::SetScale(scale);
-    Time::SetFixedStep(k_PhysicsStep * scale);
 }
 
 } // namespace
@@ -163,11 +158,11 @@ void RVButton::CallClose() {
 
 void RVButton::PauseGame() {
     m_GameTimeScale = Time::Scale();
-    SetTimeScale(0);
+    TimeManager::SetTimeScale(0);
 }
 
 void RVButton::ResumeGame() {
-    SetTimeScale(m_GameTimeScale);
+    TimeManager::SetTimeScale(m_GameTimeScale);
 }
 
 } // namespace Tovak

@@ -4,6 +4,7 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/store/ProductCatalogue.h"
 #include "platform/Host.h"
@@ -83,8 +84,8 @@ void IAPManager::InitializeIAP() {
     for (const IAPProduct product : EnumValues<IAPProduct>()) {
         const InfoAttribute info = EnumInfoExtensions::GetInfo(product);
         const ProductCatalogue::Listing& listing = m_Catalogue->Of(product);
-        // TODO(LocalizationManager): translate the title
-        definitions.push_back({info.ID, info.IsConsumable, listing.TitleKey, listing.USDCents});
+        const std::string title = TovakSDK::Localization->GetText(listing.TitleKey);
+        definitions.push_back({info.ID, info.IsConsumable, title, listing.USDCents});
     }
     Store().Initialize(std::move(definitions), Callback<const Platform::Result<>&>(this, &IAPManager::OnStoreAnswered));
 }
@@ -174,8 +175,9 @@ bool IAPManager::IsPurchasedFromStore(std::string_view storeId) const {
 }
 
 void IAPManager::SetInternalState() {
-    for (const IAPProduct product : {PERMANENT_PROFIT_BOOST, PERMANENT_PROFIT_BOOST_OFFER_2, OFFLINE_BOOST_1,
-                                     PERMANENT_SPEED_BOOST, STARTUP_BUNDLE_OFFER_2, STARTUP_BUNDLE_OFFER_1, NO_ADS_ROYAL, TIME_TRAVELLER})
+    for (const IAPProduct product :
+         {PERMANENT_PROFIT_BOOST, PERMANENT_PROFIT_BOOST_OFFER_2, OFFLINE_BOOST_1, PERMANENT_SPEED_BOOST,
+          STARTUP_BUNDLE_OFFER_2, STARTUP_BUNDLE_OFFER_1, NO_ADS_ROYAL, TIME_TRAVELLER})
         if (IsPurchased(product))
             HandlePurchase(product);
 
@@ -192,32 +194,19 @@ void IAPManager::SetInternalState() {
 
 void IAPManager::HandlePurchase(IAPProduct product) {
     switch (product) {
-    case OFFLINE_BOOST_1:
-        IS_OFFLINE_BOOST_ACQUIRED = true;
-        break;
+    case OFFLINE_BOOST_1: IS_OFFLINE_BOOST_ACQUIRED = true; break;
     case PERMANENT_PROFIT_BOOST:
-    case PERMANENT_PROFIT_BOOST_OFFER_2:
-        IS_PERMANENT_PROFIT_BOOST_ACQUIRED = true;
-        break;
-    case PERMANENT_SPEED_BOOST:
-        IS_PERMANENT_SPEED_BOOST_ACQUIRED = true;
-        break;
+    case PERMANENT_PROFIT_BOOST_OFFER_2: IS_PERMANENT_PROFIT_BOOST_ACQUIRED = true; break;
+    case PERMANENT_SPEED_BOOST: IS_PERMANENT_SPEED_BOOST_ACQUIRED = true; break;
     case NO_ADS_LITE:
-    case STARTUP_BUNDLE_OFFER_2:
-        IS_NO_ADS_ACQUIRED = IS_STARTER_BUNDLE_ACQUIRED = true;
-        break;
-    case STARTUP_BUNDLE_OFFER_1:
-        IS_STARTER_BUNDLE_ACQUIRED = true;
-        break;
+    case STARTUP_BUNDLE_OFFER_2: IS_NO_ADS_ACQUIRED = IS_STARTER_BUNDLE_ACQUIRED = true; break;
+    case STARTUP_BUNDLE_OFFER_1: IS_STARTER_BUNDLE_ACQUIRED = true; break;
     case NO_ADS_ROYAL:
         IS_ROYAL_NO_ADS_ACQUIRED = IS_NO_ADS_ACQUIRED = true;
         IS_PERMANENT_PROFIT_BOOST_ACQUIRED = IS_PERMANENT_SPEED_BOOST_ACQUIRED = true;
         break;
-    case TIME_TRAVELLER:
-        IS_TIME_TRAVELLER_ACQUIRED = true;
-        break;
-    default:
-        break;
+    case TIME_TRAVELLER: IS_TIME_TRAVELLER_ACQUIRED = true; break;
+    default: break;
     }
 }
 
