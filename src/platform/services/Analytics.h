@@ -36,7 +36,7 @@ public:
     virtual void TrackAdImpressions() = 0;
 
     virtual void LogProgressionComplete(std::string_view first, std::string_view second, std::string_view third,
-                                        int score) = 0;
+                                        std::optional<int> score) = 0;
     virtual void LogDesign(std::string_view id, float value) = 0;
     virtual void LogResource(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
                              std::string_view itemId) = 0;

@@ -2,6 +2,7 @@
 
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/services/attribution/MMPManager.h"
 #include "game/sdk/events/Events.h"
 
 namespace Tovak {
@@ -30,7 +31,8 @@ bool GameLevelManagerV2::CompleteLevel() {
     }
     ++m_Payload.CurrentLevelNumber;
     TovakSDK::DB->SetPayload(PayloadKey, m_Payload);
-    // TODO(MMPManager): when the era is now 2, call LogEra2Reached
+    if (CurrentLevelNumber() == 2 && TovakSDK::MMP)
+        TovakSDK::MMP->LogEra2Reached();
     TovakSDK::Events->TriggerEvent(TovakEvent::GameLevel::Complete);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/data/OrderedSet.h"
 #include "game/sdk/core/ITovakManager.h"
+#include "game/services/online/Completion.h"
 #include "game/services/online/UserData.h"
 #include "platform/services/Accounts.h"
 #include "platform/services/Analytics.h"
@@ -90,11 +91,13 @@ private:
     void SavePayload() const;
 
     Routine FetchUserDataWrapper();
+    Routine SignInAndFetch();
     Routine Relink();
-    Routine SignInUserAsync();
+    Routine SignInUserAsync(Completion<Platform::CloudUser> user);
     Routine FetchUserDataAsync();
     void BroadcastUserReady();
     Routine SavePaidGrants(Callback<const Platform::Result<>&> done);
+    Routine UploadTicket(std::string ticketId, Value ticket, Callback<bool> done);
     void LogNamedStep(std::string_view eventName, std::string_view parameter, std::string_view name);
 
     Ref<ILRDValidator> m_ILRDValidator;

@@ -34,8 +34,8 @@ public:
     void TrackAdImpressions() override { Accept("track-ad-impressions"); }
 
     void LogProgressionComplete(std::string_view first, std::string_view second, std::string_view third,
-                                int score) override {
-        Accept("progression", {{"dimensions", Value::List({first, second, third})}, {"score", score}});
+                                std::optional<int> score) override {
+        Accept("progression", {{"dimensions", Value::List({first, second, third})}, {"score", score ? Value(*score) : Value()}});
     }
     void LogDesign(std::string_view id, float value) override { Accept("design", {{"id", id}, {"value", value}}); }
     void LogResource(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
