@@ -2,8 +2,8 @@
 
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/services/attribution/MMPManager.h"
 #include "game/sdk/events/Events.h"
+#include "game/services/attribution/MMPManager.h"
 
 namespace Tovak {
 

@@ -22,7 +22,8 @@ constexpr std::string_view TRACK_ILRD_URL = "{}/trackILRD";
 constexpr double k_TimeoutSeconds = 10;
 
 std::int64_t UnixMilliseconds() {
-    return (DateTime::UtcNow().Ticks() - Platform::Clock::k_UnixEpochTicks) / (Platform::Clock::k_TicksPerSecond / 1000);
+    return (DateTime::UtcNow().Ticks() - Platform::Clock::k_UnixEpochTicks) /
+           (Platform::Clock::k_TicksPerSecond / 1000);
 }
 
 } // namespace
@@ -68,10 +69,12 @@ std::string ILRDValidator::ILRDPayload(std::string_view userId, const Platform::
 
 void ILRDValidator::SendILRDRequest(std::string body) {
     const Callback<const Platform::HttpResponse&> done{this, [](const Platform::HttpResponse& response) {
-        if (!response.IsSuccess())
-            Log::Warning("[ILRDValidator] ILRD request failed: {}", response.Error);
-    }};
-    World::Current().Host().GetHttp().PostJson(fmt::format(TRACK_ILRD_URL, m_Host), std::move(body), k_TimeoutSeconds, done);
+                                                           if (!response.IsSuccess())
+                                                               Log::Warning("[ILRDValidator] ILRD request failed: {}",
+                                                                            response.Error);
+                                                       }};
+    World::Current().Host().GetHttp().PostJson(fmt::format(TRACK_ILRD_URL, m_Host), std::move(body), k_TimeoutSeconds,
+                                               done);
 }
 
 std::string ILRDValidator::GetCountryCode() {

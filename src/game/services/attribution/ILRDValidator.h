@@ -19,7 +19,8 @@ public:
     static std::string GetABTestDataJson();
 
 private:
-    static std::string ILRDPayload(std::string_view userId, const Platform::AdInfo& adInfo, std::string_view placementId);
+    static std::string ILRDPayload(std::string_view userId, const Platform::AdInfo& adInfo,
+                                   std::string_view placementId);
     void SendILRDRequest(std::string body);
 
     // With its scheme, and without a path.

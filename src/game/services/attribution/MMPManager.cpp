@@ -98,7 +98,8 @@ void MMPManager::ActivateFacebook() {
 }
 
 void MMPManager::LogD1Retention_Firebase() {
-    if (TovakSDK::CloudDB->IsFirebaseReady() && IsDayOneReturn() && ClaimOnce(m_Payload.IsD1RetentionEventSent_Firebase))
+    if (TovakSDK::CloudDB->IsFirebaseReady() && IsDayOneReturn() &&
+        ClaimOnce(m_Payload.IsD1RetentionEventSent_Firebase))
         TovakSDK::CloudDB->LogExactEvent("d1_retention", {});
 }
 

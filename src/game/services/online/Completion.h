@@ -26,7 +26,8 @@ public:
         return Until([self = *this] { return self.HasArrived(); });
     }
     Wait ArrivalWithin(double realSeconds) const {
-        return Until([self = *this, end = Time::Real() + realSeconds] { return self.HasArrived() || Time::Real() >= end; });
+        return Until(
+            [self = *this, end = Time::Real() + realSeconds] { return self.HasArrived() || Time::Real() >= end; });
     }
 
 private:

@@ -23,7 +23,8 @@ public:
     void SetABTestCustomDimension(int treatmentValue) override;
     void StartRetentionLogging() override;
     void PublishMainProgression(std::string_view dim1, std::string_view dim2, std::string_view dim3) override;
-    void PublishProgression(std::string_view dim1, Dimension dim2, Dimension dim3, Dimension dim4, Dimension dim5, bool sendFirebase) override;
+    void PublishProgression(std::string_view dim1, Dimension dim2, Dimension dim3, Dimension dim4, Dimension dim5,
+                            bool sendFirebase) override;
     void PublishResourceSource(int amount, std::string_view itemType, std::string_view itemId) override;
     void PublishResourceSink(int amount, std::string_view itemType, std::string_view itemId) override;
     void PublishChestPurchase(std::string_view chestType, int value) override;

@@ -34,7 +34,8 @@ void Stats::PublishMainProgression(std::string_view dim1, std::string_view dim2,
     m_provider->PublishMainProgression(dim1, dim2, dim3);
 }
 
-void Stats::PublishProgression(std::string_view dim1, Dimension dim2, Dimension dim3, Dimension dim4, Dimension dim5, bool sendFirebase) {
+void Stats::PublishProgression(std::string_view dim1, Dimension dim2, Dimension dim3, Dimension dim4, Dimension dim5,
+                               bool sendFirebase) {
     m_provider->PublishProgression(dim1, dim2, dim3, dim4, dim5, sendFirebase);
 }
 

@@ -28,7 +28,8 @@ std::string Numbered(std::string_view prefix, int number) {
 
 void PublishInEra(int era, std::string_view kind, std::string_view step) {
     Reporting::AttemptQuietly([&] {
-        Reporting::Services().Gameplay.LogProgressionComplete(Numbered(STR_LEVEL_PREFIX, era), kind, step, std::nullopt);
+        Reporting::Services().Gameplay.LogProgressionComplete(Numbered(STR_LEVEL_PREFIX, era), kind, step,
+                                                              std::nullopt);
     });
 }
 

@@ -35,7 +35,8 @@ public:
 
     void LogProgressionComplete(std::string_view first, std::string_view second, std::string_view third,
                                 std::optional<int> score) override {
-        Accept("progression", {{"dimensions", Value::List({first, second, third})}, {"score", score ? Value(*score) : Value()}});
+        Accept("progression",
+               {{"dimensions", Value::List({first, second, third})}, {"score", score ? Value(*score) : Value()}});
     }
     void LogDesign(std::string_view id, float value) override { Accept("design", {{"id", id}, {"value", value}}); }
     void LogResource(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
