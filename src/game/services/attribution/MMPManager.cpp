@@ -2,8 +2,8 @@
 
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/services/ads/AdsManager.h"
 #include "game/sdk/events/Events.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/services/attribution/TenjinManager.h"
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/Reporting.h"

@@ -3,11 +3,11 @@
 #include "engine/data/Format.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/services/store/IAPManager.h"
-#include "game/services/ads/AdsManager.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/services/ads/AdsManager.h"
 #include "game/services/attribution/TenjinManager.h"
+#include "game/services/store/IAPManager.h"
 
 namespace Tovak {
 

@@ -2,8 +2,8 @@
 
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/services/abtest/ABTestManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/services/abtest/ABTestManager.h"
 #include "game/services/attribution/MMPManager.h"
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/Reporting.h"
