@@ -1,16 +1,19 @@
 #include "game/sdk/events/EventManager.h"
 
+#include "game/sdk/events/EventDelegateManager.h"
+
 namespace Tovak {
 
 REGISTER_CLASS(EventManager);
 
 void EventManager::Init() {
-    // TODO(EventDelegateManager): keep the one on this object and call its Init
+    m_EventDelegateManager = GetComponent<EventDelegateManager>();
 }
 
 void EventManager::TriggerEvent(Bindings::Events event, const std::any& data) {
     m_EventDictionary[event](data);
-    // TODO(EventDelegateManager): pass the event's name to its TriggerEvent
+    if (m_EventDelegateManager)
+        m_EventDelegateManager->TriggerEvent(EnumName(event));
 }
 
 void EventManager::FillAllAvailableEvents() {

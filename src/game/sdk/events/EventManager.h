@@ -8,6 +8,8 @@
 
 namespace Tovak {
 
+class EventDelegateManager;
+
 // The older bus, keyed by an enumeration. Listeners are methods that take whatever the raiser passed:
 //
 //     TovakSDK::EventManager->StartListening(Bindings::Events::OnTransaction, this, &Board::OnTransaction);
@@ -34,6 +36,7 @@ public:
     std::vector<std::string> AllAvailableEvents;
 
 private:
+    Ref<EventDelegateManager> m_EventDelegateManager;
     std::map<Bindings::Events, Signal<const std::any&>> m_EventDictionary;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/sound/SoundManager.h"
 #include "game/sdk/time/TimeManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/SkipItUI.h"
@@ -99,7 +100,7 @@ void RVButton::HandleBtnClick() {
         return m_ByPassClick();
 
     m_ThisButton->SetInteractable(false);
-    // TODO(SoundManager): play ButtonPress2
+    TovakSDK::Instance()->GetManager<SoundManager>()->PlayAudio(Bindings::Sounds::ButtonPress2);
     // TODO(HapticManager): play LightImpact
     m_OnRVClicked();
 

@@ -1,0 +1,176 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/sdk/DBManager.h"
+#include "game/sdk/events/EventManager.h"
+#include "game/sdk/settings/SettingsManager.h"
+#include "game/sdk/sound/SoundManager.h"
+#include "game/sdk/wallet/CurrencyManager.h"
+#include "game/services/online/CloudDBManager.h"
+#include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Host.h"
+#include "platform/Json.h"
+#include "platform/services/local/LocalServices.h"
+#include "support/PlayedGame.h"
+#include "support/SdkTest.h"
+
+#include <fstream>
+
+using namespace Tovak;
+using testing::ElementsAre;
+
+namespace {
+
+template <class T>
+Ref<T> Named(std::string_view name) {
+    for (const Ref<T>& component : Scenes::Get().FindAll<T>(Inactive::Include))
+        if (component->Object().Name() == name)
+            return component;
+    return nullptr;
+}
+
+class Settings : public Testing::SdkTest {
+protected:
+    SettingsManager& Manager() { return *TovakSDK::Settings; }
+    Platform::ScriptedDevice& Device() { return dynamic_cast<Platform::ScriptedDevice&>(World().Host().GetDevice()); }
+    static double Gems() { return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Jewel); }
+
+    void SignIn() {
+        ASSERT_TRUE(RunUntil([] { return TovakSDK::CloudDB->UserData() != nullptr; }, 60));
+    }
+    std::filesystem::path CloudFile(std::vector<std::string> below = {}) {
+        below.insert(below.begin(), {"users", TovakSDK::CloudDB->UserId()});
+        return World().Host().StandIns().Documents.FileOf(below);
+    }
+};
+
+TEST_F(Settings, ReopeningWhileItClosesKeepsThePopupOpen) {
+    const Ref<Button> copy = Named<Button>("Copy");
+    Manager().ShowPopup();
+    Manager().HidePopup();
+    Run(0.2);
+    Manager().ShowPopup();
+    Run(1);
+    EXPECT_TRUE(copy->IsActiveAndEnabled());
+
+    Manager().HidePopup();
+    Run(0.4);
+    EXPECT_FALSE(copy->IsActiveAndEnabled());
+}
+
+TEST_F(Settings, TheCommunityPaysOnceOnReturnEvenAfterARestart) {
+    Away(5);
+    EXPECT_EQ(Gems(), 0);
+    Named<Button>("Community")->Click();
+    EXPECT_THAT(Device().OpenedUrls, ElementsAre(testing::EndsWith("/community")));
+    RestartSdk();
+    Away(5);
+    EXPECT_EQ(Gems(), 20);
+
+    RestartSdk();
+    Manager().Btn_Discord();
+    Away(5);
+    EXPECT_EQ(Gems(), 20);
+}
+
+TEST_F(Settings, TheCommunitysGemsFlyWhileThePopupIsOpen) {
+    Manager().ShowPopup();
+    Manager().Btn_Discord();
+    Away(5);
+    Run(5);
+    EXPECT_EQ(Gems(), 20);
+}
+
+TEST_F(Settings, CollectingPaysGemGrantsOnceAndLeavesOthersPending) {
+    SignIn();
+    const auto pending = [](Bindings::Currency currency, double amount) {
+        return Grant{static_cast<int>(currency), amount, "thanks", std::string(Grant::k_Pending)};
+    };
+    const UserData granted{.Grants = {pending(Bindings::Currency::Jewel, 33), pending(Bindings::Currency::Coin, 5)}};
+    std::filesystem::create_directories(CloudFile().parent_path());
+    std::ofstream(CloudFile()) << Platform::WriteJson(granted.ToDictionary());
+    RestartSdk();
+    SignIn();
+
+    const Ref<Button> collect = Named<Button>("CollectGrants");
+    Manager().ShowPopup();
+    EXPECT_EQ(collect->Object().GetComponentInChildren<Label>()->Text(), "Collect<br>33 <sprite=0>");
+    collect->Click();
+    Manager().ShowPopup();
+    collect->Click();
+    Run(5);
+    EXPECT_EQ(Gems(), 33);
+    EXPECT_FALSE(collect->IsActiveAndEnabled());
+
+    RestartSdk();
+    SignIn();
+    EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Jewel), 0);
+    EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Coin), 5);
+}
+
+TEST_F(Settings, TheSupportMailNamesTheUploadedTicket) {
+    SignIn();
+    TovakSDK::DB->CommitDB();
+    const std::string ticket = std::to_string(DateTime::UtcNow().Ticks());
+    Named<Button>("Support")->Click();
+    Run(2);
+    EXPECT_THAT(Device().OpenedUrls,
+                ElementsAre("mailto:support@orvalia.example?subject=Orvalia%20Support&body=User%20ID%3A%20" +
+                            TovakSDK::CloudDB->UserId() + "%0ATicket%20ID%3A%20" + ticket +
+                            "%0A%0A---%20Add%20details%20below%20---%0A"));
+    EXPECT_TRUE(std::filesystem::exists(CloudFile({"support-tickets", ticket})));
+
+    Named<Button>("Copy")->Click();
+    EXPECT_EQ(Device().Clipboard, TovakSDK::CloudDB->UserId());
+}
+
+TEST_F(Settings, MusicWaitsForItsMilestoneAndFollowsTheSwitch) {
+    const auto isPlaying = [] { return Named<AudioSource>("Music")->IsPlaying(); };
+    Manager().SetCanPlaySound(true);
+    Run(2);
+    EXPECT_FALSE(isPlaying());
+    TovakSDK::GameData->SetGameStateIfNotActive(GameStates::FirstTrainStationBuilt);
+    EXPECT_TRUE(isPlaying());
+    Manager().SetCanPlaySound(false);
+    EXPECT_FALSE(isPlaying());
+    Manager().SetCanPlaySound(true);
+    EXPECT_TRUE(isPlaying());
+
+    RestartSdk();
+    Run(1.1);
+    EXPECT_TRUE(isPlaying());
+}
+
+class ButtonSounds : public Testing::PlayedGame {};
+
+TEST_F(ButtonSounds, EveryTapSoundsOnceUnlessSoundIsOff) {
+    Play("wait 8");
+    std::vector<std::string> heard;
+    Audio::Get().OnStarted.Connect(&Audio::Get(), [&](const Sound& sound) { heard.push_back(sound.Name()); });
+    for (const std::string target : {"SettingsButton", "Privacy", "SoundSwitch", "Privacy", "SoundSwitch", "Close"})
+        Play("tap " + target + "\nwait 0.5");
+    EXPECT_THAT(heard, ElementsAre("press", "press", "press", "close"));
+}
+
+class EventDelegates : public Testing::TestWorld {};
+
+TEST_F(EventDelegates, AnswerTheirEventInOrder) {
+    const Ref<GameObject> bus = Spawn(R"(
+        components:
+          EventManager:
+          EventDelegateManager:
+            events:
+              - {eventName: OnTransaction, calls: {call: Lamp.SetActive, with: true}}
+              - {eventName: OnTransaction, calls: {call: Lamp.SetActive, with: false}}
+        children: [{name: Lamp}])");
+    const Ref<EventManager> events = bus->GetComponent<EventManager>();
+    events->Init();
+    events->TriggerEvent(Bindings::Events::OnUpgrade);
+    EXPECT_TRUE(bus->Child(0).IsActiveInHierarchy());
+    events->TriggerEvent(Bindings::Events::OnTransaction);
+    EXPECT_FALSE(bus->Child(0).IsActiveInHierarchy());
+}
+
+} // namespace
