@@ -2,6 +2,7 @@
 
 #include "engine/data/Strings.h"
 #include "playtest/Interpreter.h"
+#include "support/GameTest.h"
 
 namespace Testing {
 
@@ -9,6 +10,10 @@ Playtest::Driver& PlayedGame::Game() {
     if (!m_Driver)
         m_Driver.emplace(Options);
     return *m_Driver;
+}
+
+void PlayedGame::EnterTown() {
+    ASSERT_TRUE(Game().WaitUntil(IsInTown, 10)) << "the town did not load";
 }
 
 void PlayedGame::Play(const std::string& script) {

@@ -18,6 +18,9 @@ protected:
     // Starts the game when it is first asked for.
     Playtest::Driver& Game();
 
+    // Waits for the splash and the loading panel to pass.
+    void EnterTown();
+
     // Runs lines of the playtest language. The test fails when one of them does.
     void Play(const std::string& script);
 

@@ -1,9 +1,18 @@
 #include "game/sdk/GameManager.h"
 
 #include "engine/content/Fields.h"
+#include "game/cards/gacha/GachaManager.h"
+#include "game/cards/vault/VaultManager.h"
+#include "game/progression/xp/XPManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/events/Events.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/support/Helper.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/services/abtest/ABTestManager.h"
+#include "game/services/online/CloudDBManager.h"
+#include "game/services/online/StatsPublisher.h"
+#include "game/services/store/IAPManager.h"
 
 namespace Tovak {
 
@@ -13,6 +22,26 @@ namespace {
 
 constexpr std::string_view FirstTimeCurrency = "First_Time_Currency";
 
+// The onboarding step that reveals the upgrades button, and the level that the card tutorial brings the first card to.
+constexpr int k_UpgradesOnboardingStep = 3;
+constexpr int k_TutoredCardLevel = 2;
+
+constexpr GameStates k_WatchedStates[] = {GameStates::SecondaryUpgradesUIUnlocked, GameStates::FirstChestGiven,
+                                          GameStates::FirstMilestoneAchievedOnZone1};
+
+int Era() {
+    return TovakSDK::GameLevel->CurrentLevelNumber();
+}
+
+bool HasNoCoins() {
+    return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coin) == 0;
+}
+
+bool OpensCardsOrShop(TovakEvent event) {
+    return event == TovakEvent::Gacha::PanelUIOpen || event == TovakEvent::Gacha::RewardUIPanelOpen ||
+           event == TovakEvent::Gacha::CardPopupUIOpen || event == TovakEvent::IAP::UIPanelOpen;
+}
+
 } // namespace
 
 void GameManager::Describe(Fields& fields) {
@@ -21,13 +50,140 @@ void GameManager::Describe(Fields& fields) {
 }
 
 void GameManager::OnAwake() {
-    Helper::DoItOnce(FirstTimeCurrency, [this] {
-        TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Coin, m_FirstTimeCurrency);
-    });
+    Helper::DoItOnce(FirstTimeCurrency, [this] { GrantFirstCoins(); });
+    StatsPublisher::GameStart();
+    // TODO(XPManager): ShowUI and SetupXPEffectUI
 }
 
 void GameManager::OnAllAwakeDone() {
+    // TODO(MenuBar): keep UIMenu->GetMenu(UIPanel::MenuBar) as m_MenuBar, if it is one
+    // TODO(OnboardingManager): connect OnOnboardingStepComplete to its signal of that name
+    TovakSDK::Events->AddListener(this, {TovakEvent::Gacha::CardReadyForUpgrade, TovakEvent::Tutorial::Complete,
+                                         TovakEvent::OfflineRewards::Claimed, TovakEvent::IAP::Initialized,
+                                         TovakEvent::Gacha::PanelUIOpen, TovakEvent::Gacha::PanelUIClosed,
+                                         TovakEvent::Gacha::RewardUIPanelOpen, TovakEvent::Gacha::RewardUIPanelClosed,
+                                         TovakEvent::Gacha::CardPopupUIClosed, TovakEvent::Gacha::CardPopupUIOpen,
+                                         TovakEvent::IAP::UIPanelOpen, TovakEvent::IAP::UIPanelClosed});
+    HandleUIFeatureUnlocks();
     TovakSDK::Instance()->GameReady();
+    TovakSDK::CloudDB->LogFirebaseEvent("enter_game_ready");
+    HandleFirstTimeInvestment();
+    // TODO(GachaManager): m_CurrentLevelOfZone1Card = the level of Automator_Zone1
+    // TODO(FeatureUnlocker): after era 2, while TimeTraveller is locked, ManualUnlock(TimeTraveller, false)
+}
+
+void GameManager::Start() {
+    for (const GameStates state : k_WatchedStates)
+        TovakSDK::GameData->AddGameStateUpdateListener(state, this);
+}
+
+void GameManager::OnDisable() {
+    // At the end of the run the SDK object may have gone first.
+    if (!TovakSDK::Events || !TovakSDK::GameData)
+        return;
+    TovakSDK::Events->RemoveListenerFromAllEvents(this);
+    for (const GameStates state : k_WatchedStates)
+        TovakSDK::GameData->RemoveGameStateUpdateListener(state, this);
+    // TODO(OnboardingManager): disconnect from its OnOnboardingStepComplete, if it is still there
+}
+
+void GameManager::GrantFirstCoins() const {
+    TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Coin, m_FirstTimeCurrency);
+}
+
+// A town that has no coins and earns none would be stuck for good.
+void GameManager::HandleFirstTimeInvestment() const {
+    // TODO(IBUpgradeManager): grant only while Secondary->GetTotalUpgradesDone() is 0
+    if (Era() == 1 && HasNoCoins())
+        GrantFirstCoins();
+    // TODO(TutorialManagerV2): from era 2 on, while TownTrainSystem has no active service:
+    // PlayTutorial(NewEraInvestmentCollectTutorial) or, when that is completed and HasNoCoins(), ForcePlayTutorial it
+}
+
+void GameManager::HandleUIFeatureUnlocks() {
+    if (Era() >= 2) {
+        UnlockGacha({}, false);
+        UnlockSecondaryAndBottomPanel({}, false);
+        return;
+    }
+    // TODO(OnboardingManager): when ActiveOnboardingIndex is k_UpgradesOnboardingStep or more,
+    // SetGameStateSilent(SecondaryUpgradesUIUnlocked)
+    if (TovakSDK::GameData->IsGameStateActive(GameStates::SecondaryUpgradesUIUnlocked))
+        UnlockSecondaryAndBottomPanel({}, true);
+    if (TovakSDK::GameData->IsGameStateActive(GameStates::FirstChestGiven))
+        UnlockGacha({}, true);
+}
+
+void GameManager::UnlockSecondaryAndBottomPanel(Action /*onUnlock*/, bool /*withEffect*/) {
+    // TODO(MenuBar): if there is one, UnlockAndShowMenuBarItem(SECONDARY_UPGRADE, onUnlock, withEffect)
+}
+
+void GameManager::UnlockGacha(Action /*onUnlock*/, bool /*withEffect*/) {
+    // TODO(MenuBar): if there is one, UnlockAndShowMenuBarItem(Gacha, onUnlock, withEffect)
+}
+
+void GameManager::OnOnboardingStepComplete(int stepIndex) {
+    if (stepIndex == k_UpgradesOnboardingStep)
+        TovakSDK::GameData->SetGameStateIfNotActive(GameStates::SecondaryUpgradesUIUnlocked);
+}
+
+void GameManager::OnGameStateUpdate(GameStates state) {
+    if (state == GameStates::SecondaryUpgradesUIUnlocked) {
+        UnlockSecondaryAndBottomPanel({}, true);
+    } else if (state == GameStates::FirstChestGiven) {
+        UnlockGacha({}, true);
+    } else if (state == GameStates::FirstMilestoneAchievedOnZone1 && Era() == 2) {
+        // TODO(SagaMapV2): if the player travelled to era 2 in this run, PlayTutorial(SagaMapPassiveIncomeTutorial)
+    }
+}
+
+void GameManager::OnEvent(TovakEvent event, const IEventData& data) {
+    if (event == TovakEvent::Gacha::CardReadyForUpgrade) {
+        OnCardReadyForUpgrade();
+    } else if (event == TovakEvent::Tutorial::Complete) {
+        OnTutorialComplete(data);
+    } else if (event == TovakEvent::IAP::Initialized) {
+        ShowStartupOfferChain();
+    } else if (event == TovakEvent::OfflineRewards::Claimed) {
+        if (TovakSDK::IAP->IsInitialized())
+            ShowStartupOfferChain();
+    } else if (ABTestManager::IS_ECONOMY_ITERATION_AB_T1) {
+        // All that is left to hear are the panels of the cards and the shop.
+        SwitchTopPanel(OpensCardsOrShop(event));
+    }
+}
+
+void GameManager::OnCardReadyForUpgrade() const {
+    if (Era() == 1 && m_CurrentLevelOfZone1Card != k_TutoredCardLevel) {
+        // TODO(TutorialManagerV2): PlayTutorial(GachaUpgradeTutorial)
+    }
+}
+
+void GameManager::OnTutorialComplete(const IEventData& /*data*/) {
+    // TODO(TutorialManagerV2): ignore data that is no TutorialCompleteEventData. With IS_AUTOMATION_ONBOARDING_AB_T1 or
+    // _T2, GachaUpgradeTutorial is followed by ManagerAutomationTutorial, and that by StarterBundleUnlockTutorial;
+    // without them, GachaUpgradeTutorial is followed by StarterBundleUnlockTutorial
+}
+
+void GameManager::SwitchTopPanel(bool /*hasCardsOrShopOpened*/) {
+    // TODO(UIMenuManager): on an opening, ShowPanel(TopPanel_Gacha) and then HidePanel(TopPanel). On a closing, unless
+    // the cards panel or the shop panel is still open, ShowPanel(TopPanel) and then HidePanel(TopPanel_Gacha)
+}
+
+void GameManager::ShowStartupOfferChain() {
+    // TODO(StarterBundle): if it IsAvailable, show it once a run, with ShowRoyalOffer as its close callback instead
+    ShowRoyalOffer();
+}
+
+void GameManager::ShowRoyalOffer() {
+    // TODO(IAPRoyalNoAdsOfferPopupUI): with IS_NO_ADS_ROYAL_ITERATION_AB_T1, show it once a run, with ShowFastLaneOffer
+    // as its close callback instead
+    ShowFastLaneOffer();
+}
+
+void GameManager::ShowFastLaneOffer() {
+    // TODO(IAPVaultFastLaneOfferUI): RevealOnStartup, if the store has one; then, if there is a vault, its
+    // TryPlayFastLaneUpsell
 }
 
 } // namespace Tovak

@@ -5,6 +5,7 @@
 #include "engine/content/ObjectBuilder.h"
 #include "engine/core/Scenes.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/camera/CameraSwitcher.h"
 
 namespace Tovak {
 

@@ -6,6 +6,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/support/Helper.h"
+#include "game/services/online/Stats.h"
 #include "platform/Preferences.h"
 
 namespace Tovak {
@@ -18,7 +19,7 @@ void GameSDKInitializeQN::Describe(Fields& fields) {
 
 void GameSDKInitializeQN::OnQuarnelTessivReady() {
     m_IsTessivReady = true;
-    // TODO(Stats): StartRetentionLogging
+    TovakSDK::Stats->StartRetentionLogging();
     Helper::Preferences().SetString("KEY_LOADING_TIME_START", ToText(static_cast<float>(Time::Now())));
     StartRoutine(LoadEraAfter(Clamp01(m_TransitionTime - (Time::Now() - m_EnterTime))));
     OnTessivReady();

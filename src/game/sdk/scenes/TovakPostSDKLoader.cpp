@@ -4,10 +4,24 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/scenes/ScreenManager.h"
+#include "game/services/abtest/ABTestManager.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/online/CloudDBManager.h"
+#include "game/services/store/IAPManager.h"
 
 namespace Tovak {
 
 REGISTER_CLASS(TovakPostSDKLoader);
+
+namespace {
+
+bool LogOnceReady(bool isReady, bool& wasLogged, std::string_view eventName) {
+    if (isReady && !std::exchange(wasLogged, true))
+        TovakSDK::CloudDB->LogFirebaseEvent(eventName);
+    return isReady;
+}
+
+} // namespace
 
 void TovakPostSDKLoader::Describe(Fields& fields) {
     fields("m_LeastSeconds", m_LeastSeconds);
@@ -21,19 +35,25 @@ void TovakPostSDKLoader::Init() {
 
 Routine TovakPostSDKLoader::WaitForServices() {
     const double earliest = Time::Now() + m_LeastSeconds;
-    // TODO(AdsManager): also wait for the ads, and log "splash_ads_ready" the first time they are
-    // TODO(IAPManager): also wait for the store, and log "splash_iap_ready" the first time it is
-    // TODO(CloudDBManager): also wait for the cloud
-    co_await Until([earliest] { return Time::Now() >= earliest; });
+    bool adsLogged = false;
+    bool iapLogged = false;
+    co_await Until([&] {
+        const bool areAdsReady = LogOnceReady(TovakSDK::Ads->IsInitialized(), adsLogged, "splash_ads_ready");
+        const bool isStoreReady = LogOnceReady(TovakSDK::IAP->IsInitialized(), iapLogged, "splash_iap_ready");
+        return areAdsReady && isStoreReady && TovakSDK::CloudDB->IsFirebaseReady() && Time::Now() >= earliest;
+    });
     MoveAhead();
 }
 
 void TovakPostSDKLoader::MoveAhead() {
     m_Readiness.Stop();
     m_Timeout.Stop();
-    // TODO(ABTestManager): log "ab_treatment_unavailable" if unlocked and without a main treatment; lock the values
-    // TODO(CloudDBManager): log "exit_splash" before the load and "enter_game" after it
+    if (!TovakSDK::ABTest->IsLocked() && !TovakSDK::ABTest->IsMainABTestTreatmentAvailable())
+        TovakSDK::CloudDB->LogFirebaseEvent("ab_treatment_unavailable");
+    TovakSDK::ABTest->SetAndLockDefaultABTestValuesIfNotYetLocked();
+    TovakSDK::CloudDB->LogFirebaseEvent("exit_splash");
     LoadScene();
+    TovakSDK::CloudDB->LogFirebaseEvent("enter_game");
 }
 
 void TovakPostSDKLoader::LoadScene() {

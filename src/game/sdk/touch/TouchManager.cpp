@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/production/items/Item.h"
 
 namespace Tovak {
 
@@ -72,7 +73,9 @@ void TouchManager::HandleFingerTap(const Finger& finger) {
     if (!IsEnabled || m_IsOverGUI || m_ActiveTouchReceiver)
         return;
     Select(RaycastAndGetTouchReceiver(finger.Position));
-    // TODO(Item): an active receiver that is one (the unlockers are) never stays selected: ResetActiveTouchReceiver()
+    // Unlockers are items. They never stay selected, so that the next tap can select again.
+    if (m_ActiveTouchReceiver.Is<Item>())
+        ResetActiveTouchReceiver();
 }
 
 void TouchManager::HandleFingerUp(const Finger&) {
