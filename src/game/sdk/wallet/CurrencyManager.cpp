@@ -1,8 +1,12 @@
 #include "game/sdk/wallet/CurrencyManager.h"
 
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/wallet/CurrencyCollector.h"
 
 namespace Tovak {
 
@@ -14,12 +18,21 @@ void CurrencyManager::Payload::Describe(Fields& fields) {
     fields("CurrencyToCountDict", CurrencyToCountDict);
 }
 
+Vec2 CurrencyManager::TransformData::ScreenPoint() const {
+    if (TM && UISpace == Tovak::UISpace::Screen)
+        return Vec2(TM->Position());
+    if (TM && Camera::Main())
+        return Vec2(Camera::Main()->WorldToScreen(TM->Position()));
+    return Screen::Get().Size() / 2.0f;
+}
+
 void CurrencyManager::Describe(Fields& fields) {
+    fields.Required("m_CurrencyCollector", m_CurrencyCollector);
     fields("m_LevelToCoinIconDict", m_LevelToCoinIconDict);
 }
 
 void CurrencyManager::Init() {
-    // TODO(CurrencyCollector): start it, and add the entry points of its flights and the currency sprites
+    m_CurrencyCollector->Init();
     m_Payload = TovakSDK::DB->GetPayload<Payload>(PayloadKey);
 }
 
@@ -61,6 +74,45 @@ void CurrencyManager::RemoveCurrencyUpdateListener(Ref<ICurrencyUpdateListener> 
         if (const auto first = std::ranges::find(listeners, listener); first != listeners.end())
             listeners.erase(first);
     }
+}
+
+void CurrencyManager::CollectCurrencyWithUIEffect(Currency currency, const TransformData& from, const TransformData& to,
+                                                  const CollectionData& collectionData, bool isSilent, Action onComplete) {
+    m_CurrencyCollector->Collect(currency, {from.ScreenPoint(), to.ScreenPoint()}, collectionData, isSilent, std::move(onComplete));
+}
+
+void CurrencyManager::CollectCurrencyWithTextUIEffect(Currency currency, const TransformData& from, const TransformData& to,
+                                                  const CollectionData& collectionData, bool isSilent, Action onComplete) {
+    CollectCurrencyWithUIEffect(currency, from, to, collectionData, isSilent, std::move(onComplete));
+}
+
+void CurrencyManager::SpendCurrencyWithUIEffect(Currency currency, const TransformData& from, const TransformData& to,
+                                                double spendCount, bool isSilent, Action onComplete) {
+    m_CurrencyCollector->Spend(currency, {from.ScreenPoint(), to.ScreenPoint()}, spendCount, isSilent, std::move(onComplete));
+}
+
+void CurrencyManager::SettleFlights() {
+    m_CurrencyCollector->SettleFlights();
+}
+
+void CurrencyManager::StartCurrencyUIEffect(Currency currency, const TransformData& from, const TransformData& to, bool isCollect) {
+    m_CurrencyCollector->StartUIEffect(currency, {from.ScreenPoint(), to.ScreenPoint()}, isCollect);
+}
+
+void CurrencyManager::EndCurrencyUIEffect() {
+    m_CurrencyCollector->EndUIEffect();
+}
+
+Ref<Sprite> CurrencyManager::GetCoinIconForLevel() const {
+    return GetCoinIconForLevel(TovakSDK::GameLevel->CurrentLevelNumber());
+}
+
+Ref<Sprite> CurrencyManager::GetCoinIconForLevel(int level) const {
+    return m_LevelToCoinIconDict.GetOr(level, m_LevelToCoinIconDict.GetOr(GameLevelManagerV2::k_FirstEra));
+}
+
+Ref<Sprite> CurrencyManager::GetCurrencySprite(Currency currency) const {
+    return currency == Currency::Coin ? GetCoinIconForLevel() : m_CurrencyCollector->GetSpriteForCurrency(currency);
 }
 
 void CurrencyManager::DumpAllCurrencies() const {

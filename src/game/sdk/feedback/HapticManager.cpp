@@ -1,0 +1,32 @@
+#include "game/sdk/feedback/HapticManager.h"
+
+#include "engine/core/World.h"
+#include "game/sdk/TovakSDK.h"
+#include "platform/Host.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(HapticManager);
+
+namespace {
+
+constexpr float k_CoolDownSeconds = 0.2f;
+
+} // namespace
+
+void HapticManager::PlayHaptic(HapticPreset type) {
+    Platform::Device& device = World::Current().Host().GetDevice();
+    // TODO(SettingsManager): play nothing while the settings' PlayHaptic flag is off
+    if (!m_IsCooledDown || !device.Facts().HasHaptics)
+        return;
+    device.PlayHaptic(type);
+    m_IsCooledDown = false;
+    StartRoutine(ClearCoolDownFlag(k_CoolDownSeconds));
+}
+
+Routine HapticManager::ClearCoolDownFlag(float seconds) {
+    co_await Seconds(seconds);
+    m_IsCooledDown = true;
+}
+
+} // namespace Tovak

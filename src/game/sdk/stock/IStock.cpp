@@ -1,0 +1,11 @@
+#include "game/sdk/stock/IStock.h"
+
+#include "engine/content/Fields.h"
+
+namespace Tovak {
+
+void IStock::Describe(Fields& fields) {
+    fields("UniqueId", UniqueId);
+}
+
+} // namespace Tovak

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Engine {
+class Image;
+class UiTransition;
+} // namespace Engine
+
+namespace Tovak {
+
+// One flying currency icon.
+class CurrencyItemUI : public Component {
+public:
+    Ref<UiTransition> ScaleTransition;
+    Ref<Image> CurrencyImage;
+
+    void Describe(Fields& fields) override;
+};
+
+} // namespace Tovak
