@@ -58,8 +58,10 @@ void CameraModuleConfig::Setup() {
 }
 
 void CameraModuleConfig::CreateSceneObject() {
-    // TODO(CameraSwitcher): refuse a second one, and add it to the new object
+    if (Scenes::Get().FindFirst<CameraSwitcher>(Inactive::Include))
+        throw std::logic_error("the scene already has a CameraSwitcher");
     const Ref<GameObject> switcher = GameObject::Create("CameraSwitcher");
+    switcher->AddComponent<CameraSwitcher>();
     for (const Ref<VirtualCamera>& camera : Scenes::Get().FindAll<VirtualCamera>(Inactive::Include))
         camera->Object().SetParent(switcher);
 }

@@ -71,7 +71,8 @@ Ref<ParticleSystem> FXManager::Play(Bindings::Particles id, Vec3 position, std::
     if (!config || IsCoolingOff(*config))
         return nullptr;
     const Ref<ParticleSystem> original = config->TemplateForEra();
-    const Ref<ParticleSystem> copy = config->UsePooling ? m_TovakPool->GetFromPool<ParticleSystem>(EnumName(id)) : Instantiate(original);
+    const Ref<ParticleSystem> copy =
+        config->UsePooling ? m_TovakPool->GetFromPool<ParticleSystem>(EnumName(id)) : Instantiate(original);
 
     copy->Object().SetPosition(position);
     copy->Object().SetLocalScale(scale.value_or(original->Object().LocalScale()));
@@ -98,7 +99,8 @@ Routine FXManager::PreWarm() {
     co_await NextFrame();
     m_IsPreWarming = true;
     const Ref<Camera> camera = Camera::Main();
-    const Vec3 position = camera ? camera->Object().Position() + camera->Object().Forward() * k_PreWarmDistance : Vec3();
+    const Vec3 position =
+        camera ? camera->Object().Position() + camera->Object().Forward() * k_PreWarmDistance : Vec3();
     for (const FXConfig& config : m_FXConfigs) {
         if (!config.UsePooling)
             continue;

@@ -24,7 +24,8 @@ void ParticleManager::Init() {
         m_Particles.Add(config.Particle, config);
 }
 
-void ParticleManager::PlayParticle(Particles particle, Vec3 position, std::optional<Quat> rotation, std::optional<Vec3> localScale) {
+void ParticleManager::PlayParticle(Particles particle, Vec3 position, std::optional<Quat> rotation,
+                                   std::optional<Vec3> localScale) {
     SpawnParticle(particle, nullptr, position, rotation, localScale)->Play();
 }
 

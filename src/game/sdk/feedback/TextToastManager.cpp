@@ -32,7 +32,8 @@ void TextToastManager::Show(std::string_view text, Ref<RectTransform> anchor) {
     try {
         const Vec2 start = AnchorToRootLocal(*anchor);
         const Ref<TextToastUI> toast = GetFromPool();
-        toast->Play(text, start, m_RiseDistance, m_Duration, m_HoldTime, {this, [this, toast] { m_Pool.push_back(toast); }});
+        toast->Play(text, start, m_RiseDistance, m_Duration, m_HoldTime,
+                    {this, [this, toast] { m_Pool.push_back(toast); }});
     } catch (const std::exception& error) {
         Log::Error("[TextToastManager] Show failed: {0}", error.what());
     }

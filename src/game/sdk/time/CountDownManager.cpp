@@ -29,7 +29,8 @@ void CountDownManager::OnAwake() {
     StartRoutine(TickForEver());
 }
 
-Ref<CountDownUI> CountDownManager::PlayCountDownWithUI(std::string_view uniqueKey, const CountDownSettingWithUI& settings) {
+Ref<CountDownUI> CountDownManager::PlayCountDownWithUI(std::string_view uniqueKey,
+                                                       const CountDownSettingWithUI& settings) {
     PlayCountDownWithoutUI(uniqueKey, {settings.CountDownForSeconds, settings.CountDownUser});
     const Ref<CountDownUI> widget = m_Pool->GetFromPool<CountDownUI>(k_PoolId);
     m_CountDownSettingsDict.At(uniqueKey).CountDownUI = widget;
@@ -48,7 +49,8 @@ void CountDownManager::PlayCountDownWithoutUI(std::string_view uniqueKey, const 
     m_CountDownSettingsDict.Add(uniqueKey, {settings, Time::Now()});
 }
 
-void CountDownManager::PlayCountDownByCreateOrUpdate(std::string_view uniqueKey, const CountDownSettingWithoutUI& settings) {
+void CountDownManager::PlayCountDownByCreateOrUpdate(std::string_view uniqueKey,
+                                                     const CountDownSettingWithoutUI& settings) {
     InternalCountDownSettings* countDown = m_CountDownSettingsDict.Find(uniqueKey);
     if (!countDown || !countDown->CountDownUser)
         return PlayCountDownWithoutUI(uniqueKey, settings);
@@ -83,7 +85,8 @@ Routine CountDownManager::TickForEver() {
 void CountDownManager::Tick(const std::string& key, InternalCountDownSettings& countDown) {
     if (countDown.IsPaused)
         return;
-    const TimeSpan remaining = TimeSpan::FromSeconds(countDown.CountDownForSeconds - (Time::Now() - countDown.StartTime));
+    const TimeSpan remaining =
+        TimeSpan::FromSeconds(countDown.CountDownForSeconds - (Time::Now() - countDown.StartTime));
     countDown.HasEnded = remaining <= TimeSpan();
     if (countDown.CountDownUI && !countDown.HasEnded)
         countDown.CountDownUI->UpdateRemainingTime(remaining);

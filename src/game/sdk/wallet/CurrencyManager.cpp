@@ -77,25 +77,30 @@ void CurrencyManager::RemoveCurrencyUpdateListener(Ref<ICurrencyUpdateListener> 
 }
 
 void CurrencyManager::CollectCurrencyWithUIEffect(Currency currency, const TransformData& from, const TransformData& to,
-                                                  const CollectionData& collectionData, bool isSilent, Action onComplete) {
-    m_CurrencyCollector->Collect(currency, {from.ScreenPoint(), to.ScreenPoint()}, collectionData, isSilent, std::move(onComplete));
+                                                  const CollectionData& collectionData, bool isSilent,
+                                                  Action onComplete) {
+    m_CurrencyCollector->Collect(currency, {from.ScreenPoint(), to.ScreenPoint()}, collectionData, isSilent,
+                                 std::move(onComplete));
 }
 
-void CurrencyManager::CollectCurrencyWithTextUIEffect(Currency currency, const TransformData& from, const TransformData& to,
-                                                  const CollectionData& collectionData, bool isSilent, Action onComplete) {
+void CurrencyManager::CollectCurrencyWithTextUIEffect(Currency currency, const TransformData& from,
+                                                      const TransformData& to, const CollectionData& collectionData,
+                                                      bool isSilent, Action onComplete) {
     CollectCurrencyWithUIEffect(currency, from, to, collectionData, isSilent, std::move(onComplete));
 }
 
 void CurrencyManager::SpendCurrencyWithUIEffect(Currency currency, const TransformData& from, const TransformData& to,
                                                 double spendCount, bool isSilent, Action onComplete) {
-    m_CurrencyCollector->Spend(currency, {from.ScreenPoint(), to.ScreenPoint()}, spendCount, isSilent, std::move(onComplete));
+    m_CurrencyCollector->Spend(currency, {from.ScreenPoint(), to.ScreenPoint()}, spendCount, isSilent,
+                               std::move(onComplete));
 }
 
 void CurrencyManager::SettleFlights() {
     m_CurrencyCollector->SettleFlights();
 }
 
-void CurrencyManager::StartCurrencyUIEffect(Currency currency, const TransformData& from, const TransformData& to, bool isCollect) {
+void CurrencyManager::StartCurrencyUIEffect(Currency currency, const TransformData& from, const TransformData& to,
+                                            bool isCollect) {
     m_CurrencyCollector->StartUIEffect(currency, {from.ScreenPoint(), to.ScreenPoint()}, isCollect);
 }
 

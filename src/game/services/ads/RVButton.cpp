@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/feedback/HapticManager.h"
 #include "game/sdk/sound/SoundManager.h"
 #include "game/sdk/time/TimeManager.h"
 #include "game/services/ads/AdsManager.h"
@@ -101,7 +102,7 @@ void RVButton::HandleBtnClick() {
 
     m_ThisButton->SetInteractable(false);
     TovakSDK::Instance()->GetManager<SoundManager>()->PlayAudio(Bindings::Sounds::ButtonPress2);
-    // TODO(HapticManager): play LightImpact
+    TovakSDK::Haptic->PlayHaptic(HapticPreset::LightImpact);
     m_OnRVClicked();
 
     if (IsRoyal() || m_IsNextRVFree) {
