@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "game/progression/xp/XPManager.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/core/IManager.h"
 #include "game/sdk/events/Events.h"
@@ -119,7 +120,7 @@ void TovakSDK::MigrateSave() {
     if (preferences.GetInt(k_GameVersionKey, -1) != -1)
         return;
     if (const std::optional<MigrationGrant> grant = GrantForEarlierLayout()) {
-        // TODO(XPManager): XP->CollectXPSilent(grant->Experience)
+        XP->CollectXPSilent(grant->Experience);
         Currency->SetCurrencyCount(Bindings::Currency::Jewel, grant->Jewels);
         DB->CommitDB();
     }

@@ -75,11 +75,15 @@ struct UpgradeStrategy {
 };
 
 struct GachaConfigData {
+    // The rarity classes. The second serves every rarity but Common.
+    static constexpr const char* k_Common = "Common";
+    static constexpr const char* k_Rare = "Rare";
+
     int version = 0;
     std::string description;
     OrderedMap<std::string, CardDef> cards;
 
-    // By level, and the first two by rarity class: "Common", or "Rare" for all the others.
+    // By level, and the first two by rarity class.
     OrderedMap<std::string, std::vector<int>> fragment_requirements;
     OrderedMap<std::string, std::vector<float>> potion_costs;
     std::vector<float> growth_values;

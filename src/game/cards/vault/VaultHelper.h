@@ -11,6 +11,9 @@ std::string GetCategoryName(VaultCategory category);
 
 Color GetRarityColor(VaultRarity rarity);
 
+// "RRGGBB", for a colour tag.
+std::string ToRgbHex(Color color);
+
 // The card's picture as a rich-text tag; empty when it has none.
 std::string InlineIcon(VaultItem item);
 

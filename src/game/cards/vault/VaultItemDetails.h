@@ -14,10 +14,10 @@ struct VaultItemData : Tracked {
     void Describe(Fields& fields);
 };
 
-// A live view of one card, cheap to copy: every copy sees the player's latest progress.
+// A live, read-only view of one card, cheap to copy: every copy sees the player's latest progress.
 struct VaultItemDetails {
     VaultItem Item = VaultItem::NONE;
-    Ref<VaultItemData> ItemData;
+    Ref<const VaultItemData> ItemData;
     Ref<VaultItemSO> ItemSO;
 
     // What the next level takes.

@@ -35,8 +35,8 @@ public:
     void CollectXP(int amt);
     void CollectXPSilent(int amt);
 
-    // Credits when a small star from that point of the screen lands on the counter.
-    void CollectXP(int amt, Vec2 from);
+    // Credits when a small star from that object on the screen lands on the counter.
+    void CollectXP(int amt, Ref<GameObject> from);
 
     void ShowUI();
     void HideUI();

@@ -1,0 +1,42 @@
+#include "game/cards/vault/VaultHelper.h"
+
+#include "engine/data/Format.h"
+#include "game/cards/vault/VaultManager.h"
+#include "game/sdk/TovakSDK.h"
+
+namespace Tovak::VaultHelper {
+
+namespace {
+
+template <NamedEnum E>
+std::string NameOrUnknown(E member) {
+    return EnumTable::Of<E>().Find(static_cast<int>(member)) ? EnumName(member) : "Unknown";
+}
+
+} // namespace
+
+std::string GetRarityName(VaultRarity rarity) {
+    return NameOrUnknown(rarity);
+}
+
+std::string GetCategoryName(VaultCategory category) {
+    return NameOrUnknown(category);
+}
+
+Color GetRarityColor(VaultRarity rarity) {
+    return VaultManager::GetRarityColor(rarity);
+}
+
+std::string ToRgbHex(Color color) {
+    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+    return Format("{0:X2}{1:X2}{2:X2}", byte(color.R), byte(color.G), byte(color.B));
+}
+
+std::string InlineIcon(VaultItem item) {
+    const auto details = TovakSDK::Vault ? TovakSDK::Vault->GetItemDetails(item) : std::nullopt;
+    if (!details || details->ItemSO->TmpSpriteIndex < 0)
+        return {};
+    return Format(R"(<sprite="VaultIcons" index={0}>)", details->ItemSO->TmpSpriteIndex);
+}
+
+} // namespace Tovak::VaultHelper
