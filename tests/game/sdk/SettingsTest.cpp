@@ -79,6 +79,7 @@ TEST_F(Settings, TheCommunitysGemsFlyWhileThePopupIsOpen) {
     Manager().ShowPopup();
     Manager().Btn_Discord();
     Away(5);
+    EXPECT_LT(Gems(), 20);
     Run(5);
     EXPECT_EQ(Gems(), 20);
 }
@@ -146,7 +147,7 @@ TEST_F(Settings, MusicWaitsForItsMilestoneAndFollowsTheSwitch) {
 class ButtonSounds : public Testing::PlayedGame {};
 
 TEST_F(ButtonSounds, EveryTapSoundsOnceUnlessSoundIsOff) {
-    Play("wait 8");
+    EnterTown();
     std::vector<std::string> heard;
     Audio::Get().OnStarted.Connect(&Audio::Get(), [&](const Sound& sound) { heard.push_back(sound.Name()); });
     for (const std::string target : {"SettingsButton", "Privacy", "SoundSwitch", "Privacy", "SoundSwitch", "Close"})

@@ -169,8 +169,7 @@ void SettingsManager::UpdateGrantsUI() {
     m_GrantsSectionParent->SetActive(user && user->HasPendingGrants());
     m_GrantsButton->SetInteractable(!m_IsCollectingGrants && PendingGems() > 0);
     if (m_GrantsButtonText)
-        m_GrantsButtonText->SetText(
-            TovakSDK::Localization->GetTextFormat("Collect<br>{0:0} <sprite=0>", PendingGems()));
+        m_GrantsButtonText->SetText(TovakSDK::Localization->GetTextFormat("Collect<br>{0:0} <sprite=0>", PendingGems()));
 }
 
 void SettingsManager::Btn_Discord() {
@@ -195,11 +194,10 @@ void SettingsManager::OnApplicationFocus(bool hasFocus) {
     OnDiscordRewardGiven();
 }
 
-void SettingsManager::GiveGemsWithUIEffect(Ref<GameObject>, double gems, Action onComplete) {
+void SettingsManager::GiveGemsWithUIEffect(Ref<GameObject> from, double gems, Action onComplete) {
     // TODO(UIMenuManager): fly to the collect point of the top panel's Jewel counter
-    // TODO(CurrencyCollector): let the gems fly from there
-    TovakSDK::Currency->IncrementCurrencyCountBy(k_Gems, gems);
-    onComplete();
+    TovakSDK::Currency->CollectCurrencyWithUIEffect(k_Gems, {from}, {}, CollectionData::InTenths(gems), false,
+                                                    std::move(onComplete));
 }
 
 void SettingsManager::Btn_CollectGrants() {
@@ -219,13 +217,12 @@ void SettingsManager::Btn_CollectGrants() {
 void SettingsManager::OnGrantsCollected() {
     TovakSDK::CloudDB->MarkGrantsApplied(k_Gems);
     m_IsCollectingGrants = false;
-    TovakSDK::CloudDB->SaveUserDataAsync(
-        {this, [this](const Platform::Result<>& saved) {
-             if (!saved)
-                 Log::Error("[SettingsManager] Error in grants onComplete callback: {}", saved.Error);
-             else if (m_GrantsSectionParent)
-                 m_GrantsSectionParent->SetActive(false);
-         }});
+    TovakSDK::CloudDB->SaveUserDataAsync({this, [this](const Platform::Result<>& saved) {
+        if (!saved)
+            Log::Error("[SettingsManager] Error in grants onComplete callback: {}", saved.Error);
+        else if (m_GrantsSectionParent)
+            m_GrantsSectionParent->SetActive(false);
+    }});
 }
 
 void SettingsManager::Btn_ContactSupport() {
@@ -233,8 +230,8 @@ void SettingsManager::Btn_ContactSupport() {
     const std::string ticketId = std::to_string(DateTime::UtcNow().Ticks());
     UploadSupportDataToFirestore(facts.Model + " / " + facts.OperatingSystem, ticketId);
 
-    const std::string body =
-        fmt::format("User ID: {}\nTicket ID: {}\n\n--- Add details below ---\n", TovakSDK::CloudDB->UserId(), ticketId);
+    const std::string body = fmt::format("User ID: {}\nTicket ID: {}\n\n--- Add details below ---\n",
+                                         TovakSDK::CloudDB->UserId(), ticketId);
     ThisDevice().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", m_SupportAddress,
                                      Platform::PercentEncode("Orvalia Support"), Platform::PercentEncode(body)));
 }
@@ -266,7 +263,7 @@ void SettingsManager::Btn_RestorePurchases() {
 
 void SettingsManager::CopyUserID() {
     ThisDevice().SetClipboard(TovakSDK::CloudDB->UserId());
-    // TODO(TextToastManager): show "Copied!" over the id
+    TovakSDK::Toast->Show(TovakSDK::Localization->GetText("Copied!"), m_UserIDValueTM->GetRect());
 }
 
 } // namespace Tovak
