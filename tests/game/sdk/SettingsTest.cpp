@@ -4,12 +4,12 @@
 #include "engine/ui/Label.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/events/EventManager.h"
+#include "game/sdk/feedback/HapticManager.h"
 #include "game/sdk/settings/SettingsManager.h"
 #include "game/sdk/sound/SoundManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/online/CloudDBManager.h"
 #include "platform/Device.h"
-#include "platform/Files.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
@@ -125,6 +125,14 @@ TEST_F(Settings, TheSupportMailNamesTheUploadedTicket) {
 
     Named<Button>("Copy")->Click();
     EXPECT_EQ(Device().Clipboard, TovakSDK::CloudDB->UserId());
+}
+
+TEST_F(Settings, NothingVibratesWhileTheSwitchIsOff) {
+    for (const int vibrations : {0, 1}) {
+        Named<Button>("HapticsSwitch")->Click();
+        TovakSDK::Haptic->PlayHaptic(Platform::HapticPreset::Success);
+        EXPECT_EQ(Device().HapticCount, vibrations);
+    }
 }
 
 TEST_F(Settings, MusicWaitsForItsMilestoneAndFollowsTheSwitch) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/settings/SettingsManager.h"
 #include "platform/Host.h"
 
 namespace Tovak {
@@ -16,8 +17,7 @@ constexpr float k_CoolDownSeconds = 0.2f;
 
 void HapticManager::PlayHaptic(HapticPreset type) {
     Platform::Device& device = World::Current().Host().GetDevice();
-    // TODO(SettingsManager): play nothing while the settings' PlayHaptic flag is off
-    if (!m_IsCooledDown || !device.Facts().HasHaptics)
+    if (!TovakSDK::Settings->CanPlayHaptik() || !m_IsCooledDown || !device.Facts().HasHaptics)
         return;
     device.PlayHaptic(type);
     m_IsCooledDown = false;

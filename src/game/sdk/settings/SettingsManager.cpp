@@ -169,7 +169,8 @@ void SettingsManager::UpdateGrantsUI() {
     m_GrantsSectionParent->SetActive(user && user->HasPendingGrants());
     m_GrantsButton->SetInteractable(!m_IsCollectingGrants && PendingGems() > 0);
     if (m_GrantsButtonText)
-        m_GrantsButtonText->SetText(TovakSDK::Localization->GetTextFormat("Collect<br>{0:0} <sprite=0>", PendingGems()));
+        m_GrantsButtonText->SetText(
+            TovakSDK::Localization->GetTextFormat("Collect<br>{0:0} <sprite=0>", PendingGems()));
 }
 
 void SettingsManager::Btn_Discord() {
@@ -217,12 +218,13 @@ void SettingsManager::Btn_CollectGrants() {
 void SettingsManager::OnGrantsCollected() {
     TovakSDK::CloudDB->MarkGrantsApplied(k_Gems);
     m_IsCollectingGrants = false;
-    TovakSDK::CloudDB->SaveUserDataAsync({this, [this](const Platform::Result<>& saved) {
-        if (!saved)
-            Log::Error("[SettingsManager] Error in grants onComplete callback: {}", saved.Error);
-        else if (m_GrantsSectionParent)
-            m_GrantsSectionParent->SetActive(false);
-    }});
+    TovakSDK::CloudDB->SaveUserDataAsync(
+        {this, [this](const Platform::Result<>& saved) {
+             if (!saved)
+                 Log::Error("[SettingsManager] Error in grants onComplete callback: {}", saved.Error);
+             else if (m_GrantsSectionParent)
+                 m_GrantsSectionParent->SetActive(false);
+         }});
 }
 
 void SettingsManager::Btn_ContactSupport() {
@@ -230,8 +232,8 @@ void SettingsManager::Btn_ContactSupport() {
     const std::string ticketId = std::to_string(DateTime::UtcNow().Ticks());
     UploadSupportDataToFirestore(facts.Model + " / " + facts.OperatingSystem, ticketId);
 
-    const std::string body = fmt::format("User ID: {}\nTicket ID: {}\n\n--- Add details below ---\n",
-                                         TovakSDK::CloudDB->UserId(), ticketId);
+    const std::string body =
+        fmt::format("User ID: {}\nTicket ID: {}\n\n--- Add details below ---\n", TovakSDK::CloudDB->UserId(), ticketId);
     ThisDevice().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", m_SupportAddress,
                                      Platform::PercentEncode("Orvalia Support"), Platform::PercentEncode(body)));
 }
