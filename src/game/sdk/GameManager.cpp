@@ -52,7 +52,8 @@ void GameManager::Describe(Fields& fields) {
 void GameManager::OnAwake() {
     Helper::DoItOnce(FirstTimeCurrency, [this] { GrantFirstCoins(); });
     StatsPublisher::GameStart();
-    // TODO(XPManager): ShowUI and SetupXPEffectUI
+    TovakSDK::XP->ShowUI();
+    TovakSDK::XP->SetupXPEffectUI();
 }
 
 void GameManager::OnAllAwakeDone() {
@@ -68,7 +69,7 @@ void GameManager::OnAllAwakeDone() {
     TovakSDK::Instance()->GameReady();
     TovakSDK::CloudDB->LogFirebaseEvent("enter_game_ready");
     HandleFirstTimeInvestment();
-    // TODO(GachaManager): m_CurrentLevelOfZone1Card = the level of Automator_Zone1
+    m_CurrentLevelOfZone1Card = TovakSDK::Gacha->GetCardDetails(GachaCard::Automator_Zone1).CardData->CurrentLevel;
     // TODO(FeatureUnlocker): after era 2, while TimeTraveller is locked, ManualUnlock(TimeTraveller, false)
 }
 
@@ -154,7 +155,7 @@ void GameManager::OnEvent(TovakEvent event, const IEventData& data) {
 }
 
 void GameManager::OnCardReadyForUpgrade() const {
-    if (Era() == 1 && m_CurrentLevelOfZone1Card != k_TutoredCardLevel) {
+    if (!TovakSDK::Gacha->HasPlayedTutorial() && Era() == 1 && m_CurrentLevelOfZone1Card != k_TutoredCardLevel) {
         // TODO(TutorialManagerV2): PlayTutorial(GachaUpgradeTutorial)
     }
 }

@@ -58,8 +58,8 @@ void CameraModuleConfig::Setup() {
 }
 
 void CameraModuleConfig::CreateSceneObject() {
-    if (Scenes::Get().FindFirst<CameraSwitcher>(Inactive::Include))
-        throw std::logic_error("the scene already has a CameraSwitcher");
+    if (RefuseSecond<CameraSwitcher>())
+        return;
     const Ref<GameObject> switcher = GameObject::Create("CameraSwitcher");
     switcher->AddComponent<CameraSwitcher>();
     for (const Ref<VirtualCamera>& camera : Scenes::Get().FindAll<VirtualCamera>(Inactive::Include))
