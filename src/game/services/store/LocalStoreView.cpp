@@ -1,0 +1,46 @@
+#include "game/services/store/LocalStoreView.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/services/store/ProductCatalogue.h"
+#include "platform/Host.h"
+#include "platform/services/local/LocalServices.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(LocalStoreView);
+
+namespace {
+
+Platform::LocalStore& StandIn() {
+    return World::Current().Host().StandIns().Store;
+}
+
+} // namespace
+
+void LocalStoreView::Describe(Fields& fields) {
+    fields.Required("m_Catalogue", m_Catalogue);
+    fields.Required("m_Sheet", m_Sheet);
+    fields.Required("m_Picture", m_Picture);
+    fields.Required("m_Title", m_Title);
+    fields.Required("m_Price", m_Price);
+    fields.Method("Buy", [] { StandIn().Buy(); });
+    fields.Method("Cancel", [] { StandIn().Cancel(); });
+}
+
+void LocalStoreView::Update() {
+    const Platform::StoreProduct* offer = StandIn().Sheet();
+    m_Sheet->SetActive(offer != nullptr);
+    if (!offer)
+        return;
+
+    // The store's own title is in the language that the run began with.
+    const auto& listing = m_Catalogue->Of(EnumInfoExtensions::TryParseID<IAPProduct>(offer->Id).value());
+    m_Picture->SetSprite(listing.Icon);
+    m_Title->SetKey(listing.TitleKey);
+    m_Price->SetText(offer->PriceText);
+}
+
+} // namespace Tovak

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Engine {
+class Image;
+class Label;
+} // namespace Engine
+
+namespace Tovak {
+
+class ProductCatalogue;
+
+// The sheet on which the stand-in of the store offers a product. Content wires Buy and Cancel to its buttons.
+class LocalStoreView : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Update() override;
+
+    Ref<ProductCatalogue> m_Catalogue;
+    Ref<GameObject> m_Sheet;
+    Ref<Image> m_Picture;
+    Ref<Label> m_Title;
+    Ref<Label> m_Price;
+};
+
+} // namespace Tovak
