@@ -63,11 +63,23 @@ Vec2 FindRoomToPinch(float reach) {
 
 Driver::Driver(Options options)
     : m_Options(std::move(options)),
-      m_ErrorListener([this](Log::Level level, std::string_view) { m_ErrorCount += level == Log::Level::Error; }),
+      m_ErrorListener([this](Log::Level level, std::string_view message) {
+ if (level == Log::Level::Error) CountError(message); }),
       m_DataFolder(m_Options.DataFolder ? Platform::DataFolder(*m_Options.DataFolder)
                                         : Platform::DataFolder::ThrowAway()),
       m_Clock(m_Options.WallTicks) {
     Launch();
+}
+
+void Driver::AllowError(std::string fragment) {
+    const std::scoped_lock lock(m_AllowedErrorsMutex);
+    m_AllowedErrors.push_back(std::move(fragment));
+}
+
+void Driver::CountError(std::string_view message) {
+    const std::scoped_lock lock(m_AllowedErrorsMutex);
+    const auto isInMessage = [message](const std::string& fragment) { return message.find(fragment) != message.npos; };
+    m_ErrorCount += std::ranges::none_of(m_AllowedErrors, isInMessage);
 }
 
 Driver::~Driver() = default;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 
 namespace Platform {
 class Host;
@@ -84,7 +85,10 @@ public:
     void Screenshot(const std::filesystem::path& file);
     Stats Measure();
 
+    // An error that contains an allowed text is not counted.
+    void AllowError(std::string fragment);
     int ErrorCount() const { return m_ErrorCount; }
+
     const Options& GetOptions() const { return m_Options; }
     const std::filesystem::path& DataPath() const { return m_DataFolder.Path(); }
     Platform::ManualClock& Clock() { return m_Clock; }
@@ -93,8 +97,11 @@ public:
 private:
     void Launch();
     void Draw();
+    void CountError(std::string_view message);
 
     Options m_Options;
+    std::mutex m_AllowedErrorsMutex;
+    std::vector<std::string> m_AllowedErrors;
     std::atomic<int> m_ErrorCount = 0;
     Platform::Log::Listener m_ErrorListener;
     Platform::DataFolder m_DataFolder;

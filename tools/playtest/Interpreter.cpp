@@ -81,6 +81,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"look", "look", &Interpreter::Look},
         {"screenshot", "screenshot FILE.png", &Interpreter::Screenshot},
         {"service", "service NAME OUTCOME", &Interpreter::Service},
+        {"allow-error", "allow-error \"TEXT\"", &Interpreter::AllowError},
         {"flag", "flag NAME on|off", &Interpreter::Flag},
         {"monkey", "monkey COUNT", &Interpreter::PlayAtRandom},
         {"stats", "stats", &Interpreter::Measure},
@@ -219,6 +220,10 @@ Interpreter::Work Interpreter::Service(Arguments& arguments) {
     return [this, name, outcome = arguments.Text("OUTCOME")](Value&) {
         m_Driver.World().Host().StandIns().SetNextOutcome(name, outcome);
     };
+}
+
+Interpreter::Work Interpreter::AllowError(Arguments& arguments) {
+    return [this, text = arguments.Text("TEXT")](Value&) { m_Driver.AllowError(text); };
 }
 
 Interpreter::Work Interpreter::Flag(Arguments& arguments) {

@@ -50,6 +50,7 @@ private:
     Work Look(Arguments& arguments);
     Work Screenshot(Arguments& arguments);
     Work Service(Arguments& arguments);
+    Work AllowError(Arguments& arguments);
     Work Flag(Arguments& arguments);
     Work PlayAtRandom(Arguments& arguments);
     Work Measure(Arguments& arguments);

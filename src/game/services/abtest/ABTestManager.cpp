@@ -5,6 +5,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/services/abtest/LocalABTestProvider.h"
+#include "game/services/online/CloudDBManager.h"
+#include "game/services/online/Stats.h"
 #include "platform/Json.h"
 
 namespace Tovak {
@@ -30,6 +32,11 @@ std::optional<int> ToTreatment(const Value& stored) {
 
 std::string TextOf(const Value& stored) {
     return stored.IsText() ? stored.AsText() : Platform::WriteJson(stored);
+}
+
+void SetUserProperty(std::string_view name, std::string_view value) {
+    if (TovakSDK::CloudDB)
+        TovakSDK::CloudDB->SetFirebaseUserProperty(name, value);
 }
 
 } // namespace
@@ -124,7 +131,19 @@ void ABTestManager::LockRemoteConfigs() {
 }
 
 void ABTestManager::PublishTreatments() const {
-    // TODO(CloudDBManager): set the user properties and the analytics dimension
+    for (const std::string& feature : m_ABFeatures) {
+        const int treatment = GetFeatureTreatmentValue(feature);
+        const std::string* text = ABTestTreatmentToStringLiteral().Find(treatment);
+        if (text && treatment != k_UnsetTreatment)
+            SetUserProperty("ab_" + feature, *text);
+    }
+
+    const int mainTreatment = GetFeatureTreatmentValue(c_MainABFeature);
+    if (mainTreatment == k_UnsetTreatment)
+        return;
+    SetUserProperty(UserProperty_Key_AB_Treatment, std::to_string(mainTreatment));
+    if (TovakSDK::Stats)
+        TovakSDK::Stats->SetABTestCustomDimension(mainTreatment);
 }
 
 } // namespace Tovak

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/services/attribution/MMPManager.h"
 #include "platform/Host.h"
 
 namespace Tovak {
@@ -49,7 +50,7 @@ void AdUnit::RetryLater() {
 
 void AdUnit::LateUpdate() {
     for (const Impression& impression : std::exchange(m_MainThreadQueue, {})) {
-        // TODO(MMPManager): log the impression
+        TovakSDK::MMP->LogAdImpression(impression.Snapshot, impression.Placement);
         PublishShown(impression.Placement);
     }
 }

@@ -7,6 +7,8 @@
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/MaxInterstitialAdsProvider.h"
+#include "game/services/attribution/MMPManager.h"
+#include "game/services/online/Stats.h"
 #include "game/services/store/IAPManager.h"
 #include "platform/Host.h"
 #include "platform/services/Analytics.h"
@@ -32,7 +34,7 @@ void MaxAdsProvider::OnServiceAnswered(const Platform::Result<>& ready) {
         Log::Warning("[MaxAdsProvider] The ad service did not start: {}", ready.Error);
         return;
     }
-    // TODO(MMPManager): start attribution
+    TovakSDK::MMP->ManualInit();
     TovakSDK::IAP->ManualInit();
     StartLoading();
     if (m_InterstitialProvider && ABTestManager::IS_INTERSTITIALS_AB_T1)
@@ -83,8 +85,7 @@ const std::string& MaxAdsProvider::CurrentPlacement() const {
 }
 
 void MaxAdsProvider::PublishShown(const std::string& placement) const {
-    // TODO(Stats): publish the video
-    static_cast<void>(placement);
+    TovakSDK::Stats->PublishRVShown(placement);
 }
 
 } // namespace Tovak

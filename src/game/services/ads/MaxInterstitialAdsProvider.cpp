@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/services/ads/AdsManager.h"
+#include "game/services/online/Stats.h"
 
 namespace Tovak {
 
@@ -33,7 +34,7 @@ void MaxInterstitialAdsProvider::OnAdHidden() {
 }
 
 void MaxInterstitialAdsProvider::PublishShown(const std::string&) const {
-    // TODO(Stats): publish the interstitial
+    TovakSDK::Stats->PublishInterstitialShown();
 }
 
 } // namespace Tovak

@@ -6,6 +6,9 @@
 #include "game/sdk/events/Events.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/services/attribution/MMPManager.h"
+#include "game/services/online/CloudDBManager.h"
+#include "game/services/online/Stats.h"
 #include "game/services/store/ProductCatalogue.h"
 #include "platform/Host.h"
 
@@ -27,8 +30,22 @@ Platform::StoreService& Store() {
     return World::Current().Host().Services().Store;
 }
 
-bool IsGivenByOverride(IAPProduct) {
-    return false; // TODO(CloudDBManager): read the overrides, and listen for UserReady in Init
+bool IsGivenByOverride(IAPProduct product) {
+    const UserData* user = TovakSDK::CloudDB->UserData();
+    if (!user)
+        return false;
+    switch (product) {
+    case PERMANENT_PROFIT_BOOST:
+    case PERMANENT_PROFIT_BOOST_OFFER_2:
+        return user->IsProfitBoostOverrideActive();
+    case PERMANENT_SPEED_BOOST:
+        return user->IsSpeedBoostOverrideActive();
+    case NO_ADS_LITE:
+    case STARTUP_BUNDLE_OFFER_2:
+        return user->IsNoAdsOverrideActive();
+    default:
+        return false;
+    }
 }
 
 void InvokePurchaseFailed(const Action& onPurchaseFailed) {
@@ -61,6 +78,8 @@ void IAPManager::Describe(Fields& fields) {
 void IAPManager::Init() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY);
     SetInternalState();
+    if (!TovakSDK::CloudDB->UserData())
+        TovakSDK::Events->AddListener(this, {TovakEvent::CloudDB::UserReady});
     // TODO(StarterBundle): keep it in m_StarterBundle, with a getter, and Initialize it here
     Log::Info("IAPManager.Init: StarterBundle initialized and m_VaultIAPHandler");
     // TODO(VaultIAPHandler): keep it in m_VaultIAPHandler (optional), with a getter, and Initialize it here
@@ -154,7 +173,8 @@ void IAPManager::CountTransaction(IAPProduct product, const StoreProduct& entry)
     m_Payload.TotalPurchaseValue = (centsSoFar + m_Catalogue->USDCentsOf(product)) / k_CentsInADollar;
     ++m_Payload.TotalPurchaseCount;
     Save();
-    static_cast<void>(entry); // TODO(MMPManager): report the purchase, also to Stats
+    TovakSDK::MMP->LogPurchase(entry, false);
+    TovakSDK::Stats->PublishIAPPurchase(entry.CurrencyCode, entry.PriceCents, entry.Id);
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchasedUnique, IAPProductPurchasedEventData(product));
 }
 
@@ -175,9 +195,8 @@ bool IAPManager::IsPurchasedFromStore(std::string_view storeId) const {
 }
 
 void IAPManager::SetInternalState() {
-    for (const IAPProduct product :
-         {PERMANENT_PROFIT_BOOST, PERMANENT_PROFIT_BOOST_OFFER_2, OFFLINE_BOOST_1, PERMANENT_SPEED_BOOST,
-          STARTUP_BUNDLE_OFFER_2, STARTUP_BUNDLE_OFFER_1, NO_ADS_ROYAL, TIME_TRAVELLER})
+    for (const IAPProduct product : {PERMANENT_PROFIT_BOOST, PERMANENT_PROFIT_BOOST_OFFER_2, OFFLINE_BOOST_1,
+                                     PERMANENT_SPEED_BOOST, STARTUP_BUNDLE_OFFER_2, STARTUP_BUNDLE_OFFER_1, NO_ADS_ROYAL, TIME_TRAVELLER})
         if (IsPurchased(product))
             HandlePurchase(product);
 
@@ -194,19 +213,32 @@ void IAPManager::SetInternalState() {
 
 void IAPManager::HandlePurchase(IAPProduct product) {
     switch (product) {
-    case OFFLINE_BOOST_1: IS_OFFLINE_BOOST_ACQUIRED = true; break;
+    case OFFLINE_BOOST_1:
+        IS_OFFLINE_BOOST_ACQUIRED = true;
+        break;
     case PERMANENT_PROFIT_BOOST:
-    case PERMANENT_PROFIT_BOOST_OFFER_2: IS_PERMANENT_PROFIT_BOOST_ACQUIRED = true; break;
-    case PERMANENT_SPEED_BOOST: IS_PERMANENT_SPEED_BOOST_ACQUIRED = true; break;
+    case PERMANENT_PROFIT_BOOST_OFFER_2:
+        IS_PERMANENT_PROFIT_BOOST_ACQUIRED = true;
+        break;
+    case PERMANENT_SPEED_BOOST:
+        IS_PERMANENT_SPEED_BOOST_ACQUIRED = true;
+        break;
     case NO_ADS_LITE:
-    case STARTUP_BUNDLE_OFFER_2: IS_NO_ADS_ACQUIRED = IS_STARTER_BUNDLE_ACQUIRED = true; break;
-    case STARTUP_BUNDLE_OFFER_1: IS_STARTER_BUNDLE_ACQUIRED = true; break;
+    case STARTUP_BUNDLE_OFFER_2:
+        IS_NO_ADS_ACQUIRED = IS_STARTER_BUNDLE_ACQUIRED = true;
+        break;
+    case STARTUP_BUNDLE_OFFER_1:
+        IS_STARTER_BUNDLE_ACQUIRED = true;
+        break;
     case NO_ADS_ROYAL:
         IS_ROYAL_NO_ADS_ACQUIRED = IS_NO_ADS_ACQUIRED = true;
         IS_PERMANENT_PROFIT_BOOST_ACQUIRED = IS_PERMANENT_SPEED_BOOST_ACQUIRED = true;
         break;
-    case TIME_TRAVELLER: IS_TIME_TRAVELLER_ACQUIRED = true; break;
-    default: break;
+    case TIME_TRAVELLER:
+        IS_TIME_TRAVELLER_ACQUIRED = true;
+        break;
+    default:
+        break;
     }
 }
 
