@@ -62,9 +62,10 @@ Vec2 FindRoomToPinch(float reach) {
 } // namespace
 
 Driver::Driver(Options options)
-    : m_Options(std::move(options)),
-      m_ErrorListener([this](Log::Level level, std::string_view message) {
- if (level == Log::Level::Error) CountError(message); }),
+    : m_Options(std::move(options)), m_ErrorListener([this](Log::Level level, std::string_view message) {
+          if (level == Log::Level::Error)
+              CountError(message);
+      }),
       m_DataFolder(m_Options.DataFolder ? Platform::DataFolder(*m_Options.DataFolder)
                                         : Platform::DataFolder::ThrowAway()),
       m_Clock(m_Options.WallTicks) {

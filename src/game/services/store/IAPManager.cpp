@@ -36,15 +36,11 @@ bool IsGivenByOverride(IAPProduct product) {
         return false;
     switch (product) {
     case PERMANENT_PROFIT_BOOST:
-    case PERMANENT_PROFIT_BOOST_OFFER_2:
-        return user->IsProfitBoostOverrideActive();
-    case PERMANENT_SPEED_BOOST:
-        return user->IsSpeedBoostOverrideActive();
+    case PERMANENT_PROFIT_BOOST_OFFER_2: return user->IsProfitBoostOverrideActive();
+    case PERMANENT_SPEED_BOOST: return user->IsSpeedBoostOverrideActive();
     case NO_ADS_LITE:
-    case STARTUP_BUNDLE_OFFER_2:
-        return user->IsNoAdsOverrideActive();
-    default:
-        return false;
+    case STARTUP_BUNDLE_OFFER_2: return user->IsNoAdsOverrideActive();
+    default: return false;
     }
 }
 
@@ -195,8 +191,9 @@ bool IAPManager::IsPurchasedFromStore(std::string_view storeId) const {
 }
 
 void IAPManager::SetInternalState() {
-    for (const IAPProduct product : {PERMANENT_PROFIT_BOOST, PERMANENT_PROFIT_BOOST_OFFER_2, OFFLINE_BOOST_1,
-                                     PERMANENT_SPEED_BOOST, STARTUP_BUNDLE_OFFER_2, STARTUP_BUNDLE_OFFER_1, NO_ADS_ROYAL, TIME_TRAVELLER})
+    for (const IAPProduct product :
+         {PERMANENT_PROFIT_BOOST, PERMANENT_PROFIT_BOOST_OFFER_2, OFFLINE_BOOST_1, PERMANENT_SPEED_BOOST,
+          STARTUP_BUNDLE_OFFER_2, STARTUP_BUNDLE_OFFER_1, NO_ADS_ROYAL, TIME_TRAVELLER})
         if (IsPurchased(product))
             HandlePurchase(product);
 
@@ -213,32 +210,19 @@ void IAPManager::SetInternalState() {
 
 void IAPManager::HandlePurchase(IAPProduct product) {
     switch (product) {
-    case OFFLINE_BOOST_1:
-        IS_OFFLINE_BOOST_ACQUIRED = true;
-        break;
+    case OFFLINE_BOOST_1: IS_OFFLINE_BOOST_ACQUIRED = true; break;
     case PERMANENT_PROFIT_BOOST:
-    case PERMANENT_PROFIT_BOOST_OFFER_2:
-        IS_PERMANENT_PROFIT_BOOST_ACQUIRED = true;
-        break;
-    case PERMANENT_SPEED_BOOST:
-        IS_PERMANENT_SPEED_BOOST_ACQUIRED = true;
-        break;
+    case PERMANENT_PROFIT_BOOST_OFFER_2: IS_PERMANENT_PROFIT_BOOST_ACQUIRED = true; break;
+    case PERMANENT_SPEED_BOOST: IS_PERMANENT_SPEED_BOOST_ACQUIRED = true; break;
     case NO_ADS_LITE:
-    case STARTUP_BUNDLE_OFFER_2:
-        IS_NO_ADS_ACQUIRED = IS_STARTER_BUNDLE_ACQUIRED = true;
-        break;
-    case STARTUP_BUNDLE_OFFER_1:
-        IS_STARTER_BUNDLE_ACQUIRED = true;
-        break;
+    case STARTUP_BUNDLE_OFFER_2: IS_NO_ADS_ACQUIRED = IS_STARTER_BUNDLE_ACQUIRED = true; break;
+    case STARTUP_BUNDLE_OFFER_1: IS_STARTER_BUNDLE_ACQUIRED = true; break;
     case NO_ADS_ROYAL:
         IS_ROYAL_NO_ADS_ACQUIRED = IS_NO_ADS_ACQUIRED = true;
         IS_PERMANENT_PROFIT_BOOST_ACQUIRED = IS_PERMANENT_SPEED_BOOST_ACQUIRED = true;
         break;
-    case TIME_TRAVELLER:
-        IS_TIME_TRAVELLER_ACQUIRED = true;
-        break;
-    default:
-        break;
+    case TIME_TRAVELLER: IS_TIME_TRAVELLER_ACQUIRED = true; break;
+    default: break;
     }
 }
 
