@@ -1,0 +1,130 @@
+#include "game/sdk/DBManager.h"
+#include "game/services/abtest/ABTestManager.h"
+#include "game/services/abtest/DeviceCountryDetector.h"
+#include "game/services/abtest/LocalABTestProvider.h"
+#include "platform/Device.h"
+#include "support/ServicesTest.h"
+
+namespace Tovak {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Experiments : public Testing::ServicesTest {
+protected:
+    // Starts again, once the cloud is ready, on a save that holds these values.
+    void StartWith(std::vector<Value::Entry> stored) {
+        TovakSDK::DB->SetPayload(ABTestManager::DB_KEY, Value::Map({{"ABTestData", Value::Map(std::move(stored))}}));
+        RestartSdk();
+        Run(1);
+    }
+    static void Lock() { TovakSDK::ABTest->SetAndLockDefaultABTestValuesIfNotYetLocked(); }
+};
+
+TEST(Assignment, BucketsFollowTheHashAndTheWeights) {
+    EXPECT_EQ(LocalABTestProvider::StableHash("abc"), 0x1A47E90Bu);
+    EXPECT_EQ(LocalABTestProvider::StableHash("é🚂"), 0xc2cd13fbu);
+
+    // This player's hash leaves 81 when divided by 100, and 2 when divided by 3.
+    const auto bucket = [](std::vector<int> treatments, std::vector<int> weights) {
+        return LocalABTestProvider::WeightedBucket("device", "US", "vault", treatments, weights);
+    };
+    EXPECT_EQ(bucket({0, 1}, {82, 18}), 0);
+    EXPECT_EQ(bucket({0, 1}, {81, 19}), 1);
+    EXPECT_EQ(bucket({1, 2, 3}, {1}), 3);
+    EXPECT_EQ(bucket({2, 1}, {0, 0}), 2);
+    EXPECT_EQ(bucket({}, {}), k_UnsetTreatment);
+}
+
+TEST(Assignment, ThePlatformsOwnExperimentWinsAndThenTheLaterOne) {
+    const std::vector<ExperimentConfig> experiments{
+        {.FeatureKey = "vault", .DefaultTreatment = 0},
+        {.FeatureKey = "vault", .Platform = ABPlatform::Android, .DefaultTreatment = 1},
+        {.FeatureKey = "vault", .DefaultTreatment = 2}};
+    EXPECT_EQ(LocalABTestProvider::BuildLookup(experiments, ABPlatform::Android).At("vault").DefaultTreatment, 1);
+    EXPECT_EQ(LocalABTestProvider::BuildLookup(experiments, ABPlatform::Any).At("vault").DefaultTreatment, 2);
+}
+
+TEST(Assignment, TheFirstKnownCountryCounts) {
+    EXPECT_EQ(DeviceCountryDetector::GetCountryCode({.SimCountry = "ph", .NetworkCountry = "de"}), "PH");
+    EXPECT_EQ(DeviceCountryDetector::GetCountryCode({.LocaleCountry = "", .RegionCountry = "BR"}), "BR");
+    EXPECT_EQ(DeviceCountryDetector::GetCountryCode({.LocaleCountry = "", .RegionCountry = ""}), "XX");
+}
+
+TEST_F(Experiments, OnlyPlayersOfTheRightCountryAndVersionTakePart) {
+    TovakSDK::DB->SetPayload("General_Key", Value::Map({{"InstalledAppVersion", "0.0.9"}}));
+    TovakSDK::DB->Init();
+    const std::pair<std::string, int> cases[] = {
+        {"Countries: [{CountryCode: US}]", 2},
+        {"Countries: [{CountryCode: DE}]", 0},
+        {"Countries: [{CountryCode: US}], MinAppVersion: '99.0'", 0},
+        {"Countries: [{CountryCode: US}], MinAppVersion: '99'", 2},
+        {"Countries: [{CountryCode: US}], MinAppVersion: 0.0.10", 2},
+        {"Countries: [{CountryCode: US}], MinAppVersion: 0.0.10, FreshInstallOnly: true", 0},
+        {"Countries: [{CountryCode: US}], MinAppVersion: 0.0.9, FreshInstallOnly: true", 2},
+        {"Countries: [{CountryCode: US}], Platform: iOS", k_UnsetTreatment},
+    };
+    for (const auto& [rules, expected] : cases) {
+        const std::string experiment = "{FeatureKey: x, Treatments: [2], DefaultTreatment: 0, " + rules + "}";
+        const Ref<LocalABTestProvider> provider =
+            Spawn("components: {LocalABTestProvider: {m_Experiments: [" + experiment + "]}}")
+                ->GetComponent<LocalABTestProvider>();
+        provider->Init();
+        EXPECT_EQ(provider->Resolve("x"), expected) << rules;
+    }
+}
+
+TEST_F(Experiments, TheLockPublishesTheTreatmentOnceAndOpensTheVault) {
+    Run(1);
+    const Testing::EventRecorder events({TovakEvent::ABTest::ABTestValuesLocked});
+    EXPECT_FALSE(ABTestManager::IS_VAULT_AB_T1);
+    Lock();
+    Lock();
+    EXPECT_TRUE(ABTestManager::IS_VAULT_AB_T1);
+    EXPECT_THAT(events.Heard, ElementsAre("ABTest.ValuesLocked"));
+    EXPECT_THAT(Journal("analytics", "user-property", "name"), ElementsAre("ab_vault", "ab_treatment"));
+    EXPECT_THAT(Journal("analytics", "user-property", "value"), ElementsAre("T1", "1"));
+    EXPECT_THAT(Journal("gameplay", "custom-dimension", "value"), ElementsAre("T1"));
+    EXPECT_EQ(TovakSDK::ABTest->GetTunableValue<double>(ABTunables::Interstitial_CoolDown), 300);
+}
+
+TEST_F(Experiments, AStoredTreatmentStaysUnlessItIsUnset) {
+    for (const auto& [stored, expected] : {std::pair<Value, int>{0, 0}, {2, 2}, {2.5, 2}, {-1, 1}}) {
+        StartWith({{"vault", stored}});
+        Lock();
+        EXPECT_EQ(TovakSDK::ABTest->GetFeatureTreatmentValue("vault"), expected);
+        EXPECT_EQ(ABTestManager::IS_VAULT_AB_T1, expected == 1);
+    }
+}
+
+TEST_F(Experiments, ATreatmentWithoutATextDoesNotStopTheLock) {
+    StartWith({{"vault", 7}});
+    const Testing::EventRecorder events({TovakEvent::ABTest::ABTestValuesLocked});
+    Lock();
+    EXPECT_THAT(events.Heard, ElementsAre("ABTest.ValuesLocked"));
+    EXPECT_THAT(Journal("analytics", "user-property", "value"), ElementsAre("7"));
+    EXPECT_THAT(Journal("gameplay", "custom-dimension", "value"), IsEmpty());
+}
+
+TEST_F(Experiments, ValuesThatAreNoNumbersAreReported) {
+    StartWith({{"vault", "many"}, {"interstitial_cooldown", Value::List()}});
+    const Testing::ExpectedError feature("Could not convert feature 'vault' with value 'many'");
+    const Testing::ExpectedError tunable("Could not convert tunable 'interstitial_cooldown'");
+    EXPECT_EQ(TovakSDK::ABTest->GetFeatureTreatmentValue("vault"), k_UnsetTreatment);
+    EXPECT_EQ(TovakSDK::ABTest->GetTunableValue<int>("interstitial_cooldown"), 0);
+}
+
+TEST_F(Experiments, AForcedFlagOutlastsTheLockButNotItsWorld) {
+    ABTestManager::IS_VAULT_AB_T1.Force(false);
+    ABTestManager::FlagNamed("IS_FUNNEL_FIX_AB_T1").Force(true);
+    Lock();
+    EXPECT_FALSE(ABTestManager::IS_VAULT_AB_T1);
+    EXPECT_TRUE(ABTestManager::IS_FUNNEL_FIX_AB_T1);
+    RestartSdk();
+    EXPECT_FALSE(ABTestManager::IS_FUNNEL_FIX_AB_T1);
+    EXPECT_THROW(ABTestManager::FlagNamed("vault"), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Tovak
