@@ -3,6 +3,8 @@
 #include "game/services/abtest/DeviceCountryDetector.h"
 #include "game/services/abtest/LocalABTestProvider.h"
 #include "platform/Device.h"
+#include "platform/SaveStore.h"
+#include "support/PlayedGame.h"
 #include "support/ServicesTest.h"
 
 namespace Tovak {
@@ -53,8 +55,11 @@ TEST(Assignment, TheFirstKnownCountryCounts) {
 }
 
 TEST_F(Experiments, OnlyPlayersOfTheRightCountryAndVersionTakePart) {
-    TovakSDK::DB->SetPayload("General_Key", Value::Map({{"InstalledAppVersion", "0.0.9"}}));
-    TovakSDK::DB->Init();
+    Restart();
+    const Platform::SaveStore save(DataFolder.Path() / DBManager::DB_FILE_NAME);
+    save.SetInFile("General_Key", Value::Map({{"InstalledAppVersion", "0.0.9"}}));
+    StartSdk();
+
     const std::pair<std::string, int> cases[] = {
         {"Countries: [{CountryCode: US}]", 2},
         {"Countries: [{CountryCode: DE}]", 0},
@@ -115,13 +120,14 @@ TEST_F(Experiments, ValuesThatAreNoNumbersAreReported) {
     EXPECT_EQ(TovakSDK::ABTest->GetTunableValue<int>("interstitial_cooldown"), 0);
 }
 
-TEST_F(Experiments, AForcedFlagOutlastsTheLockButNotItsWorld) {
-    ABTestManager::IS_VAULT_AB_T1.Force(false);
-    ABTestManager::FlagNamed("IS_FUNNEL_FIX_AB_T1").Force(true);
-    Lock();
+using VariantFlags = Testing::PlayedGame;
+
+TEST_F(VariantFlags, AForcedFlagOutlastsTheLockButNotItsWorld) {
+    Play("flag IS_VAULT_AB_T1 off\nflag IS_FUNNEL_FIX_AB_T1 on");
+    TovakSDK::ABTest->SetAndLockDefaultABTestValuesIfNotYetLocked();
     EXPECT_FALSE(ABTestManager::IS_VAULT_AB_T1);
     EXPECT_TRUE(ABTestManager::IS_FUNNEL_FIX_AB_T1);
-    RestartSdk();
+    Play("restart");
     EXPECT_FALSE(ABTestManager::IS_FUNNEL_FIX_AB_T1);
     EXPECT_THROW(ABTestManager::FlagNamed("vault"), std::invalid_argument);
 }
