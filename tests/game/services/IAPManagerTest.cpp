@@ -130,7 +130,8 @@ TEST_F(Purchases, TicketsAreToppedUpOnceInADayThatBeginsAtFive) {
         double Before, After;
     };
     Complete(NO_ADS_LITE);
-    for (const Visit& visit : {Visit{2, 4, 0, 5}, {2, 5, 3, 5}, {2, 23, 0, 0}, {5, 4, 0, 0}, {5, 6, 7, 7}, {5, 7, 0, 0}}) {
+    for (const Visit& visit :
+         {Visit{2, 4, 0, 5}, {2, 5, 3, 5}, {2, 23, 0, 0}, {5, 4, 0, 0}, {5, 6, 7, 7}, {5, 7, 0, 0}}) {
         Clock.Advance((DateTime(2030, 1, visit.Day, visit.Hour, 1) - DateTime::Now()).TotalSeconds());
         TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::SkipIt, visit.Before);
         TovakSDK::IAP->SetInternalState();
