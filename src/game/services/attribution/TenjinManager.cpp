@@ -151,7 +151,7 @@ void TenjinManager::LogCustomEvent(std::string_view eventName, std::string_view 
 }
 
 int TenjinManager::GetMainABTreatmentInt() {
-    return TovakSDK::ABTest ? TovakSDK::ABTest->GetFeatureTreatmentValue("active_ftue") : -1;
+    return TovakSDK::ABTest ? TovakSDK::ABTest->GetFeatureTreatmentValue(ABFeatures::ActiveFTUE) : k_UnsetTreatment;
 }
 
 bool TenjinManager::IsDefaultApiKey(std::string_view key) {

@@ -37,6 +37,10 @@ public:
     void LogAppLovinImpression(const Platform::AdInfo& adInfo);
     void LogCustomEvent(std::string_view eventName, std::string_view eventValue);
 
+    // Conversion values stay on the device, so these pass nothing on.
+    void UpdateConversionValue(int /*fineValue*/) {}
+    void UpdatePostbackConversionValue(int /*fineValue*/, std::string_view /*coarseValue*/) {}
+
     // The treatment of the first-ride experiment, or -1.
     static int GetMainABTreatmentInt();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The fixed steps of the first-session funnel. They go straight to the gameplay analytics, ready or not.
+// The fixed steps of the new player's funnel. They go straight to the gameplay analytics, ready or not.
 namespace Tovak::StatsPublisher {
 
 void GameStart();
