@@ -33,7 +33,8 @@ protected:
         Settle();
     }
     void ReportTo(const Testing::LoopbackServer& server) {
-        RestartWith(fmt::format("{{CloudDBManager: {{components: {{ILRDValidator: {{m_Host: '{}'}}}}}}}}", server.Url()));
+        RestartWith(
+            fmt::format("{{CloudDBManager: {{components: {{ILRDValidator: {{m_Host: '{}'}}}}}}}}", server.Url()));
     }
 
     static SKANManager::Payload Stored() { return TovakSDK::DB->GetPayload<SKANManager::Payload>(SKANManager::DB_KEY); }
@@ -73,8 +74,9 @@ TEST_F(Attribution, ReportsPurchasesAndMilestones) {
     Settle();
     TovakSDK::MMP->LogPurchase(
         {.Id = "gems", .Title = "Gems", .CurrencyCode = "EUR", .PriceCents = 1000, .TransactionId = "t1"});
-    EXPECT_EQ(ParametersOf("purchase"), R"({"currency":"EUR","value":8.5,"transaction_id":"t1","item_id":"gems",)"
-                                        R"("item_name":"Gems","current_level":1,"playtime_minutes":0,"lifetime_days":0})");
+    EXPECT_EQ(ParametersOf("purchase"),
+              R"({"currency":"EUR","value":8.5,"transaction_id":"t1","item_id":"gems",)"
+              R"("item_name":"Gems","current_level":1,"playtime_minutes":0,"lifetime_days":0})");
     EXPECT_EQ(Calls("attribution", "purchase").at(0).At("unitPrice"), 10.0);
 
     TovakSDK::Events->TriggerEvent(TovakEvent::Ads::AdWatchMilestoneReached, AdWatchMilestoneEventData(10));
@@ -108,9 +110,9 @@ TEST_F(Attribution, StaysOffWithoutAKey) {
 
 TEST_F(Attribution, TheConversionValuePacksVideosPurchasesAndDepth) {
     const std::tuple<int, double, int, CoarseValue> cases[] = {
-        {0, 0, 1, CoarseValue::LOW},     {4, 0, 9, CoarseValue::LOW},      {5, 0, 13, CoarseValue::MEDIUM},
-        {11, 0, 17, CoarseValue::MEDIUM}, {12, 0, 21, CoarseValue::HIGH},   {24, 0, 29, CoarseValue::HIGH},
-        {1, 1.99, 33, CoarseValue::HIGH}, {0, 2, 40, CoarseValue::HIGH},    {0, 7, 48, CoarseValue::HIGH},
+        {0, 0, 1, CoarseValue::LOW},      {4, 0, 9, CoarseValue::LOW},    {5, 0, 13, CoarseValue::MEDIUM},
+        {11, 0, 17, CoarseValue::MEDIUM}, {12, 0, 21, CoarseValue::HIGH}, {24, 0, 29, CoarseValue::HIGH},
+        {1, 1.99, 33, CoarseValue::HIGH}, {0, 2, 40, CoarseValue::HIGH},  {0, 7, 48, CoarseValue::HIGH},
         {23, 15, 62, CoarseValue::HIGH},
     };
     TovakSDK::SKAN->SetTutorialComplete(true);
