@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/touch/TouchManager.h"
+#include "game/town/MapInputManager.h"
 
 namespace Tovak {
 
@@ -28,7 +29,7 @@ void CameraSwitcher::Config::Describe(Fields& fields) {
 
 void CameraSwitcher::Describe(Fields& fields) {
     fields("MainCamera", MainCamera);
-    // TODO(MapInputManager): hold one as the required field m_MapInputManager
+    fields.Required("m_MapInputManager", m_MapInputManager);
     fields.Required("m_TouchManager", m_TouchManager);
     fields.Required("m_Configs", m_Configs);
     fields.Check(std::ranges::count(m_Configs, Cameras::Default, &Config::Camera) == 1, "m_Configs",
@@ -67,12 +68,12 @@ void CameraSwitcher::PlayCam(const CamSwitchSettings& settings, Action onComplet
 }
 
 Ref<GameObject> CameraSwitcher::TargetOf(const CamSwitchSettings& settings) const {
-    // TODO(MapInputManager): without a target, the Default camera follows m_MapInputManager's TrackingTransform
-    return settings.Target;
+    const bool followsPanning = !settings.Target && settings.Camera == Cameras::Default;
+    return followsPanning ? m_MapInputManager->TrackingTransform() : settings.Target;
 }
 
-void CameraSwitcher::AllowPanning(bool /*isAllowed*/) {
-    // TODO(MapInputManager): set m_MapInputManager's Track to isAllowed
+void CameraSwitcher::AllowPanning(bool isAllowed) {
+    m_MapInputManager->Track = isAllowed;
 }
 
 void CameraSwitcher::PlayCamInQueue(const CamSwitchSettings& settings) {

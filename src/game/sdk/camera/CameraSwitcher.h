@@ -13,6 +13,7 @@ class VirtualCamera;
 
 namespace Tovak {
 
+class MapInputManager;
 class TouchManager;
 
 // A shot: which camera, what it follows, and what the player may do meanwhile.
@@ -80,6 +81,7 @@ private:
     void AllowPanning(bool isAllowed);
     Ref<GameObject> TargetOf(const CamSwitchSettings& settings) const;
 
+    Ref<MapInputManager> m_MapInputManager;
     Ref<TouchManager> m_TouchManager;
     std::vector<Config> m_Configs;
 

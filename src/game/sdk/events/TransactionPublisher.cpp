@@ -82,6 +82,17 @@ void TransactionPublisher::ZoneUpgraded(const Transaction::Data::ZoneUpgraded& d
         StatsPublisher::PublishStationUpgrade(Era(), *station, data.ZoneLevel);
 }
 
+void TransactionPublisher::ZoneUnlocked(const IStationZone& zone) {
+    ZoneUpgradeHandler& handler = *zone.ZoneUpgradeHandler;
+    Transaction::Data::ZoneUpgraded data;
+    data.ServiceType = zone.ServiceType;
+    data.ZoneLevel = 1;
+    data.ZoneName = handler.ZoneSO()->ZoneTitle;
+    data.CostSpentOnUpgrade = handler.CostForNextUpgrade(UpgradeProperty::Income);
+    data.NewIncome = handler.CurrentValueForProperty(UpgradeProperty::Income);
+    ZoneUpgraded(data);
+}
+
 void TransactionPublisher::OnUIPanelOpened(UIPanelType panelType, bool isCityUpgradePanel) {
     RaisePanelChange(panelType, isCityUpgradePanel, true);
 }

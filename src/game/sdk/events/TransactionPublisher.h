@@ -6,6 +6,8 @@
 
 namespace Tovak {
 
+class IStationZone;
+
 // Announces the steps of the economy as transactions, and reports the player's progress to analytics.
 class TransactionPublisher : public Component, public IManager, public IEventsListener {
 public:
@@ -15,8 +17,7 @@ public:
     void OnEvent(TovakEvent event, const IEventData& data) override;
 
     void ZoneUpgraded(const Transaction::Data::ZoneUpgraded& data);
-    // TODO(IStationZone): ZoneUnlocked(zone) calls ZoneUpgraded with level 1, the zone's ZoneTitle and ServiceType, and
-    // for Income its handler's CostForNextUpgrade and CurrentValueForProperty
+    void ZoneUnlocked(const IStationZone& zone);
 
     void OnUIPanelOpened(UIPanelType panelType, bool isCityUpgradePanel);
     void OnUIPanelClosed(UIPanelType panelType, bool isCityUpgradePanel);

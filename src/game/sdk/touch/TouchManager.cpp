@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/production/items/Item.h"
+#include "game/town/stations/Unlocker.h"
 
 namespace Tovak {
 
@@ -51,7 +52,8 @@ void TouchManager::HandleFingerDown(const Finger& finger) {
         return;
     }
     const Ref<ITouchReceiver> touched = RaycastAndGetTouchReceiver(finger.Position);
-    // TODO(Unlocker): when `touched` is one, call its OnSelect with an empty callback
+    if (touched.Is<Unlocker>())
+        touched->OnSelect({});
     if (touched != m_ActiveTouchReceiver)
         StartRoutine(DeselectThenPan());
 }

@@ -9,18 +9,23 @@ namespace Tovak {
 // to it that its owner's action runs once for each arming. That action gives it back to the pool.
 class IUnlocker : public Item, public ITouchReceiver {
 public:
+    void Describe(Fields& fields) override;
+
     void OnSelect(Action onSelectionDone) override;
     void ForceDeselect() override {}
+
+    void ReturnToPool();
 
     // The wait ends without the action when this object is deactivated.
     void ExecuteAfter(float time, Action action);
 
 protected:
-    // Takes the marker's position, rotation and local scale, and appears there.
-    void StandAt(const GameObject& marker);
+    // Takes one from the level pool and shows it with the marker's position, rotation and local scale.
+    static Ref<IUnlocker> PutUp(Type itemType, const GameObject& marker);
+
     void Arm(Action onUnlock);
 
-    // The first tap after arming calls the first and, if there is an action, the second, which ends in Finish.
+    // The first tap after arming calls the first and, if there is an action, the second, which ends in FinishAfter.
     virtual void OnTapped() {}
     virtual void BeginUnlock() = 0;
     void FinishAfter(float time) { ExecuteAfter(time, m_OnUnlockCallback); }

@@ -127,8 +127,6 @@ public:
     void Cache();
 
 protected:
-    void OnLoaded() override { Cache(); }
-
     // In the first a subclass lists its stations and builds each with this zone.
     virtual void OnBuild() = 0;
     virtual void OnInitialize() = 0;
@@ -150,6 +148,7 @@ protected:
     void RevealStations(int milestonesAchieved, IBAvailabilityState state);
 
 private:
+    bool IsUnlocked() const { return ZoneUpgradeHandler && ZoneUpgradeHandler->IsUnlocked(); }
     void RelayStationChanges();
     bool RestoreDisplays();
     void RepairBrokenState();
@@ -163,6 +162,7 @@ private:
     void AnnounceUpgrade(int level, bool isMilestone, int milestone) const;
     Routine RepeatUpgrade(UpgradeProperty property);
 
+    void TrackBubble(Ref<IncomeCollectionUI> bubble);
     void ShowCollector(bool isShown);
     void AnnounceCollected(double income) const;
 

@@ -1,0 +1,325 @@
+#include "game/town/zones/IStationZone.h"
+
+#include "engine/content/Fields.h"
+#include "engine/data/Format.h"
+#include "engine/data/Random.h"
+#include "engine/tween/Tween.h"
+#include "game/progression/xp/XPManager.h"
+#include "game/sdk/GameManager.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/camera/CameraSwitcher.h"
+#include "game/sdk/effects/FXManager.h"
+#include "game/sdk/events/Events.h"
+#include "game/sdk/events/TransactionPublisher.h"
+#include "game/sdk/progress/GameData.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/services/abtest/ABTestManager.h"
+#include "game/services/online/Stats.h"
+#include "game/town/stations/IStation.h"
+#include "game/town/zones/StationZoneSingularPanelUIUser.h"
+#include "game/town/zones/UIBasedUnlocker.h"
+#include "game/town/zones/ZoneIncomeCollector.h"
+#include "game/tutorials/SceneRegistry.h"
+
+namespace Tovak {
+
+namespace {
+
+constexpr float k_PopInSeconds = 0.3f;
+constexpr float k_PopInStagger = 0.15f;
+constexpr double k_HoldRepeatSeconds = 0.1;
+
+void Apply(const std::vector<IStationZone::UnlockConfig>& configs) {
+    for (const IStationZone::UnlockConfig& config : configs)
+        config.Station->ChangeAvailabilityState(config.State);
+}
+
+// The guided first ride keeps the zones shut until the player has collected twice.
+bool AreZonesOpenToSelection() {
+    const GameData& milestones = *TovakSDK::GameData;
+    const bool isGuided = (ABTestManager::IS_ACTIVE_FTUE_AB_T1 || ABTestManager::IS_FUNNEL_FIX_AB_T1) &&
+                          TovakSDK::GameLevel->CurrentLevelNumber() == 1;
+    return milestones.IsGameStateActive(GameStates::FirstRailLineStationBuilt) &&
+           (!isGuided || milestones.IsGameStateActive(GameStates::SecondIncomeCollected));
+}
+
+TransactionPublisher& Transactions() {
+    return *GameManager::Instance()->GetManager<TransactionPublisher>();
+}
+
+} // namespace
+
+void IStationZone::UnlockConfig::Describe(Fields& fields) {
+    fields.Required("Station", Station);
+    fields.Required("State", State);
+}
+
+void IStationZone::Describe(Fields& fields) {
+    fields.Required("ServiceType", ServiceType);
+    fields("ZoneUpgradeHandler", ZoneUpgradeHandler);
+    fields("ZoneIncomeCollector", ZoneIncomeCollector);
+    fields("m_PanelUIUser", m_PanelUIUser);
+    fields("m_UIPanelType", m_UIPanelType);
+    fields("m_ZoneDisplays", m_ZoneDisplays);
+    fields("m_HiddenZoneDisplay", m_HiddenZoneDisplay);
+    fields("m_CameraCenter", m_CameraCenter);
+    fields("m_EnterCamera", m_EnterCamera);
+    fields("m_ExitCamera", m_ExitCamera);
+    fields("m_BuildZoneCamTarget", m_BuildZoneCamTarget);
+    fields("m_ZoneUnlockTM", m_ZoneUnlockTM);
+    fields("m_ZonePointerTM", m_ZonePointerTM);
+    fields("m_AvailableForUnlockConfigs", m_AvailableForUnlockConfigs);
+    fields("m_UnlockConfigs", m_UnlockConfigs);
+}
+
+void IStationZone::Cache() {
+    // TODO(ZoneUI): m_ZoneUI = Object().GetComponentInChildren<ZoneUI>(Inactive::Include);
+}
+
+// Set-up
+
+void IStationZone::Initialize() {
+    Cache();
+    if (m_PanelUIUser)
+        m_PanelUIUser->Initialize(this);
+    if (ZoneUpgradeHandler) {
+        ZoneUpgradeHandler->OnUpgrade.Connect(this, &IStationZone::OnZoneUpgrade);
+        ZoneUpgradeHandler->Initialize({.UniqueID = Object().Name()});
+    }
+    RelayStationChanges();
+    OnInitialize();
+
+    const bool isAvailable = RestoreDisplays();
+    OfferEarnedStations();
+    StartRoutine(InitializeZoneUI());
+    if (CanBeAutomated())
+        IsZoneAutomated(!isAvailable);
+    if (ServiceType == Tovak::ServiceType::Service_Passenger_1)
+        TovakSDK::SceneRegistry->Set(TovakConstants::SceneRegistry_Zone1WorldLocationTM, m_BuildZoneCamTarget);
+}
+
+void IStationZone::RelayStationChanges() {
+    for (const Ref<IStation>& station : Stations())
+        station->OnAvailabilityStateChange.Connect(this, [this, station](auto, auto oldState, auto newState) {
+            OnStationStateChangedInZone(station, oldState, newState);
+        });
+}
+
+bool IStationZone::RestoreDisplays() {
+    const bool isBroken = IsFirstStationHidden() && IsUnlocked();
+    if (isBroken)
+        RepairBrokenState();
+    const bool isAvailable = !IsFirstStationHidden();
+    ShowDisplays(isAvailable);
+    return isAvailable;
+}
+
+void IStationZone::RepairBrokenState() {
+    TovakSDK::Stats->PublishProgression("broken_state",
+                                        Format("station_availability_{0}", TovakSDK::GameLevel->CurrentLevelNumber()),
+                                        EnumName(ServiceType), {}, {}, true);
+    RevealStations(ZoneUpgradeHandler->MilestonesAchievedFor(UpgradeProperty::Income), IBAvailabilityState::AVAILABLE);
+    OnBrokenStateRepaired();
+}
+
+// A milestone offers its station only when the upgrade's coins land, and the game may have ended before they did.
+void IStationZone::OfferEarnedStations() {
+    if (IsUnlocked() && ZoneUpgradeHandler->ZoneSO()->UpgradePropertiesDict.Contains(UpgradeProperty::Income))
+        RevealStations(ZoneUpgradeHandler->MilestonesAchievedFor(UpgradeProperty::Income),
+                       IBAvailabilityState::AVAILABLE_FOR_UNLOCK);
+}
+
+Routine IStationZone::InitializeZoneUI() {
+    co_await NextFrame();
+    // TODO(ZoneUI): if (m_ZoneUI) m_ZoneUI->Initialize(this);
+}
+
+// Stations
+
+Ref<IStation> IStationZone::GetFirstStation() const {
+    const std::vector<Ref<IStation>> stations = Stations();
+    return stations.empty() ? nullptr : stations.front();
+}
+
+Ref<IStation> IStationZone::GetFirstNonReceptionStation() const {
+    const std::vector<Ref<IStation>> stations = Stations();
+    return stations.size() >= 2 && stations[0].Is<IReception>() ? stations[1] : GetFirstStation();
+}
+
+bool IStationZone::IsFirstStationHidden() const {
+    const Ref<IStation> first = GetFirstStation();
+    return first && first->CurrentAvailabilityState() == IBAvailabilityState::HIDDEN;
+}
+
+bool IStationZone::IsFirstStationUnlocked() const {
+    const Ref<IStation> first = GetFirstStation();
+    return first && first->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE;
+}
+
+void IStationZone::RevealStations(int milestonesAchieved, IBAvailabilityState state) {
+    int remaining = milestonesAchieved + 1;
+    for (const Ref<IStation>& station : Stations())
+        if (remaining-- > 0 && station->CurrentAvailabilityState() == IBAvailabilityState::HIDDEN)
+            station->ChangeAvailabilityState(state);
+}
+
+// Unlocking
+
+void IStationZone::AvailableForUnlock() {
+    Apply(m_AvailableForUnlockConfigs);
+    MarkUnavailable();
+
+    const Ref<UIBasedUnlocker> button = UIBasedUnlocker::TakeFromPool(*m_ZoneUnlockTM);
+    const auto onUnlock = [this, button] {
+        button->ReturnToPool();
+        Unlock();
+    };
+    button->SetupUnlocker({.UnlockParticle = Bindings::Particles::UnlockBig,
+                           .ParticlePos = m_ZonePointerTM->Position(),
+                           .UnlockStartDelay = 0,
+                           .UnlockEndDelay = 1},
+                          {this, onUnlock});
+}
+
+void IStationZone::Unlock() {
+    if (IsUnlocked())
+        return;
+    Apply(m_UnlockConfigs);
+    PopInDisplays();
+    ZoneUpgradeHandler->Unlock();
+    Transactions().ZoneUnlocked(*this);
+    if (m_HiddenZoneDisplay)
+        m_HiddenZoneDisplay->SetActive(false);
+
+    if (ServiceType == Tovak::ServiceType::Service_Passenger_1)
+        TovakSDK::XP->CollectXPSilent(1);
+    else
+        TovakSDK::XP->CollectXP(1);
+    OnUnlock();
+    AnnounceUpgrade(1, true, 0);
+}
+
+void IStationZone::ShowDisplays(bool isAvailable) {
+    for (const Ref<GameObject>& display : m_ZoneDisplays)
+        display->SetActive(isAvailable);
+    if (m_HiddenZoneDisplay)
+        m_HiddenZoneDisplay->SetActive(!isAvailable);
+}
+
+void IStationZone::PopInDisplays() {
+    float delay = 0;
+    for (const Ref<GameObject>& display : m_ZoneDisplays) {
+        display->SetActive(true);
+        const Vec3 fullSize = display->LocalScale();
+        display->SetLocalScale(Vec3(0));
+        Tween::Scale(display, fullSize, k_PopInSeconds).Ease(Ease::OutBack).Delay(delay);
+        delay += k_PopInStagger;
+    }
+}
+
+// Selection
+
+void IStationZone::OnSelect(Action onSelectionDone) {
+    m_OnSelectionDone = std::move(onSelectionDone);
+    Enter();
+}
+
+void IStationZone::Enter() {
+    if (!AreZonesOpenToSelection())
+        return;
+    TovakSDK::Cam->PlayCam({.Camera = m_EnterCamera, .Target = m_CameraCenter, .DisableWorldSwipe = true});
+    // TODO(UIPanelPainter): if (m_UIPanelType != UIPanelType::NONE) UIPanelPainter::PaintPanel(m_UIPanelType, *this);
+    // TODO(ZoneUI): if (m_ZoneUI) m_ZoneUI->OnZoneEnter();
+    OnEnter();
+}
+
+void IStationZone::Exit() {
+    TovakSDK::Cam->PlayCam({.Camera = m_ExitCamera});
+    // TODO(ZoneUI): if (m_ZoneUI) m_ZoneUI->OnZoneExit();
+    OnExit();
+}
+
+void IStationZone::OnPanelClose() {
+    Exit();
+    m_OnSelectionDone();
+}
+
+void IStationZone::ForceDeselect() {
+    Exit();
+    // TODO(UIPanelPainter): if (m_UIPanelType != UIPanelType::NONE) UIPanelPainter::HidePanel(m_UIPanelType);
+}
+
+void IStationZone::UpdateUIPanel() {
+    // TODO(UIPanelPainter): if (m_UIPanelType != UIPanelType::NONE) UIPanelPainter::UpdatePanel(m_UIPanelType, *this);
+}
+
+// Upgrades
+
+void IStationZone::OnUpgradeClicked(UpgradeProperty property) {
+    ZoneUpgradeHandler->Upgrade(property);
+}
+
+void IStationZone::OnUpgradeHeld(UpgradeProperty property) {
+    m_HoldRepeat.Stop();
+    m_HoldRepeat = StartRoutine(RepeatUpgrade(property));
+}
+
+void IStationZone::OnUpgradeReleased(UpgradeProperty) {
+    m_HoldRepeat.Stop();
+}
+
+Routine IStationZone::RepeatUpgrade(UpgradeProperty property) {
+    while (true) {
+        co_await Seconds(k_HoldRepeatSeconds);
+        ZoneUpgradeHandler->Upgrade(property);
+    }
+}
+
+void IStationZone::OnZoneUpgrade(const ZoneUpgradeInfo& info) {
+    if (info.CurrentLevel > 1) {
+        TovakSDK::Haptic->PlayHaptic(HapticPreset::LightImpact);
+        UpdateUIPanel();
+        FlyCoins(info);
+        // TODO(UIPanelPainter): if (info.WasMilestoneUpgrade) UIPanelPainter::HandleMilestoneEffect(m_UIPanelType);
+    }
+    AnnounceUpgrade(info.CurrentLevel, info.WasMilestoneUpgrade, info.MilestonesAchieved);
+}
+
+// The flight is silent, because the handler has taken the price already.
+void IStationZone::FlyCoins(const ZoneUpgradeInfo& info) {
+    Ref<GameObject> counter;
+    // TODO(UIMenuManager): counter = TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel,
+    // Bindings::Currency::Coin)->CollectTM;
+    Ref<GameObject> marker = m_ZonePointerTM;
+    // TODO(ZoneUI): if (m_ZoneUI) marker = m_ZoneUI->NextStationUnlockUI->Object();
+    TovakSDK::Currency->SpendCurrencyWithUIEffect(Bindings::Currency::Coin, {counter, UISpace::Screen},
+                                                  {marker, UISpace::World}, Random::Range(1, 3), true,
+                                                  {this, [this, info] { PresentUpgrade(info); }});
+}
+
+void IStationZone::PresentUpgrade(const ZoneUpgradeInfo& info) {
+    TovakSDK::FX->PlayFX(Bindings::Particles::Upgrade, m_ZonePointerTM->Position());
+    HandleZoneUpgrade(info);
+
+    Transaction::Data::ZoneUpgraded upgrade;
+    upgrade.ServiceType = ServiceType;
+    upgrade.ZoneLevel = info.CurrentLevel;
+    upgrade.ZoneName = ZoneUpgradeHandler->ZoneSO()->ZoneTitle;
+    upgrade.WasMilestoneUpgrade = info.WasMilestoneUpgrade;
+    upgrade.UpgradedProperty = info.UpgradedProperty;
+    Transactions().ZoneUpgraded(upgrade);
+
+    TovakSDK::Haptic->PlayHaptic(HapticPreset::LightImpact);
+    OnZoneUpgraded(info);
+}
+
+void IStationZone::AnnounceUpgrade(int level, bool isMilestone, int milestone) const {
+    ZoneUpgradeEventData data;
+    data.ServiceType = ServiceType;
+    data.CurrentLevel = level;
+    data.IsMilestoneUpgrade = isMilestone;
+    data.MilestoneAchieved = milestone;
+    TovakSDK::Events->TriggerEvent(TovakEvent::IStationZone::ZoneUpgrade, data);
+}
+
+} // namespace Tovak
