@@ -16,6 +16,9 @@ public:
 
     void OnEvent(Tovak::TovakEvent event, const Tovak::IEventData&) override { Heard.emplace_back(event.Id()); }
 
+    // What came since the last call.
+    std::vector<std::string> Take() { return std::exchange(Heard, {}); }
+
     std::vector<std::string> Heard;
 };
 

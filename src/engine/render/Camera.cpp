@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,7 +20,12 @@ struct RunningCameras : System {
 
 Ref<Camera> Camera::Main() {
     const auto& cameras = GetSystem<RunningCameras>().All;
-    return cameras.empty() ? nullptr : cameras.back();
+    if (!cameras.empty())
+        return cameras.back();
+    for (const Ref<Camera>& camera : Scenes::Get().FindAll<Camera>())
+        if (camera->IsEnabled())
+            return camera;
+    return nullptr;
 }
 
 void Camera::Describe(Fields& fields) {

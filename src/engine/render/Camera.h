@@ -13,7 +13,8 @@ public:
     float FarClip = 4000;
     LayerMask CullingMask = LayerMask::All();
 
-    // The one that is drawn from: the running camera that was enabled last. Empty when there is none.
+    // The one that is drawn from: the running camera that was enabled last or, while a scene is waking, one that is
+    // about to run. Empty when there is none.
     static Ref<Camera> Main();
 
     void Describe(Fields& fields) override;

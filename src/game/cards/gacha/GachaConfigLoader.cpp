@@ -31,11 +31,24 @@ void FillGaps(Tables& tables, const Tables& defaults) {
             tables[rarity] = table;
 }
 
+// A member that is null counts as absent.
+void DropNullMembers(Value& value) {
+    if (value.IsList())
+        std::ranges::for_each(value.Items(), DropNullMembers);
+    if (!value.IsMap())
+        return;
+    std::erase_if(value.Entries(), [](const Value::Entry& member) { return member.second.IsNull(); });
+    for (auto& [name, member] : value.Entries())
+        DropNullMembers(member);
+}
+
 std::optional<GachaConfigData> ReadConfigFile() {
     try {
         if (const std::optional<std::string> text = Content::Get().ReadFile(k_File)) {
+            Value document = Platform::ParseJson(*text);
+            DropNullMembers(document);
             // Read as tolerantly as a save, since the balancing tools may add members of their own.
-            auto config = FromSaved<std::optional<GachaConfigData>>(Platform::ParseJson(*text));
+            auto config = FromSaved<std::optional<GachaConfigData>>(document);
             GachaConfigLoader::ValidateConfig(config);
             return config;
         }
