@@ -45,7 +45,7 @@ children:
   - {name: Eye, components: {Camera: }}
   - {name: Centre}
   - {name: View, components: {VirtualCamera: {follow: Centre}}}
-  - {name: Touch, components: {TouchManager: }}
+  - {name: Touch, components: {TouchManager: {m_TouchableLayerMask: [Touchable]}}}
   - {name: Map, components: {MapInputManager: {m_DefaultWorldTrackingTransform: Centre, m_MainCamera: Eye, m_MainVCam: View}}}
   - name: Shots
     components: {CameraSwitcher: {m_MapInputManager: Map, m_TouchManager: Touch, m_Configs: [{Camera: Default, VCam: View}]}}

@@ -84,6 +84,7 @@ TEST_F(EarlierSaveLayout, IsPaidForOnceAtTheFirstStart) {
         << R"({"PassengerStationZone_1": {}, "PassengerStationZone_2": {}})";
     Spawn("template: templates/sdk");
     EXPECT_EQ(TovakSDK::Currency->GetCurrencyCount(Currency::Jewel), 120);
+    EXPECT_EQ(TovakSDK::Currency->GetCurrencyCount(Currency::Star), 8);
 
     TovakSDK::Currency->ReduceCurrencyCountBy(Currency::Jewel, 20);
     Restart();
