@@ -1,0 +1,106 @@
+#include "game/sdk/camera/CameraSwitcher.h"
+
+#include "engine/camera/VirtualCamera.h"
+#include "game/sdk/touch/TouchManager.h"
+#include "game/town/MapInputManager.h"
+#include "support/SdkTest.h"
+
+namespace {
+
+using namespace Tovak;
+using Bindings::Cameras;
+
+class Shots : public Testing::SdkTest {
+protected:
+    Shots() {
+ Map->OnAwake();
+ Switcher->OnAwake(); }
+
+    // The names of the virtual cameras that are switched on.
+    static std::string Live() {
+        std::string names;
+        for (const Ref<VirtualCamera>& camera : Scenes::Get().FindAll<VirtualCamera>())
+            names += camera->Object().Name();
+        return names;
+    }
+    void PlayTemporary(Cameras camera, float seconds) {
+        TovakSDK::Cam->PlayCam({.Camera = camera, .DisableWorldSwipe = true, .DisableTouch = true, .ForceDeselectUI = true,
+                                .IsTemporary = true, .TemporaryTime = seconds}, Completion());
+    }
+    Action Completion() { return {Rig, [this] { ++Completions; }}; }
+
+    Ref<GameObject> Rig = Spawn(R"(
+components:
+  TouchManager: {m_TouchableLayerMask: [Touchable]}
+  MapInputManager: {m_DefaultWorldTrackingTransform: Centre, m_MainCamera: Centre, m_MainVCam: Map}
+  CameraSwitcher:
+    m_MapInputManager: .
+    m_TouchManager: .
+    m_Configs:
+      - {Camera: Default, VCam: Map}
+      - {Camera: ZoneCam, VCam: Zone}
+      - {Camera: BuildCam, VCam: Zone}
+      - {Camera: ActionCam, VCam: Action}
+children:
+  - {name: Centre, components: {Camera: }}
+  - {name: Map, components: {VirtualCamera: }}
+  - {name: $item, each: [Zone, Action], active: false, components: {VirtualCamera: }})");
+    Ref<CameraSwitcher> Switcher = Rig->GetComponent<CameraSwitcher>();
+    Ref<TouchManager> Touch = Rig->GetComponent<TouchManager>();
+    Ref<MapInputManager> Map = Rig->GetComponent<MapInputManager>();
+    int Completions = 0;
+};
+
+TEST_F(Shots, ATemporaryShotReturnsJustBeforeTapsDo) {
+    PlayTemporary(Cameras::ZoneCam, 2.5f);
+    Run(2.2);
+    EXPECT_EQ(Live(), "Zone");
+    EXPECT_FALSE(Map->Track);
+    Run(0.2);
+    EXPECT_TRUE(Map->Track);
+    EXPECT_EQ(Live(), "Map");
+    EXPECT_EQ(Completions, 1);
+    EXPECT_FALSE(Touch->IsEnabled);
+    Run(0.2);
+    EXPECT_TRUE(Touch->IsEnabled);
+}
+
+TEST_F(Shots, APermanentShotCancelsThePendingReturn) {
+    PlayTemporary(Cameras::ZoneCam, 3);
+    Run(1);
+    Switcher->PlayCam({.Camera = Cameras::ActionCam});
+    Run(3);
+    EXPECT_EQ(Live(), "Action");
+    EXPECT_EQ(Completions, 0);
+}
+
+TEST_F(Shots, OverlappingTemporaryShotsUnwind) {
+    PlayTemporary(Cameras::ZoneCam, 5);
+    Run(1);
+    PlayTemporary(Cameras::ActionCam, 2.5f);
+    Run(2.5);
+    EXPECT_EQ(Live(), "Zone");
+    Run(1.5);
+    EXPECT_EQ(Live(), "Map");
+}
+
+TEST_F(Shots, TheLiveCameraOnlyTakesTheNewTarget) {
+    Switcher->PlayCam({.Target = Rig}, Completion());
+    EXPECT_EQ(Switcher->GetVCamFor(Cameras::Default)->Follow, Rig);
+    Switcher->PlayCam({}, Completion());
+    EXPECT_EQ(Switcher->GetVCamFor(Cameras::Default)->Follow, Map->TrackingTransform());
+    EXPECT_EQ(Completions, 0);
+}
+
+TEST_F(Shots, TheQueueMovesOnPastTheLiveCameraAndOneThatIsShared) {
+    Switcher->PlayCamInQueue({.Camera = Cameras::ActionCam, .ForceDeselectUI = true, .IsTemporary = true, .TemporaryTime = 1});
+    for (const Cameras camera : {Cameras::Default, Cameras::ZoneCam, Cameras::BuildCam})
+        Switcher->PlayCamInQueue({.Camera = camera});
+    Run(1.5);
+    EXPECT_EQ(Live(), "Map");
+    Run(1.5);
+    EXPECT_EQ(Switcher->CurrentCamera(), Cameras::BuildCam);
+    EXPECT_EQ(Live(), "Zone");
+}
+
+} // namespace
