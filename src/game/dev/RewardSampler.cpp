@@ -32,12 +32,16 @@ void RewardSampler::PlayEffects() {
 void RewardSampler::ShowNotices() {
     CurrencyManager& wallet = *TovakSDK::Currency;
     constexpr bool isSilent = true;
-    wallet.CollectCurrencyWithUIEffect(Currency::Coin, {m_Source}, {m_Counter}, CollectionData::InTenths(100), isSilent);
-    wallet.CollectCurrencyWithUIEffect(Currency::Star, {}, {m_Counter}, {1, 1, UICollectEffect::XPStarEffect}, isSilent);
+    wallet.CollectCurrencyWithUIEffect(Currency::Coin, {m_Source}, {m_Counter}, CollectionData::InTenths(100),
+                                       isSilent);
+    wallet.CollectCurrencyWithUIEffect(Currency::Star, {}, {m_Counter}, {1, 1, UICollectEffect::XPStarEffect},
+                                       isSilent);
     TovakSDK::Toast->Show("Reach level 25 to open this", m_Source->GetComponent<RectTransform>());
     TovakSDK::Feedback->TestDancingText();
 
-    m_CountDowns->PlayCountDownWithUI("Field", {.Position = {-50, 0, -120}, .CountDownForSeconds = 8, .IconSprite = wallet.GetCurrencySprite(Currency::Wheat)});
+    m_CountDowns->PlayCountDownWithUI("Field", {.Position = {-50, 0, -120},
+                                                .CountDownForSeconds = 8,
+                                                .IconSprite = wallet.GetCurrencySprite(Currency::Wheat)});
     m_CountDowns->PlayCountDownWithUI("Plain", {.Position = {50, 0, -120}, .CountDownForSeconds = 75});
 }
 

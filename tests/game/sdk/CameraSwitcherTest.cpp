@@ -13,8 +13,9 @@ using Bindings::Cameras;
 class Shots : public Testing::SdkTest {
 protected:
     Shots() {
- Map->OnAwake();
- Switcher->OnAwake(); }
+        Map->OnAwake();
+        Switcher->OnAwake();
+    }
 
     // The names of the virtual cameras that are switched on.
     static std::string Live() {
@@ -24,10 +25,17 @@ protected:
         return names;
     }
     void PlayTemporary(Cameras camera, float seconds) {
-        TovakSDK::Cam->PlayCam({.Camera = camera, .DisableWorldSwipe = true, .DisableTouch = true, .ForceDeselectUI = true,
-                                .IsTemporary = true, .TemporaryTime = seconds}, Completion());
+        TovakSDK::Cam->PlayCam({.Camera = camera,
+                                .DisableWorldSwipe = true,
+                                .DisableTouch = true,
+                                .ForceDeselectUI = true,
+                                .IsTemporary = true,
+                                .TemporaryTime = seconds},
+                               Completion());
     }
-    Action Completion() { return {Rig, [this] { ++Completions; }}; }
+    Action Completion() {
+        return {Rig, [this] { ++Completions; }};
+    }
 
     Ref<GameObject> Rig = Spawn(R"(
 components:
@@ -93,7 +101,8 @@ TEST_F(Shots, TheLiveCameraOnlyTakesTheNewTarget) {
 }
 
 TEST_F(Shots, TheQueueMovesOnPastTheLiveCameraAndOneThatIsShared) {
-    Switcher->PlayCamInQueue({.Camera = Cameras::ActionCam, .ForceDeselectUI = true, .IsTemporary = true, .TemporaryTime = 1});
+    Switcher->PlayCamInQueue(
+        {.Camera = Cameras::ActionCam, .ForceDeselectUI = true, .IsTemporary = true, .TemporaryTime = 1});
     for (const Cameras camera : {Cameras::Default, Cameras::ZoneCam, Cameras::BuildCam})
         Switcher->PlayCamInQueue({.Camera = camera});
     Run(1.5);

@@ -47,8 +47,8 @@ components:
 TEST_F(Waiting, ACountDownShowsItsTimeAndGivesItsWidgetBack) {
     StartTown();
     const Ref<Waiter> user = NewWaiter();
-    const Ref<CountDownUI> widget =
-        CountDowns->PlayCountDownWithUI("Field", {.Position = {1, 0, 2}, .CountDownForSeconds = 75, .CountDownUser = user});
+    const Ref<CountDownUI> widget = CountDowns->PlayCountDownWithUI(
+        "Field", {.Position = {1, 0, 2}, .CountDownForSeconds = 75, .CountDownUser = user});
     const Ref<Label> time = widget->Object().GetComponentInChildren<Label>();
     EXPECT_EQ(time->Text(), "01:15");
     EXPECT_EQ(widget->Object().Position(), Vec3(1, 4, 2));
@@ -65,9 +65,9 @@ TEST_F(Waiting, ACountDownCanBeRestartedFromItsEndAndPausedOrTerminatedSilently)
     StartTown();
     const Ref<Waiter> user = NewWaiter();
     user->AtEnd = {user, [&] {
-        EXPECT_TRUE(CountDowns->IsCountDownActive("Again"));
-        CountDowns->PlayCountDownByCreateOrUpdate("Again", {1, nullptr});
-    }};
+                       EXPECT_TRUE(CountDowns->IsCountDownActive("Again"));
+                       CountDowns->PlayCountDownByCreateOrUpdate("Again", {1, nullptr});
+                   }};
     for (const std::string_view key : {"Again", "Paused", "Terminated"})
         CountDowns->PlayCountDownWithoutUI(key, {1, user});
     CountDowns->PauseCountDown("Paused");

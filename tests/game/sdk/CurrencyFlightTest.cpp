@@ -31,7 +31,9 @@ protected:
     static std::size_t IconsInTheAir() { return Scenes::Get().FindAll<CurrencyItemUI>().size(); }
 
     // These belong to the scene.
-    Action Completion() { return {Books, [this] { ++Completions; }}; }
+    Action Completion() {
+        return {Books, [this] { ++Completions; }};
+    }
     void Collect(Currency currency, CollectionData data, bool isSilent = false) {
         Wallet().CollectCurrencyWithUIEffect(currency, {}, {}, data, isSilent, Completion());
     }
@@ -163,7 +165,9 @@ TEST_F(Flights, AGemPanelStaysHiddenUntilTheFirstGem) {
     const auto isShown = [this] {
         return Spawn(R"(
 components: {CurrencyPanelUI: {ThisCurrency: Jewel, CurrencyText: Amount, m_ContentParent: Amount}}
-children: [{name: Amount, text: "0"}])")->Child(0).IsActive();
+children: [{name: Amount, text: "0"}])")
+            ->Child(0)
+            .IsActive();
     };
     EXPECT_FALSE(isShown());
     Wallet().SetCurrencyCount(Currency::Jewel, 3);

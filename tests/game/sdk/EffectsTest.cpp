@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/sdk/effects/FXManager.h"
 #include "game/sdk/effects/ParticleManager.h"
+#include "game/sdk/events/Events.h"
 #include "game/sdk/feedback/FeedbackManager.h"
 #include "game/sdk/feedback/TextToastManager.h"
 #include "game/sdk/feedback/TextToastUI.h"
@@ -11,7 +12,6 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/settings/SettingsManager.h"
 #include "game/services/store/IAPManager.h"
-#include "game/sdk/events/Events.h"
 #include "platform/Host.h"
 #include "support/SdkTest.h"
 
@@ -74,7 +74,8 @@ TEST_F(Effects, AOneOffIsPlacedWithItsOffsetAndDestroysItself) {
     const Ref<ParticleManager> manager = Spawn(R"(
 components:
   ParticleManager:
-    particlesConfiguration: [{particle: Upgrade, particleSystem: "template:test/dust", positionOffset: [0, 1, 0]}])")->GetComponent<ParticleManager>();
+    particlesConfiguration: [{particle: Upgrade, particleSystem: "template:test/dust", positionOffset: [0, 1, 0]}])")
+                                             ->GetComponent<ParticleManager>();
     manager->Init();
     manager->PlayParticleAfter(Particles::Upgrade, {5, 0, 5}, 1);
     Run(1.2);

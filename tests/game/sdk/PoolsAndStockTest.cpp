@@ -56,7 +56,8 @@ TEST_F(Pools, TheLevelPoolGivesItemsByKind) {
     const Ref<LevelPool> items = Spawn(R"(
 components:
   TovakPool:
-  LevelPool: {m_TovakPool: ., m_LevelPoolItemConfigDict: {Fish: {ItemPrefabs: ["template:test/fish"]}}})")->GetComponent<LevelPool>();
+  LevelPool: {m_TovakPool: ., m_LevelPoolItemConfigDict: {Fish: {ItemPrefabs: ["template:test/fish"]}}})")
+                                     ->GetComponent<LevelPool>();
     items->OnAwake();
     EXPECT_EQ(items->GetItemFromPool(Item::Type::Fish)->ItemType(), Item::Type::Fish);
     EXPECT_FALSE(items->GetItemFromPool(Item::Type::Wheat));
@@ -64,7 +65,8 @@ components:
 
 TEST_F(Pools, TheGlobalPoolReusesObjectsAtTheirNaturalSize) {
     const Ref<GlobalPoolManager> pools =
-        Spawn("components: {GlobalPoolManager: {m_Templates: {Fish: 'template:test/fish'}}}")->GetComponent<GlobalPoolManager>();
+        Spawn("components: {GlobalPoolManager: {m_Templates: {Fish: 'template:test/fish'}}}")
+            ->GetComponent<GlobalPoolManager>();
     pools->Init();
     const Ref<GameObject> fish = pools->GetItemFromPool("Fish");
     fish->SetLocalScale(Vec3(3));
@@ -79,7 +81,12 @@ TEST_F(Pools, AnItemArcsToItsPlaceInItsNewParent) {
     bool hasArrived = false;
     float highest = 0;
     Prefab->LocalMoveToWithY({0, 2, 0}, {0, 90, 0}, wagon, {Prefab, [&] { hasArrived = true; }}, 1);
-    ASSERT_TRUE(RunUntil([&] { highest = std::max(highest, Prefab->Object().Position().y); return hasArrived; }, 1.1));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            highest = std::max(highest, Prefab->Object().Position().y);
+            return hasArrived;
+        },
+        1.1));
     EXPECT_NEAR(highest, 51, 4);
     EXPECT_EQ(Prefab->Object().Position(), Vec3(100, 2, 0));
     EXPECT_NEAR(Prefab->Object().Forward().x, 1, 0.001);
@@ -97,7 +104,8 @@ TEST_F(Pools, ResourceItemsCanBeTouchedAsTheirClassSays) {
         int collections = 0;
         item->OnCollected.Connect(object, [&](Ref<IResourceItem>) { ++collections; });
         std::vector<bool> touchable;
-        for (const auto step : {&IResourceItem::Initialize, &IResourceItem::MarkToBeCollected, &IResourceItem::Collect}) {
+        for (const auto step :
+             {&IResourceItem::Initialize, &IResourceItem::MarkToBeCollected, &IResourceItem::Collect}) {
             std::invoke(step, *item);
             touchable.push_back(object->GetComponent<Collider>()->IsEnabled());
             EXPECT_EQ(item->CanCollect(), step == &IResourceItem::MarkToBeCollected);
@@ -108,7 +116,8 @@ TEST_F(Pools, ResourceItemsCanBeTouchedAsTheirClassSays) {
 }
 
 TEST_F(Pools, ACounterStockKeepsWithinItsCapacityAndAnnouncesChanges) {
-    const Ref<CounterStock> stock = Spawn("components: {CounterStock: {m_TotalCapacity: 10}}")->GetComponent<CounterStock>();
+    const Ref<CounterStock> stock =
+        Spawn("components: {CounterStock: {m_TotalCapacity: 10}}")->GetComponent<CounterStock>();
     std::vector<std::string> heard;
     stock->OnStockFull.Connect(stock, [&] { heard.emplace_back("full"); });
     stock->OnStockEmpty.Connect(stock, [&] { heard.emplace_back("empty"); });

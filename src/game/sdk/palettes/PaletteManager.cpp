@@ -75,9 +75,10 @@ void PaletteManager::IncrementPaletteFor(PaletteWorld world) {
 }
 
 void PaletteManager::ApplyPaletteFor(PaletteWorld world) {
-    const PaletteData& data = OverridePaletteIndex == k_NoOverride
-        ? m_PaletteConfigs.At(world).At(m_Payload.WorldToPayloadConfigDict.GetOr(world).CurrentPaletteIndex)
-        : m_PaletteConfigs.At(OverridePaletteWorld).At(OverridePaletteIndex);
+    const PaletteData& data =
+        OverridePaletteIndex == k_NoOverride
+            ? m_PaletteConfigs.At(world).At(m_Payload.WorldToPayloadConfigDict.GetOr(world).CurrentPaletteIndex)
+            : m_PaletteConfigs.At(OverridePaletteWorld).At(OverridePaletteIndex);
     ApplyPalette(data.Palette);
 
     const Ref<GameObject> previous = std::exchange(m_Scenery, data.EnvironemntObject);

@@ -18,7 +18,9 @@ public:
     PaletteWorld OverridePaletteWorld = PaletteWorld::DefaultLevels;
     int OverridePaletteIndex = k_NoOverride;
 
-    static int GetIncrementedIndex(int currentIndex, int maxLength) { return currentIndex + 1 < maxLength ? currentIndex + 1 : 0; }
+    static int GetIncrementedIndex(int currentIndex, int maxLength) {
+        return currentIndex + 1 < maxLength ? currentIndex + 1 : 0;
+    }
 
     void Describe(Fields& fields) override;
     void Init() override;

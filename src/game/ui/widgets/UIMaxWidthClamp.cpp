@@ -57,9 +57,10 @@ void UIMaxWidthClamp::TryApply() {
     if (m_FightCount <= k_MaxFights)
         Apply(*rect, parentWidth);
     else
-        Log::Warning("[UIMaxWidthClamp] '{}' keeps losing its width to a fit or to its parent's layout, so the clamp is "
-                     "disabled to avoid a rebuild loop. Give the element a preferred width instead.",
-                     Object().Name());
+        Log::Warning(
+            "[UIMaxWidthClamp] '{}' keeps losing its width to a fit or to its parent's layout, so the clamp is "
+            "disabled to avoid a rebuild loop. Give the element a preferred width instead.",
+            Object().Name());
 }
 
 void UIMaxWidthClamp::Apply(RectTransform& rect, float parentWidth) {
