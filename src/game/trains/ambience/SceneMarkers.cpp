@@ -1,0 +1,8 @@
+#include "game/trains/ambience/SceneMarkers.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(Customers);
+REGISTER_CLASS(FindAllShaders);
+
+} // namespace Tovak

@@ -1,0 +1,86 @@
+#include "game/trains/core/MovementEyeV2.h"
+
+#include "engine/content/Fields.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "game/sdk/Bindings.h"
+#include "game/trains/core/TownTrainV2.h"
+#include "game/trains/substations/TrainSubStation.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(TrainTail);
+REGISTER_CLASS(MovementEyeV2);
+
+namespace {
+
+using Bindings::Layers;
+
+bool IsOn(const Collider& collider, Layers layer) {
+    return collider.Layer() == Bindings::LayerNumber(layer);
+}
+
+template <class T>
+Ref<T> ComponentOn(const Collider& collider, Layers layer) {
+    return IsOn(collider, layer) ? collider.GetComponent<T>() : nullptr;
+}
+
+} // namespace
+
+void TrainTail::Describe(Fields& fields) {
+    fields.Required("Train", Train);
+}
+
+Ref<TownTrainV2> TrainTail::TrainOf(const Collider& collider) {
+    const Ref<TrainTail> tail = ComponentOn<TrainTail>(collider, Layers::TrainTail);
+    return tail ? tail->Train : nullptr;
+}
+
+void MovementEyeV2::Describe(Fields& fields) {
+    fields.Required("m_TownTrain", m_TownTrain);
+    fields("m_MovementParticle", m_MovementParticle);
+}
+
+Ref<TownTrainV2> MovementEyeV2::TrainOf(const Collider& collider) {
+    const Ref<MovementEyeV2> eye = ComponentOn<MovementEyeV2>(collider, Layers::TrainEye);
+    return eye ? eye->Train() : nullptr;
+}
+
+void MovementEyeV2::OnEnable() {
+    if (m_MovementParticle)
+        m_MovementParticle->Play();
+}
+
+void MovementEyeV2::OnDisable() {
+    if (m_MovementParticle)
+        m_MovementParticle->Stop();
+}
+
+void MovementEyeV2::OnTriggerEnter(Collider& other) {
+    if (IsOn(other, Layers::TrainTail))
+        StopBehind(other);
+    else if (IsOn(other, Layers::ResourceLoadingArea))
+        m_TownTrain->ReachedLoadingArea(other.Object());
+    else if (IsOn(other, Layers::ResourceCollectionZone))
+        m_TownTrain->TriggerResourceEntered();
+    else if (const Ref<TrainSubStation> subStation = ComponentOn<TrainSubStation>(other, Layers::TownSubStation))
+        m_TownTrain->ReachedSubStation(subStation);
+}
+
+void MovementEyeV2::OnTriggerExit(Collider& other) {
+    if (!IsOn(other, Layers::TrainTail))
+        return;
+    m_Obstacles.erase(other);
+    if (m_Obstacles.empty())
+        m_TownTrain->StartTrain();
+}
+
+void MovementEyeV2::StopBehind(Collider& tail) {
+    const Ref<TownTrainV2> ahead = TrainTail::TrainOf(tail);
+    if (!ahead || !m_TownTrain->CurrentSpline || ahead->CurrentSpline != m_TownTrain->CurrentSpline)
+        return;
+    m_Obstacles.insert(tail);
+    m_TownTrain->StopTrain();
+}
+
+} // namespace Tovak

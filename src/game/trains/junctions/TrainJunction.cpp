@@ -1,0 +1,47 @@
+#include "game/trains/junctions/TrainJunction.h"
+
+#include "engine/content/Fields.h"
+#include "engine/data/Format.h"
+#include "game/trains/core/MovementEyeV2.h"
+#include "game/trains/core/TownTrainV2.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(TrainJunction);
+
+void TrainJunction::Describe(Fields& fields) {
+    fields("m_JunctionName", m_JunctionName);
+}
+
+std::string TrainJunction::Stats() const {
+    std::string text = Format("Junction Name: {0}\n", m_JunctionName) + Format("Train Queue: {0}\n", m_TrainQueue.size());
+    for (const Ref<TownTrainV2>& train : m_TrainQueue)
+        text += "Train: " + train->Object().Name() + "\n";
+    return text;
+}
+
+void TrainJunction::OnTriggerEnter(Collider& other) {
+    if (const Ref<TownTrainV2> train = MovementEyeV2::TrainOf(other))
+        AddToQueue(train);
+}
+
+void TrainJunction::OnTriggerExit(Collider& other) {
+    if (const Ref<TownTrainV2> train = TrainTail::TrainOf(other))
+        RemoveFromQueue(train);
+}
+
+void TrainJunction::AddToQueue(Ref<TownTrainV2> train) {
+    const bool mustYield = !m_TrainQueue.empty() && m_TrainQueue.back()->CurrentSpline != train->CurrentSpline;
+    m_TrainQueue.push_back(train);
+    if (mustYield)
+        train->StopMovement();
+}
+
+void TrainJunction::RemoveFromQueue(Ref<TownTrainV2> train) {
+    if (const auto entry = std::ranges::find(m_TrainQueue, train); entry != m_TrainQueue.end())
+        m_TrainQueue.erase(entry);
+    if (!m_TrainQueue.empty())
+        m_TrainQueue.front()->StartMovement();
+}
+
+} // namespace Tovak

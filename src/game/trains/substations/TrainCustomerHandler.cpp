@@ -1,0 +1,7 @@
+#include "game/trains/substations/TrainCustomerHandler.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(TrainCustomerHandler);
+
+} // namespace Tovak
