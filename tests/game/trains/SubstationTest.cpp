@@ -1,5 +1,4 @@
 #include "TrackTest.h"
-
 #include "engine/render/MeshRenderer.h"
 #include "game/sdk/progress/GameData.h"
 

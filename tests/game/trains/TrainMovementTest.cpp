@@ -1,5 +1,4 @@
 #include "TrackTest.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/spline/SplineMesh.h"
 #include "game/sdk/events/Events.h"

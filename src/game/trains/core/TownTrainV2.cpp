@@ -1,7 +1,7 @@
 #include "game/trains/core/TownTrainV2.h"
 
-#include "engine/content/Fields.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/Spline.h"
@@ -125,7 +125,8 @@ void TownTrainV2::HandleIncomeCollectionAndCallback(std::shared_ptr<TrainDocumen
 
 void TownTrainV2::OnIncomeTaken(const TrainDocument& trainDocument) {
     TrainStation& station = *trainDocument.TrainStation;
-    const bool hasSwitch = ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T1 || ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2;
+    const bool hasSwitch =
+        ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T1 || ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2;
     const bool isAutomated =
         hasSwitch ? station.AssociatedZone->IsManualAutomationToggleOn() : trainDocument.ServiceInfo.IsZoneAutomated;
     if (!isAutomated)

@@ -14,7 +14,8 @@ void TrainJunction::Describe(Fields& fields) {
 }
 
 std::string TrainJunction::Stats() const {
-    std::string text = Format("Junction Name: {0}\n", m_JunctionName) + Format("Train Queue: {0}\n", m_TrainQueue.size());
+    std::string text =
+        Format("Junction Name: {0}\n", m_JunctionName) + Format("Train Queue: {0}\n", m_TrainQueue.size());
     for (const Ref<TownTrainV2>& train : m_TrainQueue)
         text += "Train: " + train->Object().Name() + "\n";
     return text;

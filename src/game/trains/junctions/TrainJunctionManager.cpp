@@ -35,7 +35,8 @@ void TrainJunctionManager::AddUserToQueue(TrainJunctionName junctionName, Ref<IJ
     }
 
     const Ref<IJunctionUser> ahead = GetUserInFront(queue, junctionUser);
-    if (ahead && ahead->IsTrain() && junctionUser->IsTrain() && ahead->GetSplineType() == junctionUser->GetSplineType()) {
+    if (ahead && ahead->IsTrain() && junctionUser->IsTrain() &&
+        ahead->GetSplineType() == junctionUser->GetSplineType()) {
         Log::Info("{0} added to {1} queue but will not stop because it's on the same spline as {2}.",
                   NameOf(junctionUser), EnumName(junctionName), NameOf(ahead));
         return;
