@@ -20,6 +20,8 @@
 #include "game/town/zones/UIBasedUnlocker.h"
 #include "game/town/zones/ZoneIncomeCollector.h"
 #include "game/tutorials/SceneRegistry.h"
+#include "game/ui/world/ZoneUI.h"
+#include "game/ui/world/ZoneUINextStationUnlockUI.h"
 
 namespace Tovak {
 
@@ -32,15 +34,6 @@ constexpr double k_HoldRepeatSeconds = 0.1;
 void Apply(const std::vector<IStationZone::UnlockConfig>& configs) {
     for (const IStationZone::UnlockConfig& config : configs)
         config.Station->ChangeAvailabilityState(config.State);
-}
-
-// The guided first ride keeps the zones shut until the player has collected twice.
-bool AreZonesOpenToSelection() {
-    const GameData& milestones = *TovakSDK::GameData;
-    const bool isGuided = (ABTestManager::IS_ACTIVE_FTUE_AB_T1 || ABTestManager::IS_FUNNEL_FIX_AB_T1) &&
-                          TovakSDK::GameLevel->CurrentLevelNumber() == 1;
-    return milestones.IsGameStateActive(GameStates::FirstRailLineStationBuilt) &&
-           (!isGuided || milestones.IsGameStateActive(GameStates::SecondIncomeCollected));
 }
 
 TransactionPublisher& Transactions() {
@@ -73,7 +66,7 @@ void IStationZone::Describe(Fields& fields) {
 }
 
 void IStationZone::Cache() {
-    // TODO(ZoneUI): m_ZoneUI = Object().GetComponentInChildren<ZoneUI>(Inactive::Include);
+    m_ZoneUI = Object().GetComponentInChildren<ZoneUI>(Inactive::Include);
 }
 
 // Set-up
@@ -131,7 +124,8 @@ void IStationZone::OfferEarnedStations() {
 
 Routine IStationZone::InitializeZoneUI() {
     co_await NextFrame();
-    // TODO(ZoneUI): if (m_ZoneUI) m_ZoneUI->Initialize(this);
+    if (m_ZoneUI)
+        m_ZoneUI->Initialize(this);
 }
 
 // Stations
@@ -224,18 +218,26 @@ void IStationZone::OnSelect(Action onSelectionDone) {
     Enter();
 }
 
+bool IStationZone::IsFirstRideGuided() {
+    return (ABTestManager::IS_ACTIVE_FTUE_AB_T1 || ABTestManager::IS_FUNNEL_FIX_AB_T1) &&
+           TovakSDK::GameLevel->CurrentLevelNumber() == 1 &&
+           !TovakSDK::GameData->IsGameStateActive(GameStates::SecondIncomeCollected);
+}
+
 void IStationZone::Enter() {
-    if (!AreZonesOpenToSelection())
+    if (!TovakSDK::GameData->IsGameStateActive(GameStates::FirstRailLineStationBuilt) || IsFirstRideGuided())
         return;
     TovakSDK::Cam->PlayCam({.Camera = m_EnterCamera, .Target = m_CameraCenter, .DisableWorldSwipe = true});
     // TODO(UIPanelPainter): if (m_UIPanelType != UIPanelType::NONE) UIPanelPainter::PaintPanel(m_UIPanelType, *this);
-    // TODO(ZoneUI): if (m_ZoneUI) m_ZoneUI->OnZoneEnter();
+    if (m_ZoneUI)
+        m_ZoneUI->OnZoneEnter();
     OnEnter();
 }
 
 void IStationZone::Exit() {
     TovakSDK::Cam->PlayCam({.Camera = m_ExitCamera});
-    // TODO(ZoneUI): if (m_ZoneUI) m_ZoneUI->OnZoneExit();
+    if (m_ZoneUI)
+        m_ZoneUI->OnZoneExit();
     OnExit();
 }
 
@@ -291,7 +293,8 @@ void IStationZone::FlyCoins(const ZoneUpgradeInfo& info) {
     // TODO(UIMenuManager): counter = TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel,
     // Bindings::Currency::Coin)->CollectTM;
     Ref<GameObject> marker = m_ZonePointerTM;
-    // TODO(ZoneUI): if (m_ZoneUI) marker = m_ZoneUI->NextStationUnlockUI->Object();
+    if (m_ZoneUI)
+        marker = m_ZoneUI->NextStationUnlockUI->Object();
     TovakSDK::Currency->SpendCurrencyWithUIEffect(Bindings::Currency::Coin, {counter, UISpace::Screen},
                                                   {marker, UISpace::World}, Random::Range(1, 3), true,
                                                   {this, [this, info] { PresentUpgrade(info); }});

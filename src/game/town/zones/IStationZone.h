@@ -86,6 +86,9 @@ public:
     void Exit();
     void UpdateUIPanel();
 
+    // The guided first ride keeps the zones shut until the player has collected twice.
+    static bool IsFirstRideGuided();
+
     // A hold tries for one level every tenth of a second, until it is released.
     virtual void OnUpgradeClicked(UpgradeProperty property);
     virtual void OnUpgradeHeld(UpgradeProperty property);

@@ -9,6 +9,8 @@
 #include "game/town/TrainDocument.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/town/zones/ZoneIncomeCollector.h"
+#include "game/ui/world/IncomeCollectionUI.h"
+#include "game/ui/world/IncomeCollector.h"
 
 namespace Tovak {
 
@@ -57,7 +59,8 @@ void IStationZone::HandleIncomeCollectionAndCallback(const TrainDocument& trainD
         *bubble = ZoneIncomeCollector->AddToCollection(income, isBoostAvailable, {this, onCollected});
         onDone();
     } else {
-        // TODO(IncomeCollector): *bubble = CollectIncomeAt the document's CashCollectionTM, with onCollected
+        *bubble = TovakSDK::IncomeCollector->CollectIncomeAt(trainDocument.ServiceInfo.CashCollectionTM->Position(),
+                                                             income, {this, onCollected}, isBoostAvailable);
     }
     TrackBubble(*bubble);
 }
@@ -101,7 +104,9 @@ void IStationZone::SetManualAutomationToggleState(bool isOn) {
     ZoneUpgradeHandler->SetManualAutomationToggleState(isOn);
     if (!isOn)
         return;
-    // TODO(IncomeCollectionUI): HandleCollectionBtnClickWithNoForceDesect on each of a copy of the active bubbles
+    for (const Ref<IncomeCollectionUI>& bubble : OrderedSet(m_ActiveIncomeCollections))
+        if (bubble)
+            bubble->HandleCollectionBtnClickWithNoForceDesect();
     m_ActiveIncomeCollections.Clear();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 #include "game/sdk/GameManager.h"
+#include "game/ui/world/IncomeCollectionUI.h"
+#include "game/ui/world/IncomeCollector.h"
 
 namespace Tovak {
 
@@ -12,14 +14,29 @@ void ZoneIncomeCollector::Describe(Fields& fields) {
     fields.Required("m_IncomeCollectionTM", m_IncomeCollectionTM);
 }
 
-// TODO(IncomeCollector): Init fetches it, AddToCollection opens or raises its bubble, and the silent one credits by it
-void ZoneIncomeCollector::Init() {}
+void ZoneIncomeCollector::Init() {
+    m_IncomeCollector = GameManager::Instance()->GetManager<IncomeCollector>();
+}
 
-Ref<IncomeCollectionUI> ZoneIncomeCollector::AddToCollection(double value, bool, Callback<double>) {
+Ref<IncomeCollectionUI> ZoneIncomeCollector::AddToCollection(double value, bool isBoostAvailable,
+                                                             Callback<double> onCollectionDone) {
     m_CurrentValue += value;
+    if (!m_CurrentCollectionUI) {
+        const auto onCollected = [this, onCollectionDone](double amount) {
+            m_CurrentCollectionUI = nullptr;
+            m_CurrentValue = 0;
+            onCollectionDone(amount);
+        };
+        m_CurrentCollectionUI = m_IncomeCollector->CollectIncomeAt(m_IncomeCollectionTM->Position(), m_CurrentValue,
+                                                                   {this, onCollected}, isBoostAvailable);
+    }
+    m_CurrentCollectionUI->UpdateValueToCollect(m_CurrentValue);
     return m_CurrentCollectionUI;
 }
 
-void ZoneIncomeCollector::SilentIncomeCollect(double, bool, Callback<double>) {}
+void ZoneIncomeCollector::SilentIncomeCollect(double value, bool isBoostAvailable, Callback<double> onCollectionDone) {
+    m_IncomeCollector->SilentCollectIncomeAt(m_IncomeCollectionTM->Position(), value, onCollectionDone,
+                                             isBoostAvailable);
+}
 
 } // namespace Tovak

@@ -13,6 +13,11 @@ void TrainStationZone::Describe(Fields& fields) {
     fields("m_PrefixId", m_PrefixId);
 }
 
+void TrainStationZone::OnLoaded() {
+    if (m_TrainStations.empty())
+        m_TrainStations = Object().GetComponentsInChildren<TrainStation>(Inactive::Include);
+}
+
 std::vector<Ref<IStation>> TrainStationZone::Stations() const {
     return {m_TrainStations.begin(), m_TrainStations.end()};
 }

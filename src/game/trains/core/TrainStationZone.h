@@ -21,6 +21,9 @@ public:
     void SetupStations();
 
 protected:
+    // Content that lists no stations gets those below the zone, in order.
+    void OnLoaded() override;
+
     void OnBuild() override;
     void OnInitialize() override;
     void HandleZoneUpgrade(const ZoneUpgradeInfo& upgradeInfo) override;

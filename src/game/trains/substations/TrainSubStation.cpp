@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/camera/CameraSwitcher.h"
@@ -9,6 +10,8 @@
 #include "game/sdk/events/Events.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/CloudDBManager.h"
+#include "game/ui/world/CustomerBlobManager.h"
+#include "game/ui/world/CustomerRequestUIManager.h"
 
 namespace Tovak {
 
@@ -16,6 +19,8 @@ REGISTER_CLASS(TrainSubStation);
 
 namespace {
 
+constexpr float k_BlobProgress = 0.8f;
+constexpr float k_BlobHeight = 40;
 constexpr double k_PickupSeconds = 1.5;
 constexpr double k_SilentPickupSeconds = 5;
 constexpr double k_GrumbleSeconds = 1.5;
@@ -24,6 +29,10 @@ constexpr float k_UnlockShotSeconds = 2.5f;
 void SetActiveIfPresent(Ref<GameObject> object, bool isActive) {
     if (object)
         object->SetActive(isActive);
+}
+
+CustomerRequestUIManager& Requests() {
+    return *GameManager::Instance()->GetManager<CustomerRequestUIManager>();
 }
 
 } // namespace
@@ -140,20 +149,23 @@ void TrainSubStation::ShowFailedPickupUI() {
         ExecuteAfterTime(k_GrumbleSeconds, {this, [this] { ShowRequestImageFor(LastAssignedServiceType); }}));
 }
 
-void TrainSubStation::ShowCustomerBlob(bool /*isHappy*/) const {
-    // TODO(CustomerBlobManager): ShowCustomer(0.8, 40 above m_CustomerBlobPosition, Happy or Angry)
+void TrainSubStation::ShowCustomerBlob(bool isHappy) const {
+    GameManager::Instance()->GetManager<CustomerBlobManager>()->ShowCustomer(
+        k_BlobProgress, m_CustomerBlobPosition->Position() + Axis::Up * k_BlobHeight,
+        isHappy ? CustomerBlobUI::State::Happy : CustomerBlobUI::State::Angry);
 }
 
-void TrainSubStation::ShowRequestImageFor(ServiceType /*serviceType*/) {
+void TrainSubStation::ShowRequestImageFor(ServiceType serviceType) {
     HideRequestImage();
-    // TODO(CustomerRequestUIManager): m_LastCustomerRequestUI = ShowAndGetCustomerRequestAt(Object().Position(),
-    // serviceType), and its icon into m_CustomerRequestSprite
+    m_LastCustomerRequestUI = Requests().ShowAndGetCustomerRequestAt(Object().Position(), serviceType);
+    m_CustomerRequestSprite = m_LastCustomerRequestUI->IconUI()->GetSprite();
 }
 
 // Also calls off a bubble's return after a failed pickup, so that none outlives its request.
 void TrainSubStation::HideRequestImage() {
     m_ShowRequestAgain.Stop();
-    // TODO(CustomerRequestUIManager): ReturnCustomerRequest(m_LastCustomerRequestUI), when there is one
+    if (m_LastCustomerRequestUI)
+        Requests().ReturnCustomerRequest(m_LastCustomerRequestUI);
     m_LastCustomerRequestUI = nullptr;
 }
 

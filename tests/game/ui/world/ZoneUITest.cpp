@@ -1,0 +1,144 @@
+#include "game/ui/world/ZoneUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/sdk/progress/GameData.h"
+#include "game/services/abtest/ABTestManager.h"
+#include "game/town/stations/IStation.h"
+#include "game/town/zones/IStationZone.h"
+#include "game/ui/TovakProgressBar.h"
+#include "game/ui/world/ZoneUnlockUI.h"
+#include "support/GameTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tovak;
+
+// A zone of three stations, far from the first town.
+class ZoneUITest : public TownTest {
+protected:
+    void Place(std::string_view economy, std::string_view after = "Service_Passenger_2") {
+        Zone = Spawn(fmt::format(R"(
+name: TestZone
+at: [0, 0, 5000]
+template: templates/town/passenger-zone
+with:
+  service: Service_Passenger_2
+  economy: eras/1/zones/{}
+  after: {}
+  stations:
+    - {{each: [52, 26, 0], id: Test_$index, points: [[-200, 0, $item], [200, 0, $item]], stop: [24, 0, $item], exit: [180, 0, $item]}}
+)",
+                                 economy, after))
+                   ->GetComponent<IStationZone>();
+        Zone->Build();
+        for (const Ref<IStation>& station : Zone->Stations())
+            station->SetAvailabilityState(IBAvailabilityState::HIDDEN);
+        Zone->Initialize();
+        Step(3);
+    }
+
+    void Open() {
+        Zone->Unlock();
+        Zone->GetFirstStation()->ChangeAvailabilityState(IBAvailabilityState::AVAILABLE);
+    }
+
+    void UpgradeTo(int level) {
+        SetCoins(1e30);
+        while (Zone->ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income) < level)
+            Zone->OnUpgradeClicked(UpgradeProperty::Income);
+        TovakSDK::Currency->SettleFlights();
+    }
+
+    static void SetCoins(double coins) { TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, coins); }
+    static void Reach(GameStates state) { TovakSDK::GameData->SetGameStateIfNotActive(state); }
+
+    template <class T>
+    Ref<T> Part(std::string_view path) const {
+        return Zone->GetZoneUI()->Object().Find(path)->GetComponent<T>();
+    }
+    bool IsOffered() const { return Part<Canvas>("Unlock/Offer")->IsActiveAndEnabled(); }
+    bool ShowsArrow() const { return Part<Canvas>("Indicator")->IsEnabled(); }
+
+    Ref<IStationZone> Zone;
+};
+
+TEST_F(ZoneUITest, AFreeZoneIsNeverOffered) {
+    Place("P1");
+    Reach(GameStates::FirstMilestoneAchievedOnZone1);
+    EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(ZoneUITest, TheUnlockButtonFollowsTheWalletAndWorksOnce) {
+    Place("P2");
+    const double cost = Zone->ZoneUpgradeHandler->UnlockCost();
+    const Ref<ZoneUnlockUI> offer = Part<ZoneUnlockUI>("Unlock");
+
+    SetCoins(cost - 1);
+    offer->BuildButton->Click();
+    EXPECT_TRUE(IsOffered());
+    EXPECT_FALSE(offer->BuildButton->IsInteractable());
+
+    SetCoins(cost);
+    offer->BuildButton->Click();
+    EXPECT_FALSE(IsOffered());
+
+    // The BUILD button stands there now, and a second offer would put up another.
+    offer->EnableUI();
+    EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(ZoneUITest, TheArrowNeedsTheRailwayAnOpenStationAndCoins) {
+    Place("P1");
+    SetCoins(1e6);
+    Open();
+    EXPECT_FALSE(ShowsArrow());
+    Reach(GameStates::FirstRailLineStationBuilt);
+    EXPECT_TRUE(ShowsArrow());
+
+    Zone->GetZoneUI()->OnZoneEnter();
+    EXPECT_FALSE(ShowsArrow());
+    Zone->GetZoneUI()->OnZoneExit();
+    EXPECT_TRUE(ShowsArrow());
+
+    SetCoins(0);
+    EXPECT_FALSE(ShowsArrow());
+
+    ABTestManager::IS_FUNNEL_FIX_AB_T1.Force(true);
+    SetCoins(1e6);
+    EXPECT_FALSE(ShowsArrow());
+    Reach(GameStates::SecondIncomeCollected);
+    EXPECT_TRUE(ShowsArrow());
+}
+
+TEST_F(ZoneUITest, TheMarkerMovesOnWithEachMilestoneUntilNoStationIsLeft) {
+    Reach(GameStates::FirstRailLineStationBuilt);
+    Place("P1");
+    const Ref<Canvas> marker = Part<Canvas>("NextStation/Goal");
+    EXPECT_FALSE(marker->IsEnabled());
+    Open();
+
+    auto milestone = Zone->ZoneUpgradeHandler->ZoneSO()
+                         ->GetUpgradePropertyConfig(UpgradeProperty::Income)
+                         .SortedMultipliers()
+                         .begin();
+    int from = 0;
+    for (const std::size_t next : {1, 2}) {
+        const int target = (milestone++)->first;
+        UpgradeTo(from + 2);
+        EXPECT_TRUE(marker->IsEnabled());
+        EXPECT_LT(
+            glm::distance(marker->Object().Parent()->Position(), Zone->Stations()[next]->UnlockCenterTM->Position()),
+            0.1f);
+        EXPECT_EQ(Part<Label>("NextStation/Goal/Dial/Level")->PlainText(), fmt::format("LVL.\n{}", target));
+        EXPECT_FLOAT_EQ(Part<TovakProgressBar>("NextStation/Goal/Dial")->Progress(),
+                        2.0f / static_cast<float>(target - from));
+        UpgradeTo(from = target);
+    }
+    EXPECT_FALSE(marker->IsEnabled());
+}
+
+} // namespace
+} // namespace Testing
