@@ -1,6 +1,7 @@
 #include "TrackTest.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/sdk/progress/GameData.h"
+#include "game/ui/world/CustomerRequestUI.h"
 
 namespace Testing {
 namespace {
@@ -8,6 +9,10 @@ namespace {
 class SubstationTest : public TrackTest {
 protected:
     bool AreCustomersWaiting(int stop) const { return Stop(stop)->Object().Find("Customers")->IsActive(); }
+
+    static auto BubbleCount() {
+        return std::ranges::count_if(Scenes::Get().FindAll<CustomerRequestUI>(), &Component::IsActiveAndEnabled);
+    }
 };
 
 TEST_F(SubstationTest, ATrainPicksUpOnceInACycleAndOnlyForItsService) {
@@ -34,6 +39,38 @@ TEST_F(SubstationTest, ATrainPicksUpOnceInACycleAndOnlyForItsService) {
     Run(2);
     EXPECT_EQ(wagon->FindColor(MaterialProperty::k_Rim).value().A, 0);
     EXPECT_TRUE(AreCustomersWaiting(0));
+}
+
+TEST_F(SubstationTest, AfterAFailedPickupTheBubbleReturnsOnlyForARequestThatStillWaits) {
+    Stop(0)->AssignService(k_Service);
+    Stop(0)->ShowFailedPickupUI();
+    Run(1);
+    Stop(0)->ShowFailedPickupUI();
+    Run(1);
+    EXPECT_EQ(BubbleCount(), 0);
+    Run(1);
+    EXPECT_EQ(BubbleCount(), 1) << "one bubble, however many trains passed";
+
+    // The other stop borrows the bubble that this one gave back, and must keep it.
+    Stop(0)->ShowFailedPickupUI();
+    Stop(1)->AssignService(k_Service);
+    Stop(0)->PickupCustomers();
+    EXPECT_EQ(BubbleCount(), 1);
+    Stop(1)->PickupCustomers();
+    Run(3);
+    EXPECT_EQ(BubbleCount(), 0);
+}
+
+TEST_F(SubstationTest, OpeningKeepsItOccupiedUntilStopAndHouseStand) {
+    Stop(0)->ChangeAvailabilityState(IBAvailabilityState::AVAILABLE);
+    const Ref<GameObject> house = Stop(0)->Object().Find("House");
+    EXPECT_FALSE(house->IsActive());
+    Run(2.7);
+    EXPECT_TRUE(house->IsActive() && Stop(0)->Object().Find("Stop")->IsActive());
+    EXPECT_EQ(house->LocalScale(), Vec3(1));
+    EXPECT_EQ(Stop(0)->Occupancy(), Occupancy::Occupied);
+    Run(0.3);
+    EXPECT_EQ(Stop(0)->Occupancy(), Occupancy::Free);
 }
 
 TEST_F(SubstationTest, AnOverrideTakesThePickupAndItsFiguresJumpAboard) {
