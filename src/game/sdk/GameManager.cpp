@@ -13,6 +13,7 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
 
 namespace Tovak {
 
@@ -94,8 +95,7 @@ void GameManager::GrantFirstCoins() const {
 
 // A town that has no coins and earns none would be stuck for good.
 void GameManager::HandleFirstTimeInvestment() const {
-    // TODO(IBUpgradeManager): grant only while Secondary->GetTotalUpgradesDone() is 0
-    if (Era() == 1 && HasNoCoins())
+    if (Era() == 1 && HasNoCoins() && TovakSDK::Secondary->GetTotalUpgradesDone() == 0)
         GrantFirstCoins();
     // TODO(TutorialManagerV2): from era 2 on, while TownTrainSystem has no active service:
     // PlayTutorial(NewEraInvestmentCollectTutorial) or, when that is completed and HasNoCoins(), ForcePlayTutorial it

@@ -10,6 +10,8 @@
 #include "game/services/online/Stats.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/town/zones/IStationZone.h"
+#include "game/town/service/TownTrainSystem.h"
+#include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
 
 namespace Tovak {
 
@@ -125,7 +127,8 @@ void TransactionPublisher::OnEvent(TovakEvent /*event*/, const IEventData& data)
     if (const auto* upgrade = data.As<ZoneUpgradeEventData>())
         PublishZoneUpgrade(upgrade->ServiceType, upgrade->CurrentLevel, upgrade->IsMilestoneUpgrade,
                            upgrade->MilestoneAchieved);
-    // TODO(IBSecondaryUpgradePanelUI): for a SecondaryUpgradeEventData, PublishSecondaryUpgrade with its Index
+    if (const auto* purchase = data.As<SecondaryUpgradeEventData>())
+        PublishSecondaryUpgrade(purchase->Index);
     // TODO(MissionManager): on Mission::Claimed, PublishMissionClaimed(Missions->GetCompletedMissionsCount())
 }
 
@@ -136,7 +139,7 @@ bool TransactionPublisher::CanPublishZoneUpgradeToFirebase(ServiceType serviceTy
     if (Era() > 2)
         return false;
     if (ABTestManager::IS_FUNNEL_FIX_AB_T1)
-        return false; // TODO(TownTrainSystem): true when there is a town with one, and it says AreAllZonesMaxed
+        return TownTrainSystem::Current() && TownTrainSystem::Current()->AreAllZonesMaxed();
     return serviceType == ServiceType::Service_Passenger_3 &&
            level == (Era() == 1 ? k_FirstExitLevel : k_SecondExitLevel);
 }

@@ -43,6 +43,9 @@ public:
 
     Ref<PassengerTrainV2> LimitedEditionTrain;
 
+    // That of the town that is loaded, or none.
+    static Ref<TownTrainSystem> Current();
+
     void Describe(Fields& fields) override;
     void Build(Ref<Tovak::TownManager> townManager) override;
     void Initialize() override;

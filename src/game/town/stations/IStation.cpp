@@ -10,13 +10,6 @@
 
 namespace Tovak {
 
-namespace {
-
-constexpr std::string_view k_FirstLineId = "RS_1";
-constexpr std::string_view k_FirstPlatformId = "TS_1_1";
-
-} // namespace
-
 void IStation::Describe(Fields& fields) {
     fields("m_UniqueId", m_UniqueId);
     fields("m_DefaultAvailabilityState", m_DefaultAvailabilityState);

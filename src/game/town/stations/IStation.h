@@ -27,6 +27,10 @@ public:
 // player to tap, or open; and it is free or serves one request.
 class IStation : public Component, public IAvailabilityComponent {
 public:
+    // The ids of the line and the platform that a town begins with.
+    static constexpr std::string_view k_FirstLineId = "RS_1";
+    static constexpr std::string_view k_FirstPlatformId = "TS_1_1";
+
     Signal<Ref<IStation>, Tovak::Occupancy> OnOccupancyChange;
 
     // Where the build prop stands, what shows while the station is open, and what shows until then.

@@ -6,6 +6,7 @@
 #include "game/sdk/progress/GameData.h"
 #include "game/town/stations/AvailabilityHandler.h"
 #include "game/town/zones/IStationZone.h"
+#include "game/town/railway/RailwayLineStation.h"
 
 namespace Tovak {
 
@@ -92,10 +93,32 @@ int StationManager::GetTotalNonHiddenStationsOfType(ServiceType serviceType) {
     return m_AvailableStationsDict[serviceType].Count() + m_AvailableForUnlockStationsDict[serviceType].Count();
 }
 
-// TODO(RailwayLineStation): both queries walk the open set of GeneralRailwayLine
 std::pair<Ref<RailwayLineStation>, Ref<TrainSubStation>>
-StationManager::GetAvailableRailwayLineForService(ServiceType) {
+StationManager::GetAvailableRailwayLineForService(ServiceType serviceType) {
+    const int stationCount = GetTotalNonHiddenStationsOfType(serviceType);
+    for (const Ref<RailwayLineStation>& line : OpenLines())
+        if (const auto [substation] = line->GetNextPossibleSubstationForService(serviceType, stationCount); substation)
+            return {line, substation};
     return {};
+}
+
+Ref<RailwayLineStation> StationManager::GetRandomAvailableRailwayLine() {
+    std::vector<Ref<RailwayLineStation>> lines = OpenLines();
+    if (lines.empty())
+        return nullptr;
+    const auto freeCount = [](const Ref<RailwayLineStation>& line) { return line->GetFreeSubstationCount(); };
+    const int most = freeCount(std::ranges::max(lines, {}, freeCount));
+    std::erase_if(lines, [&](const Ref<RailwayLineStation>& line) { return freeCount(line) < most; });
+    const Ref<RailwayLineStation> line = Random::Pick(lines);
+    return most > 0 ? line : nullptr;
+}
+
+std::vector<Ref<RailwayLineStation>> StationManager::OpenLines() {
+    std::vector<Ref<RailwayLineStation>> lines;
+    for (const Ref<IStation>& station : m_AvailableStationsDict[ServiceType::GeneralRailwayLine])
+        if (const Ref<RailwayLineStation> line = station.As<RailwayLineStation>())
+            lines.push_back(line);
+    return lines;
 }
 
 } // namespace Tovak

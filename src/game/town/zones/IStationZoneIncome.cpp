@@ -11,6 +11,7 @@
 #include "game/town/zones/ZoneIncomeCollector.h"
 #include "game/ui/world/IncomeCollectionUI.h"
 #include "game/ui/world/IncomeCollector.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
 
 namespace Tovak {
 
@@ -29,11 +30,11 @@ const GachaCardDetails& CardOf(const ZoneUpgradeHandler& handler) {
 } // namespace
 
 float IStationZone::GetInfoValue() const {
-    return 1; // TODO(IBUpgradeManager): the service's SERVICE_SPEED
+    return TovakSDK::Secondary->GetUpgradeValueForServiceCategory(ServiceType, UpgradeCategegory::SERVICE_SPEED);
 }
 
 double IStationZone::GetIncome(UpgradeProperty upgradeProperty) const {
-    const double profit = 1; // TODO(IBUpgradeManager): the service's PROFIT_MULTIPLIER
+    const double profit = TovakSDK::Secondary->GetUpgradeValueForServiceCategory(ServiceType, UpgradeCategegory::PROFIT_MULTIPLIER);
     return ZoneUpgradeHandler->CurrentValueForProperty(upgradeProperty) * profit *
            CardOf(*ZoneUpgradeHandler).CurrentValue();
 }

@@ -1,12 +1,14 @@
 #include "game/town/zones/IncomeCollectionHelper.h"
 
 #include "game/town/zones/IStationZone.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
 
 namespace Tovak::IncomeCollectionHelper {
 
-double GetIncomeForZone(const IStationZone& stationZone, IBUpgradeManager&) {
-    // TODO(IBUpgradeManager): times the service's PROFIT_MULTIPLIER
-    return stationZone.ZoneUpgradeHandler->CurrentValueForProperty(UpgradeProperty::Income);
+double GetIncomeForZone(const IStationZone& stationZone, IBUpgradeManager& iBUpgradeManager) {
+    return stationZone.ZoneUpgradeHandler->CurrentValueForProperty(UpgradeProperty::Income) *
+           iBUpgradeManager.GetUpgradeValueForServiceCategory(stationZone.ServiceType,
+                                                              UpgradeCategegory::PROFIT_MULTIPLIER);
 }
 
 double GetCostForZone(const IStationZone& stationZone) {

@@ -19,6 +19,8 @@
 #include "game/trains/core/TrainStationZone.h"
 #include "game/trains/core/TrainWagon.h"
 #include "game/trains/substations/TrainSubStation.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/town/service/TownTrainSystem.h"
 
 namespace Tovak {
 
@@ -68,7 +70,7 @@ void TownTrainV2::Build(std::shared_ptr<IServiceDocument> serviceDocument) {
     BuildTrain(true);
     PlayIdleState();
 
-    // TODO(IBUpgradeManager): TovakSDK::Secondary->OnUpgradeDone.Connect(this, [this](auto...) { OnUpgrade(); });
+    TovakSDK::Secondary->OnUpgradeDone.Connect(this, [this](auto...) { OnUpgrade(); });
     TovakSDK::StackedPowerUp->OnPowerUpStateChange.Connect(this,
                                                            &TownTrainV2::StackedPowerUpManagerOnOnPowerUpStateChange);
     TovakSDK::Events->AddListener(this, {TovakEvent::IAP::ProductPurchased});
@@ -182,7 +184,7 @@ void TownTrainV2::ReachedSubStation(Ref<TrainSubStation> subStation) {
 }
 
 void TownTrainV2::OnUpgrade() {
-    // TODO(IBUpgradeManager): MaxSpeedFromSecondaryUpgrades = the SERVICE_SPEED value of TrainStationZone->ServiceType
+    MaxSpeedFromSecondaryUpgrades = TovakSDK::Secondary->GetUpgradeValueForServiceCategory(TrainStationZone->ServiceType, UpgradeCategegory::SERVICE_SPEED);
     ApplySpeedBoost(TovakSDK::StackedPowerUp->IsPowerUpActive(PowerUp::Train_Speed_2x));
 }
 
@@ -222,8 +224,7 @@ void TownTrainV2::PowerUpDeactivated() {
 }
 
 float TownTrainV2::GetOnboardingSpeedMultiplier() const {
-    // TODO(TownTrainSystem): its OnboardingTrainSpeedMultiplier, under ABTestManager::IS_ERA1_ECONOMY_ITERATION_AB_T1
-    return 1;
+    return ABTestManager::IS_ERA1_ECONOMY_ITERATION_AB_T1 ? TownTrainSystem::Current()->OnboardingTrainSpeedMultiplier() : 1;
 }
 
 void TownTrainV2::AnimateHorse(float walkStrength, float playSpeed) {

@@ -7,17 +7,13 @@
 #include "game/sdk/pools/TovakPool.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/ui/world/FacesCamera.h"
+#include "game/town/service/TownTrainSystem.h"
 
 namespace Tovak {
 
 namespace {
 
 constexpr Vec3 k_BubbleOffset{5, 40, 0};
-
-bool IsGoods(ServiceType service) {
-    return service == ServiceType::Service_Goods_1 || service == ServiceType::Service_Goods_2 ||
-           service == ServiceType::Service_Goods_3;
-}
 
 } // namespace
 
@@ -49,9 +45,9 @@ void CustomerRequestUIManager::ReturnCustomerRequest(Ref<CustomerRequestUI> item
 }
 
 Ref<Sprite> CustomerRequestUIManager::IconFor(ServiceType serviceType) const {
-    if (TovakSDK::GameLevel->CurrentLevelNumber() >= 2 && IsGoods(serviceType))
+    if (TovakSDK::GameLevel->CurrentLevelNumber() >= 2 && IsGoodsService(serviceType))
         return Random::Pick(m_FaceIcons);
-    return nullptr; // TODO(TownTrainSystem): its IconFor(serviceType)
+    return TownTrainSystem::Current()->IconFor(serviceType);
 }
 
 } // namespace Tovak

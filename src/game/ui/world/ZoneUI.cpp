@@ -7,6 +7,7 @@
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/world/ZoneUINextStationUnlockUI.h"
 #include "game/ui/world/ZoneUnlockUI.h"
+#include "game/town/service/TownTrainSystem.h"
 
 namespace Tovak {
 
@@ -44,7 +45,10 @@ void ZoneUI::Listen() {
     for (const GameStates state : {GameStates::FirstRailLineStationBuilt, GameStates::FirstMilestoneAchievedOnZone1,
                                    GameStates::SecondIncomeCollected})
         TovakSDK::GameData->AddGameStateUpdateListener(state, this);
-    // TODO(TownTrainSystem): OnActiveServicesUpdated with PreReqServiceType calls OfferIfPrerequisiteMet
+    TownTrainSystem::Current()->OnActiveServicesUpdated.Connect(this, [this](ServiceType service) {
+        if (service == PreReqServiceType)
+            OfferIfPrerequisiteMet();
+    });
 }
 
 void ZoneUI::OnGameStateUpdate(GameStates state) {
@@ -55,8 +59,7 @@ void ZoneUI::OnGameStateUpdate(GameStates state) {
 }
 
 bool ZoneUI::IsPrerequisiteMet() const {
-    // TODO(TownTrainSystem): and PreReqServiceType is among its ActiveServices
-    return TovakSDK::GameData->IsGameStateActive(GameStates::FirstMilestoneAchievedOnZone1);
+    return TownTrainSystem::Current()->ActiveServices().Contains(PreReqServiceType) && TovakSDK::GameData->IsGameStateActive(GameStates::FirstMilestoneAchievedOnZone1);
 }
 
 void ZoneUI::OfferIfPrerequisiteMet() {
