@@ -11,7 +11,9 @@ REGISTER_CLASS(OnboardingHelper);
 
 void OnboardingHelper::OnOnboardingStepComplete(int stepIndex) const {
     if (stepIndex == 0 && TovakSDK::GameLevel->CurrentLevelNumber() == 1)
-        TovakSDK::Town->StationManager()->GetStationFromID(IStation::k_FirstPlatformId)->AssociatedZone->AvailableForUnlock();
+        TovakSDK::Town->StationManager()
+            ->GetStationFromID(IStation::k_FirstPlatformId)
+            ->AssociatedZone->AvailableForUnlock();
 }
 
 } // namespace Tovak

@@ -9,9 +9,9 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/online/StatsPublisher.h"
-#include "game/town/zones/IStationZone.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
+#include "game/town/zones/IStationZone.h"
 
 namespace Tovak {
 

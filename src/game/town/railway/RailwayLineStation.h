@@ -92,7 +92,7 @@ private:
     Routine AnimateSplineBuild(float duration);
 
     SubstationIndexToServiceTypeExcludeDict m_SubstationIndexToServiceTypeExcludeDict;
-    std::vector<Ref<TrainSubStation>> m_SubStations; // without either list, all that are below the line
+    std::vector<Ref<TrainSubStation>> m_SubStations;          // without either list, all that are below the line
     std::vector<Ref<TrainSubStation>> m_SubStationsTreatment; // in their place under the active-onboarding experiment
     Ref<Spline> m_Spline;
     Ref<AvailabilityHandler> m_AvailabilityHandler;

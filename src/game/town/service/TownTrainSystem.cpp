@@ -1,5 +1,6 @@
 #include "game/town/service/TownTrainSystem.h"
 
+#include "engine/data/Format.h"
 #include "game/cards/gacha/GachaCard.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/events/EventManager.h"
@@ -17,7 +18,6 @@
 #include "game/trains/core/TownTrainV2.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainStationZone.h"
-#include "engine/data/Format.h"
 #include "game/ui/world/IncomeCollector.h"
 
 namespace Tovak {

@@ -4,9 +4,9 @@
 #include "engine/data/Random.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameData.h"
+#include "game/town/railway/RailwayLineStation.h"
 #include "game/town/stations/AvailabilityHandler.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/town/railway/RailwayLineStation.h"
 
 namespace Tovak {
 

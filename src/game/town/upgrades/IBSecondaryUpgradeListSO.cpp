@@ -40,7 +40,7 @@ void IBSecondaryUpgradeListSO::Initialise() {
     std::ranges::stable_sort(m_SortedEntries, {}, &IBSecondaryUpgradeEntry::Cost);
     const auto surplus = std::ranges::unique(m_SortedEntries, {}, &IBSecondaryUpgradeEntry::Cost);
     m_SortedEntries.erase(surplus.begin(), surplus.end());
-    for (int index = 0; IBSecondaryUpgradeEntry& entry : m_SortedEntries)
+    for (int index = 0; IBSecondaryUpgradeEntry & entry : m_SortedEntries)
         entry.EntryIndex = index++;
 }
 

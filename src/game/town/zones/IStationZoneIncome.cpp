@@ -7,11 +7,11 @@
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/town/TrainDocument.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/town/zones/ZoneIncomeCollector.h"
 #include "game/ui/world/IncomeCollectionUI.h"
 #include "game/ui/world/IncomeCollector.h"
-#include "game/town/upgrades/IBUpgradeManager.h"
 
 namespace Tovak {
 
@@ -34,7 +34,8 @@ float IStationZone::GetInfoValue() const {
 }
 
 double IStationZone::GetIncome(UpgradeProperty upgradeProperty) const {
-    const double profit = TovakSDK::Secondary->GetUpgradeValueForServiceCategory(ServiceType, UpgradeCategegory::PROFIT_MULTIPLIER);
+    const double profit =
+        TovakSDK::Secondary->GetUpgradeValueForServiceCategory(ServiceType, UpgradeCategegory::PROFIT_MULTIPLIER);
     return ZoneUpgradeHandler->CurrentValueForProperty(upgradeProperty) * profit *
            CardOf(*ZoneUpgradeHandler).CurrentValue();
 }

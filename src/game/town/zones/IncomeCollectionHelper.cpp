@@ -1,7 +1,7 @@
 #include "game/town/zones/IncomeCollectionHelper.h"
 
-#include "game/town/zones/IStationZone.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/town/zones/IStationZone.h"
 
 namespace Tovak::IncomeCollectionHelper {
 

@@ -5,8 +5,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameData.h"
 #include "game/town/stations/AvailabilityHandler.h"
-#include "game/town/zones/ZoneIncomeCollector.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/town/zones/ZoneIncomeCollector.h"
 
 namespace Tovak {
 

@@ -13,14 +13,14 @@
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/store/IAPManager.h"
+#include "game/town/service/TownTrainSystem.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/trains/core/TownTrainV2Moving.h"
 #include "game/trains/core/TownTrainV2States.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainStationZone.h"
 #include "game/trains/core/TrainWagon.h"
 #include "game/trains/substations/TrainSubStation.h"
-#include "game/town/upgrades/IBUpgradeManager.h"
-#include "game/town/service/TownTrainSystem.h"
 
 namespace Tovak {
 
@@ -184,7 +184,8 @@ void TownTrainV2::ReachedSubStation(Ref<TrainSubStation> subStation) {
 }
 
 void TownTrainV2::OnUpgrade() {
-    MaxSpeedFromSecondaryUpgrades = TovakSDK::Secondary->GetUpgradeValueForServiceCategory(TrainStationZone->ServiceType, UpgradeCategegory::SERVICE_SPEED);
+    MaxSpeedFromSecondaryUpgrades = TovakSDK::Secondary->GetUpgradeValueForServiceCategory(
+        TrainStationZone->ServiceType, UpgradeCategegory::SERVICE_SPEED);
     ApplySpeedBoost(TovakSDK::StackedPowerUp->IsPowerUpActive(PowerUp::Train_Speed_2x));
 }
 
@@ -224,7 +225,8 @@ void TownTrainV2::PowerUpDeactivated() {
 }
 
 float TownTrainV2::GetOnboardingSpeedMultiplier() const {
-    return ABTestManager::IS_ERA1_ECONOMY_ITERATION_AB_T1 ? TownTrainSystem::Current()->OnboardingTrainSpeedMultiplier() : 1;
+    return ABTestManager::IS_ERA1_ECONOMY_ITERATION_AB_T1 ? TownTrainSystem::Current()->OnboardingTrainSpeedMultiplier()
+                                                          : 1;
 }
 
 void TownTrainV2::AnimateHorse(float walkStrength, float playSpeed) {

@@ -6,8 +6,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/pools/TovakPool.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
-#include "game/ui/world/FacesCamera.h"
 #include "game/town/service/TownTrainSystem.h"
+#include "game/ui/world/FacesCamera.h"
 
 namespace Tovak {
 

@@ -3,11 +3,11 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/town/service/TownTrainSystem.h"
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/world/ZoneUINextStationUnlockUI.h"
 #include "game/ui/world/ZoneUnlockUI.h"
-#include "game/town/service/TownTrainSystem.h"
 
 namespace Tovak {
 
@@ -59,7 +59,8 @@ void ZoneUI::OnGameStateUpdate(GameStates state) {
 }
 
 bool ZoneUI::IsPrerequisiteMet() const {
-    return TownTrainSystem::Current()->ActiveServices().Contains(PreReqServiceType) && TovakSDK::GameData->IsGameStateActive(GameStates::FirstMilestoneAchievedOnZone1);
+    return TownTrainSystem::Current()->ActiveServices().Contains(PreReqServiceType) &&
+           TovakSDK::GameData->IsGameStateActive(GameStates::FirstMilestoneAchievedOnZone1);
 }
 
 void ZoneUI::OfferIfPrerequisiteMet() {
