@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/Content.h"
 #include "engine/spline/Spline.h"
+#include "game/town/railway/RailwayLineStation.h"
 #include "game/trains/core/TownTrainV2.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainStationZone.h"
@@ -41,11 +41,10 @@ children:
       exit: [380, 0, 0]
   - each: [1, -1]
     name: Line$index
-    components:
-      Spline:
-        points: [[300, 0, 0], [560, 0, 0], [560, 0, "${300 * item}"], [-560, 0, "${300 * item}"], [-560, 0, 0], [-300, 0, 0]]
-        radius: 150
-      SplineMesh: {style: track}
+    template: templates/town/railway-line
+    with:
+      id: TestLine_$index
+      points: [[300, 0, 0], [560, 0, 0], [560, 0, "${300 * item}"], [-560, 0, "${300 * item}"], [-560, 0, 0], [-300, 0, 0]]
   - {name: Out, template: templates/town/junction, at: [300, 0, 0], rotation: 90}
   - {name: In, template: templates/town/junction, at: [-410, 0, 0], rotation: 90}
   - {each: [100, -100], name: Stop$index, template: templates/town/substation, with: {point: [$item, 0, 300], heading: 270}}
@@ -77,11 +76,12 @@ children:
     }
 
     // Sends the station's train round a line, and counts its arrival in Runs.
-    void Depart(int station, int line) {
+    std::shared_ptr<TrainDocument> Depart(int station, int line) {
         const auto document = std::make_shared<TrainDocument>();
-        document->TrainStation = Station(station);
-        Station(station)->AssignedTrain->Doc.RailwayLineSpline = Line(line);
+        document->RailwayLineStation = Part<RailwayLineStation>("Line", line);
+        Station(station)->AssignService(document, {});
         Station(station)->BeginService(document, {Track, [this, station] { ++Runs.at(station); }});
+        return document;
     }
 
     static Vec3 PositionOf(Ref<TownTrainV2> train, std::size_t piece = 0) {

@@ -30,12 +30,6 @@ constexpr float k_RailwayLineEnd = 0.995f;
 constexpr float k_SpeedBoost = 1.75f;
 constexpr float k_ProfitBoost = 2;
 
-// A boost's factor, multiplied by the vault card that strengthens it if the player has that.
-float WithVaultCard(float factor, VaultItem card) {
-    const float value = ABTestManager::IS_VAULT_AB_T1 && TovakSDK::Vault ? TovakSDK::Vault->GetCurrentValue(card) : 0;
-    return value > 0 ? factor * value : factor;
-}
-
 void ShowAndPlay(ParticleSystem& particles) {
     particles.Object().SetActive(true);
     particles.Play();
@@ -115,7 +109,7 @@ void TownTrainV2::HandleIncomeCollectionAndCallback(std::shared_ptr<TrainDocumen
     const bool isBoosted = TovakSDK::StackedPowerUp->IsPowerUpActive(PowerUp::Overall_Profit_Boost_2x) ||
                            TovakSDK::IAP->IS_PERMANENT_PROFIT_BOOST_ACQUIRED;
     const double income = zone.GetIncome(UpgradeProperty::Income) *
-                          (isBoosted ? WithVaultCard(k_ProfitBoost, VaultItem::Epic_ProfitBoostValue) : 1);
+                          (isBoosted ? k_ProfitBoost * VaultManager::MultiplierOf(VaultItem::Epic_ProfitBoostValue) : 1);
     TovakSDK::CloudDB->LogFirebaseEventOnce("first_train_income_shown");
 
     const auto onTaken = [this, trainDocument, onDone] {
@@ -210,7 +204,7 @@ void TownTrainV2::ApplySpeedBoost(bool isPowerUpActive) {
 void TownTrainV2::PowerUpActivated() {
     IsSpeedPowerUpActive = true;
     const float boost =
-        std::min(WithVaultCard(k_SpeedBoost, VaultItem::Epic_SpeedBoostValue), MAX_TRAIN_SPEED_BOOST_MULTIPLIER);
+        std::min(k_SpeedBoost * VaultManager::MultiplierOf(VaultItem::Epic_SpeedBoostValue), MAX_TRAIN_SPEED_BOOST_MULTIPLIER);
     MaxSpeed = GetOnboardingSpeedMultiplier() * (MaxSpeedFromSecondaryUpgrades * boost);
     ShowAndPlay(*m_SpeedBoostParticle);
     OnSpeedBoostActivated();
