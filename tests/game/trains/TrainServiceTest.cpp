@@ -1,5 +1,4 @@
 #include "TrackTest.h"
-
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"

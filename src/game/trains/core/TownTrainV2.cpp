@@ -108,8 +108,9 @@ void TownTrainV2::HandleIncomeCollectionAndCallback(std::shared_ptr<TrainDocumen
     IStationZone& zone = *trainDocument->TrainStation->AssociatedZone;
     const bool isBoosted = TovakSDK::StackedPowerUp->IsPowerUpActive(PowerUp::Overall_Profit_Boost_2x) ||
                            TovakSDK::IAP->IS_PERMANENT_PROFIT_BOOST_ACQUIRED;
-    const double income = zone.GetIncome(UpgradeProperty::Income) *
-                          (isBoosted ? k_ProfitBoost * VaultManager::MultiplierOf(VaultItem::Epic_ProfitBoostValue) : 1);
+    const double income =
+        zone.GetIncome(UpgradeProperty::Income) *
+        (isBoosted ? k_ProfitBoost * VaultManager::MultiplierOf(VaultItem::Epic_ProfitBoostValue) : 1);
     TovakSDK::CloudDB->LogFirebaseEventOnce("first_train_income_shown");
 
     const auto onTaken = [this, trainDocument, onDone] {
@@ -203,8 +204,8 @@ void TownTrainV2::ApplySpeedBoost(bool isPowerUpActive) {
 
 void TownTrainV2::PowerUpActivated() {
     IsSpeedPowerUpActive = true;
-    const float boost =
-        std::min(k_SpeedBoost * VaultManager::MultiplierOf(VaultItem::Epic_SpeedBoostValue), MAX_TRAIN_SPEED_BOOST_MULTIPLIER);
+    const float boost = std::min(k_SpeedBoost * VaultManager::MultiplierOf(VaultItem::Epic_SpeedBoostValue),
+                                 MAX_TRAIN_SPEED_BOOST_MULTIPLIER);
     MaxSpeed = GetOnboardingSpeedMultiplier() * (MaxSpeedFromSecondaryUpgrades * boost);
     ShowAndPlay(*m_SpeedBoostParticle);
     OnSpeedBoostActivated();
