@@ -11,6 +11,7 @@
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
 #include "playtest/Arguments.h"
+#include "playtest/GrownTown.h"
 
 #include <istream>
 #include <ostream>
@@ -83,6 +84,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"service", "service NAME OUTCOME", &Interpreter::Service},
         {"allow-error", "allow-error \"TEXT\"", &Interpreter::AllowError},
         {"flag", "flag NAME on|off", &Interpreter::Flag},
+        {"grow", "grow", &Interpreter::Grow},
         {"monkey", "monkey COUNT", &Interpreter::PlayAtRandom},
         {"stats", "stats", &Interpreter::Measure},
         {"restart", "restart", &Interpreter::Restart},
@@ -232,6 +234,14 @@ Interpreter::Work Interpreter::Flag(Arguments& arguments) {
     if (state != "on" && state != "off")
         throw Failure(fmt::format("a flag is on or off, not \"{}\"", state));
     return [&flag, isOn = state == "on"](Value&) { flag.Force(isOn); };
+}
+
+// The restart shows the town as it was saved, without the fanfare of all that has just opened.
+Interpreter::Work Interpreter::Grow(Arguments&) {
+    return [this](Value&) {
+        GrowTown();
+        m_Driver.Restart();
+    };
 }
 
 Interpreter::Work Interpreter::PlayAtRandom(Arguments& arguments) {

@@ -52,6 +52,7 @@ private:
     Work Service(Arguments& arguments);
     Work AllowError(Arguments& arguments);
     Work Flag(Arguments& arguments);
+    Work Grow(Arguments& arguments);
     Work PlayAtRandom(Arguments& arguments);
     Work Measure(Arguments& arguments);
     Work Restart(Arguments& arguments);

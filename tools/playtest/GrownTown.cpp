@@ -1,0 +1,54 @@
+#include "playtest/GrownTown.h"
+
+#include "engine/core/Scenes.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/town/railway/RailwayLineStation.h"
+#include "game/town/upgrades/IBSecondaryUpgradeListSO.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/trains/core/TrainStationZone.h"
+#include "playtest/Driver.h"
+
+#include <numeric>
+
+namespace Playtest {
+
+using namespace Tovak;
+
+namespace {
+
+void OpenLine(RailwayLineStation& line) {
+    std::vector<int> substations(line.GetSubStations().size());
+    std::iota(substations.begin(), substations.end(), 0);
+    line.OpenAtOnce(substations);
+}
+
+void OpenZone(TrainStationZone& zone) {
+    zone.Unlock();
+    for (const Ref<IStation>& station : zone.Stations())
+        station->ChangeAvailabilityState(IBAvailabilityState::AVAILABLE);
+    zone.SetManualAutomationToggleState(true);
+}
+
+void ApplyDearestOffers(IBUpgradeManager& upgrades) {
+    std::map<IBUpgrade, float> values;
+    for (const IBSecondaryUpgradeEntry& offer : upgrades.IBSecondaryUpgradeListSO()->SortedSecondaryUpgradeEntries())
+        values[offer.IBUpgrade] = offer.UpgradeValue;
+    for (const auto& [upgrade, value] : values)
+        upgrades.ApplyUpgrade(upgrade, value, Operation::ASSIGN, 0);
+}
+
+} // namespace
+
+void GrowTown() {
+    const Scenes& scenes = Scenes::Get();
+    const Ref<IBUpgradeManager> upgrades = scenes.FindFirst<IBUpgradeManager>();
+    if (!upgrades)
+        throw Failure("no town is loaded");
+    for (const Ref<RailwayLineStation>& line : scenes.FindAll<RailwayLineStation>())
+        OpenLine(*line);
+    for (const Ref<TrainStationZone>& zone : scenes.FindAll<TrainStationZone>())
+        OpenZone(*zone);
+    ApplyDearestOffers(*upgrades);
+}
+
+} // namespace Playtest

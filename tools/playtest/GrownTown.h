@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Playtest {
+
+// Builds the loaded town without playing it: every line, substation, zone and station is opened, each secondary upgrade
+// takes the value of its dearest offer, and the zones collect by themselves. Levels stay as they are. Throws a Failure
+// outside a town.
+void GrowTown();
+
+} // namespace Playtest
