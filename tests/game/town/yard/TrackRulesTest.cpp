@@ -1,5 +1,6 @@
 // The rules of docs/towns.md, measured on the objects of every era's scene.
 
+#include "engine/content/Codec.h"
 #include "engine/physics/Collider.h"
 #include "engine/spline/Spline.h"
 #include "game/town/railway/RailwayLineStation.h"
