@@ -14,6 +14,10 @@
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/ui/hud/MenuBar.h"
+#include "game/ui/hud/UIMenuManager.h"
+#include "game/cards/gacha/GachaUI.h"
+#include "game/cards/gacha/GachaCardsPanelUI.h"
 
 namespace Tovak {
 
@@ -58,7 +62,6 @@ void GameManager::OnAwake() {
 }
 
 void GameManager::OnAllAwakeDone() {
-    // TODO(MenuBar): keep UIMenu->GetMenu(UIPanel::MenuBar) as m_MenuBar, if it is one
     // TODO(OnboardingManager): connect OnOnboardingStepComplete to its signal of that name
     TovakSDK::Events->AddListener(this, {TovakEvent::Gacha::CardReadyForUpgrade, TovakEvent::Tutorial::Complete,
                                          TovakEvent::OfflineRewards::Claimed, TovakEvent::IAP::Initialized,
@@ -115,12 +118,14 @@ void GameManager::HandleUIFeatureUnlocks() {
         UnlockGacha({}, true);
 }
 
-void GameManager::UnlockSecondaryAndBottomPanel(Action /*onUnlock*/, bool /*withEffect*/) {
-    // TODO(MenuBar): if there is one, UnlockAndShowMenuBarItem(SECONDARY_UPGRADE, onUnlock, withEffect)
+void GameManager::UnlockSecondaryAndBottomPanel(Action onUnlock, bool withEffect) {
+    if (const Ref<MenuBar> bar = MenuBar::Current())
+        bar->UnlockAndShowMenuBarItem(MenuBarItem::SECONDARY_UPGRADE, std::move(onUnlock), withEffect);
 }
 
-void GameManager::UnlockGacha(Action /*onUnlock*/, bool /*withEffect*/) {
-    // TODO(MenuBar): if there is one, UnlockAndShowMenuBarItem(Gacha, onUnlock, withEffect)
+void GameManager::UnlockGacha(Action onUnlock, bool withEffect) {
+    if (const Ref<MenuBar> bar = MenuBar::Current())
+        bar->UnlockAndShowMenuBarItem(MenuBarItem::Gacha, std::move(onUnlock), withEffect);
 }
 
 void GameManager::OnOnboardingStepComplete(int stepIndex) {
@@ -166,9 +171,11 @@ void GameManager::OnTutorialComplete(const IEventData& /*data*/) {
     // without them, GachaUpgradeTutorial is followed by StarterBundleUnlockTutorial
 }
 
-void GameManager::SwitchTopPanel(bool /*hasCardsOrShopOpened*/) {
-    // TODO(UIMenuManager): on an opening, ShowPanel(TopPanel_Gacha) and then HidePanel(TopPanel). On a closing, unless
-    // the cards panel or the shop panel is still open, ShowPanel(TopPanel) and then HidePanel(TopPanel_Gacha)
+void GameManager::SwitchTopPanel(bool hasCardsOrShopOpened) {
+    // TODO(IAPUI): the shop's panel, while it is open, keeps the cards' top bar too
+    const bool showsCardsBar = hasCardsOrShopOpened || TovakSDK::Gacha->UI()->CardsPanelUI()->IsOpen();
+    TovakSDK::UIMenu->ShowPanel(showsCardsBar ? UIPanel::TopPanel_Gacha : UIPanel::TopPanel);
+    TovakSDK::UIMenu->HidePanel(showsCardsBar ? UIPanel::TopPanel : UIPanel::TopPanel_Gacha);
 }
 
 void GameManager::ShowStartupOfferChain() {

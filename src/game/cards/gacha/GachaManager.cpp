@@ -8,6 +8,7 @@
 #include "game/sdk/events/Events.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
+#include "game/cards/gacha/GachaUI.h"
 
 namespace Tovak {
 
@@ -41,13 +42,14 @@ void GachaManager::Payload::Describe(Fields& fields) {
 
 void GachaManager::Describe(Fields& fields) {
     fields.Required("m_GachaCollection", m_GachaCollection);
+    fields.Required("m_GachaUI", m_GachaUI);
 }
 
 void GachaManager::Init() {
     GachaConfigLoader::Load();
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY);
     BuildCardDetails();
-    // TODO(GachaUI): m_GachaUI->Init(this)
+    m_GachaUI->Init();
     // TODO(GachaRewardManager): m_GachaCurrencyManager->Init(this), after the UI's
 
     AcquireCard(GachaCard::Currency_Coins);
@@ -155,6 +157,14 @@ void GachaManager::UpgradeCard(GachaCard card) {
 
 Bindings::Currency GachaManager::UpgradeCurrency() {
     return ABTestManager::IS_ECONOMY_ITERATION_AB_T1 ? Bindings::Currency::Potion : Bindings::Currency::Jewel;
+}
+
+void GachaManager::ShowUI() {
+    m_GachaUI->ShowCardsPanel();
+}
+
+void GachaManager::HideUI() {
+    m_GachaUI->HideCardsPanel();
 }
 
 void GachaManager::MarkTutorialPlayed() {

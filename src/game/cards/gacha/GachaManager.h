@@ -10,6 +10,7 @@
 namespace Tovak {
 
 class GachaCollectionSO;
+class GachaUI;
 
 // The player's card collection, kept across eras. Experience unlocks a card, its first fragment finds it, and further
 // fragments and potions raise its level. Read a card at the moment of use:
@@ -51,7 +52,11 @@ public:
     bool HasPlayedTutorial() const { return m_Payload.HasPlayedTutorial; }
     void MarkTutorialPlayed();
 
-    // TODO(GachaUI): m_GachaUI as UI(); ShowUI() and HideUI() open and close its cards panel
+    // The card screens. The last two open and close the collection.
+    Ref<GachaUI> UI() const { return m_GachaUI; }
+    void ShowUI();
+    void HideUI();
+
     // TODO(GachaRewardManager): m_GachaCurrencyManager as Reward()
 
 private:
@@ -69,6 +74,7 @@ private:
     void SavePayload() const;
 
     Ref<GachaCollectionSO> m_GachaCollection;
+    Ref<GachaUI> m_GachaUI;
 
     Payload m_Payload;
     std::map<GachaCard, GachaCardDetails> m_GachaCardDetailsDict;

@@ -10,6 +10,7 @@
 #include "game/services/ads/RVButton.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/tutorials/TovakConstants.h"
+#include "game/ui/hud/MenuBar.h"
 
 namespace Tovak {
 
@@ -106,7 +107,8 @@ void StackedPowerUpManager::ShowPanelFor(PowerUp powerUp) {
 void StackedPowerUpManager::ShowUpsellFor(PowerUp powerUp) {
     const bool isProfit = powerUp == PowerUp::Overall_Profit_Boost_2x;
     const bool isSpeed = powerUp == PowerUp::Train_Speed_2x;
-    // TODO(MenuBar): for these two boosts, leave both upsells as they are while the SHOP item is locked
+    if ((isProfit || isSpeed) && !MenuBar::Current()->IsMenuBarItemUnlocked(MenuBarItem::SHOP))
+        return;
     if (!m_ProfitIAPUpsell || !m_SpeedIAPUpsell)
         return;
     m_ProfitIAPUpsell->SetActive(isProfit);
@@ -122,9 +124,10 @@ void StackedPowerUpManager::OpenIAP() {
     // TODO(IAPUI): Show(0)
 }
 
-Ref<GameObject> StackedPowerUpManager::GetOnboardingTarget(PowerUp, StackedRVUIType) const {
+Ref<GameObject> StackedPowerUpManager::GetOnboardingTarget(PowerUp, StackedRVUIType uiType) const {
     // TODO(StackedPowerUpPanelUI): its m_ActivateBtnTarget for ActivateBtn
-    // TODO(MenuBar): its ProfitBoost button for IngressBtn, whatever the boost
+    if (uiType == StackedRVUIType::IngressBtn)
+        return MenuBar::Current()->GetMenuBarBtn(MenuBarItem::ProfitBoost)->Object();
     return nullptr;
 }
 

@@ -2,22 +2,23 @@
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/hud/CurrencyInfoUI.h"
 
 namespace Tovak {
 
 REGISTER_CLASS(XPManagerUI);
 
 void XPManagerUI::Describe(Fields& fields) {
-    // TODO(ManualUpdateCurrencyInfoUI): m_CurrencyInfoUI, a counter of Star in content/ui/xp-counter.yaml
+    fields.Required("m_CurrencyInfoUI", m_CurrencyInfoUI);
     fields.Required("m_Canvas", m_Canvas);
 }
 
 void XPManagerUI::Init() {
-    // TODO(ManualUpdateCurrencyInfoUI): m_CurrencyInfoUI->OnAwake()
+    m_CurrencyInfoUI->OnAwake();
 }
 
 void XPManagerUI::UpdateCurrency() {
-    // TODO(ManualUpdateCurrencyInfoUI): m_CurrencyInfoUI->UpdateCurrency()
+    m_CurrencyInfoUI->UpdateCurrency();
 }
 
 void XPManagerUI::SetShown(bool isShown) {
@@ -25,8 +26,7 @@ void XPManagerUI::SetShown(bool isShown) {
 }
 
 Ref<GameObject> XPManagerUI::CollectTransform() const {
-    // TODO(ManualUpdateCurrencyInfoUI): m_CurrencyInfoUI->UICollectTransform()
-    return Object().Find("Counter");
+    return m_CurrencyInfoUI->UICollectTransform();
 }
 
 } // namespace Tovak

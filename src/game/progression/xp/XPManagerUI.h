@@ -8,6 +8,8 @@ class Canvas;
 
 namespace Tovak {
 
+class ManualUpdateCurrencyInfoUI;
+
 // The experience counter. It changes only when told, so that it can wait for the flying star.
 class XPManagerUI : public Component {
 public:
@@ -21,6 +23,7 @@ public:
     Ref<GameObject> CollectTransform() const;
 
 private:
+    Ref<ManualUpdateCurrencyInfoUI> m_CurrencyInfoUI;
     Ref<Canvas> m_Canvas;
 };
 

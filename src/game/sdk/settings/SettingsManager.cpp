@@ -19,6 +19,7 @@
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
+#include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {
 
@@ -196,8 +197,9 @@ void SettingsManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void SettingsManager::GiveGemsWithUIEffect(Ref<GameObject> from, double gems, Action onComplete) {
-    // TODO(UIMenuManager): fly to the collect point of the top panel's Jewel counter
-    TovakSDK::Currency->CollectCurrencyWithUIEffect(k_Gems, {from}, {}, CollectionData::InTenths(gems), false,
+    const Ref<GameObject> counter =
+        TovakSDK::UIMenu ? TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, k_Gems)->UICollectTransform() : nullptr;
+    TovakSDK::Currency->CollectCurrencyWithUIEffect(k_Gems, {from}, {counter}, CollectionData::InTenths(gems), false,
                                                     std::move(onComplete));
 }
 

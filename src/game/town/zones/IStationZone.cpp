@@ -22,6 +22,8 @@
 #include "game/tutorials/SceneRegistry.h"
 #include "game/ui/world/ZoneUI.h"
 #include "game/ui/world/ZoneUINextStationUnlockUI.h"
+#include "game/ui/hud/UIMenuManager.h"
+#include "game/ui/panels/UIPanelPainter.h"
 
 namespace Tovak {
 
@@ -228,7 +230,7 @@ void IStationZone::Enter() {
     if (!TovakSDK::GameData->IsGameStateActive(GameStates::FirstRailLineStationBuilt) || IsFirstRideGuided())
         return;
     TovakSDK::Cam->PlayCam({.Camera = m_EnterCamera, .Target = m_CameraCenter, .DisableWorldSwipe = true});
-    // TODO(UIPanelPainter): if (m_UIPanelType != UIPanelType::NONE) UIPanelPainter::PaintPanel(m_UIPanelType, *this);
+    UIPanelPainter::PaintPanel(m_UIPanelType, *this);
     if (m_ZoneUI)
         m_ZoneUI->OnZoneEnter();
     OnEnter();
@@ -248,11 +250,11 @@ void IStationZone::OnPanelClose() {
 
 void IStationZone::ForceDeselect() {
     Exit();
-    // TODO(UIPanelPainter): if (m_UIPanelType != UIPanelType::NONE) UIPanelPainter::HidePanel(m_UIPanelType);
+    UIPanelPainter::HidePanel(m_UIPanelType);
 }
 
 void IStationZone::UpdateUIPanel() {
-    // TODO(UIPanelPainter): if (m_UIPanelType != UIPanelType::NONE) UIPanelPainter::UpdatePanel(m_UIPanelType, *this);
+    UIPanelPainter::UpdatePanel(m_UIPanelType, *this);
 }
 
 // Upgrades
@@ -282,16 +284,15 @@ void IStationZone::OnZoneUpgrade(const ZoneUpgradeInfo& info) {
         TovakSDK::Haptic->PlayHaptic(HapticPreset::LightImpact);
         UpdateUIPanel();
         FlyCoins(info);
-        // TODO(UIPanelPainter): if (info.WasMilestoneUpgrade) UIPanelPainter::HandleMilestoneEffect(m_UIPanelType);
+        if (info.WasMilestoneUpgrade) UIPanelPainter::HandleMilestoneEffect(m_UIPanelType);
     }
     AnnounceUpgrade(info.CurrentLevel, info.WasMilestoneUpgrade, info.MilestonesAchieved);
 }
 
 // The flight is silent, because the handler has taken the price already.
 void IStationZone::FlyCoins(const ZoneUpgradeInfo& info) {
-    Ref<GameObject> counter;
-    // TODO(UIMenuManager): counter = TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel,
-    // Bindings::Currency::Coin)->CollectTM;
+    const Ref<GameObject> counter =
+        TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, Bindings::Currency::Coin)->UICollectTransform();
     Ref<GameObject> marker = m_ZonePointerTM;
     if (m_ZoneUI)
         marker = m_ZoneUI->NextStationUnlockUI->Object();

@@ -80,6 +80,10 @@ public:
     virtual Ref<Sprite> GetActionIconSprite() const { return nullptr; }
     virtual void SkipActionWithGems() {}
 
+    // A harvest that luck finished at once, and the text of its badge.
+    virtual bool IsInstantLuckActive() const { return false; }
+    virtual std::string GetInstantBadgeText() const { return {}; }
+
     // The automation block and its switch.
     virtual bool IsAutomationApplicable() const { return true; }
     virtual void OnAutomationToggleChanged(bool /*isOn*/) {}

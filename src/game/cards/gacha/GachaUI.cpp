@@ -1,0 +1,71 @@
+#include "game/cards/gacha/GachaUI.h"
+
+#include "engine/content/Fields.h"
+#include "game/cards/gacha/GachaCardUI.h"
+#include "game/cards/gacha/GachaCardsPanelUI.h"
+#include "game/cards/gacha/GachaManager.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/pools/TovakPool.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(GachaUI);
+
+namespace {
+
+constexpr int k_ViewsMadeInAdvance = 5;
+
+} // namespace
+
+void GachaUI::Describe(Fields& fields) {
+    fields.Required("m_CardTemplate", m_CardTemplate);
+    fields.Required("m_Pool", m_Pool);
+    fields.Required("m_GachaCardsPanelUI", m_GachaCardsPanelUI);
+}
+
+void GachaUI::Init() {
+    m_Pool->SetupPool(PoolKey, {m_CardTemplate, k_ViewsMadeInAdvance});
+    m_GachaCardsPanelUI->Init(this);
+    // TODO(GachaCardPopupUI): Init(this) on the card popup, the reveal, the gap filling and the chest info, in order
+}
+
+Ref<GachaCardUI> GachaUI::GetCardUIFor(const GachaCardDetails& details, int overwriteFragmentCount,
+                                       std::string_view currencySource) {
+    const auto view = m_Pool->GetFromPool<GachaCardUI>(PoolKey);
+    GachaHelper::PaintGachaCardUI(*view, details, PopupOpener(details.Card), overwriteFragmentCount, currencySource);
+    return view;
+}
+
+Ref<GachaCardUI> GachaUI::GetCardUIFor(GachaCard card, int overwriteFragmentCount, std::string_view currencySource) {
+    return GetCardUIFor(TovakSDK::Gacha->GetCardDetails(card), overwriteFragmentCount, currencySource);
+}
+
+void GachaUI::UpdateCardUI(Ref<GachaCardUI> view, const GachaCardDetails& details) {
+    GachaHelper::PaintGachaCardUI(*view, details, PopupOpener(details.Card), k_OwnFragments, {});
+}
+
+void GachaUI::ReturnCardToPool(Ref<GachaCardUI> view) {
+    m_Pool->ReturnToPool(view);
+}
+
+Action GachaUI::PopupOpener(GachaCard card) {
+    return {this, [this, card] { ShowCardPopupUI(card); }};
+}
+
+void GachaUI::ShowCardsPanel() {
+    m_GachaCardsPanelUI->Show();
+}
+
+void GachaUI::HideCardsPanel() {
+    m_GachaCardsPanelUI->Hide();
+}
+
+void GachaUI::ShowCardPopupUI(GachaCard) {
+    // TODO(GachaCardPopupUI): show it for the card's details
+}
+
+void GachaUI::GiveReward(ChestType, const std::vector<GachaReward>&, std::optional<GachaCurrencySource>) {
+    // TODO(GachaRewardsUI): hand it the chest, the rewards and the source
+}
+
+} // namespace Tovak

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/cards/gacha/GachaCardDetails.h"
+
+namespace Tovak {
+
+class GachaCardUI;
+class GachaCardsPanelUI;
+class TovakPool;
+
+// The hub of the card screens. It owns them, and lends painted card views to whoever shows a card.
+//
+//     m_View = TovakSDK::Gacha->UI()->GetCardUIFor(card);
+//     m_View->ShowUnder(m_CardSlot);
+class GachaUI : public Component {
+public:
+    static constexpr std::string_view PoolKey = "GachaUI_PoolKey";
+
+    // In place of a fragment count: those that the player has.
+    static constexpr int k_OwnFragments = -1;
+
+    void Describe(Fields& fields) override;
+    void Init();
+
+    // A view comes inactive and unplaced, and a tap on it opens the card's popup. Return it exactly once.
+    Ref<GachaCardUI> GetCardUIFor(const GachaCardDetails& details, int overwriteFragmentCount = k_OwnFragments,
+                                  std::string_view currencySource = {});
+    Ref<GachaCardUI> GetCardUIFor(GachaCard card, int overwriteFragmentCount = k_OwnFragments,
+                                  std::string_view currencySource = {});
+    void UpdateCardUI(Ref<GachaCardUI> view, const GachaCardDetails& details);
+    void ReturnCardToPool(Ref<GachaCardUI> view);
+
+    void ShowCardsPanel();
+    void HideCardsPanel();
+    void ShowCardPopupUI(GachaCard card);
+    void GiveReward(ChestType chestType, const std::vector<GachaReward>& rewards,
+                    std::optional<GachaCurrencySource> source = {});
+
+    Ref<GachaCardsPanelUI> CardsPanelUI() const { return m_GachaCardsPanelUI; }
+    // TODO(GachaCardPopupUI): m_GachaCardPopupUI as CardPopupUI(), and m_GachaGapFillingUI as GapsFillUI()
+    // TODO(GachaRewardsUI): m_GachaRewardsUI as RewardsUI(), and m_GachaChestInfoPopupUI as ChestInfoUI()
+
+private:
+    Action PopupOpener(GachaCard card);
+
+    Ref<GachaCardUI> m_CardTemplate;
+    Ref<TovakPool> m_Pool;
+    Ref<GachaCardsPanelUI> m_GachaCardsPanelUI;
+};
+
+} // namespace Tovak
