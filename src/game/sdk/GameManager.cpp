@@ -1,7 +1,9 @@
 #include "game/sdk/GameManager.h"
 
 #include "engine/content/Fields.h"
+#include "game/cards/gacha/GachaCardsPanelUI.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/GachaUI.h"
 #include "game/cards/vault/VaultManager.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -16,8 +18,6 @@
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/UIMenuManager.h"
-#include "game/cards/gacha/GachaUI.h"
-#include "game/cards/gacha/GachaCardsPanelUI.h"
 
 namespace Tovak {
 

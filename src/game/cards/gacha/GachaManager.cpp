@@ -2,13 +2,13 @@
 
 #include "game/cards/gacha/GachaCollectionSO.h"
 #include "game/cards/gacha/GachaConfigLoader.h"
+#include "game/cards/gacha/GachaUI.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
-#include "game/cards/gacha/GachaUI.h"
 
 namespace Tovak {
 

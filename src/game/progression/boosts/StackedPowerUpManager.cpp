@@ -107,9 +107,10 @@ void StackedPowerUpManager::ShowPanelFor(PowerUp powerUp) {
 void StackedPowerUpManager::ShowUpsellFor(PowerUp powerUp) {
     const bool isProfit = powerUp == PowerUp::Overall_Profit_Boost_2x;
     const bool isSpeed = powerUp == PowerUp::Train_Speed_2x;
-    if ((isProfit || isSpeed) && !MenuBar::Current()->IsMenuBarItemUnlocked(MenuBarItem::SHOP))
-        return;
     if (!m_ProfitIAPUpsell || !m_SpeedIAPUpsell)
+        return;
+    const Ref<MenuBar> bar = MenuBar::Current();
+    if ((isProfit || isSpeed) && bar && !bar->IsMenuBarItemUnlocked(MenuBarItem::SHOP))
         return;
     m_ProfitIAPUpsell->SetActive(isProfit);
     m_SpeedIAPUpsell->SetActive(isSpeed);

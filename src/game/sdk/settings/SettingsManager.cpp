@@ -16,10 +16,10 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/IAPManager.h"
+#include "game/ui/hud/UIMenuManager.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
-#include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {
 
@@ -198,7 +198,8 @@ void SettingsManager::OnApplicationFocus(bool hasFocus) {
 
 void SettingsManager::GiveGemsWithUIEffect(Ref<GameObject> from, double gems, Action onComplete) {
     const Ref<GameObject> counter =
-        TovakSDK::UIMenu ? TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, k_Gems)->UICollectTransform() : nullptr;
+        TovakSDK::UIMenu ? TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, k_Gems)->UICollectTransform()
+                         : nullptr;
     TovakSDK::Currency->CollectCurrencyWithUIEffect(k_Gems, {from}, {counter}, CollectionData::InTenths(gems), false,
                                                     std::move(onComplete));
 }

@@ -9,6 +9,7 @@
 #include "game/sdk/feedback/HapticManager.h"
 #include "game/sdk/sound/SoundManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/ui/UIEffects.h"
 
 namespace Tovak {
 
@@ -102,9 +103,11 @@ void IBSecondaryUpgradePanelUI::HighlightEntryAt(std::string key) {
     StartRoutine(HighlightSoon(std::move(key)));
 }
 
-Routine IBSecondaryUpgradePanelUI::HighlightSoon(std::string /*key*/) {
+Routine IBSecondaryUpgradePanelUI::HighlightSoon(std::string key) {
     co_await Seconds(k_HighlightDelaySeconds);
-    // TODO(UIEffects): HighlightButtonWithRotation on GetEntryForID(key), unless it was bought meanwhile
+    // It may have been bought meanwhile.
+    if (const Ref<IBSecondaryUpgradeEntryUI> row = m_UIEntriesDict.GetOr(key))
+        UIEffects::HighlightButtonWithRotation(row->Object());
 }
 
 void IBSecondaryUpgradePanelUI::OnEvent(TovakEvent, const IEventData&) {

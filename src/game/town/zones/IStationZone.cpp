@@ -20,10 +20,10 @@
 #include "game/town/zones/UIBasedUnlocker.h"
 #include "game/town/zones/ZoneIncomeCollector.h"
 #include "game/tutorials/SceneRegistry.h"
-#include "game/ui/world/ZoneUI.h"
-#include "game/ui/world/ZoneUINextStationUnlockUI.h"
 #include "game/ui/hud/UIMenuManager.h"
 #include "game/ui/panels/UIPanelPainter.h"
+#include "game/ui/world/ZoneUI.h"
+#include "game/ui/world/ZoneUINextStationUnlockUI.h"
 
 namespace Tovak {
 
@@ -284,7 +284,8 @@ void IStationZone::OnZoneUpgrade(const ZoneUpgradeInfo& info) {
         TovakSDK::Haptic->PlayHaptic(HapticPreset::LightImpact);
         UpdateUIPanel();
         FlyCoins(info);
-        if (info.WasMilestoneUpgrade) UIPanelPainter::HandleMilestoneEffect(m_UIPanelType);
+        if (info.WasMilestoneUpgrade)
+            UIPanelPainter::HandleMilestoneEffect(m_UIPanelType);
     }
     AnnounceUpgrade(info.CurrentLevel, info.WasMilestoneUpgrade, info.MilestonesAchieved);
 }

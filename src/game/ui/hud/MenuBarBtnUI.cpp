@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/ui/UIEffects.h"
 
 namespace Tovak {
@@ -34,9 +35,7 @@ void MenuBarBtnUI::Select() {
         // TODO(SagaMapUIV2): Show()
         break;
     case Tovak::MenuBarItem::Gacha: TovakSDK::Gacha->ShowUI(); break;
-    case Tovak::MenuBarItem::SECONDARY_UPGRADE:
-        // TODO(IBUpgradeManager): TovakSDK::Secondary->ShowPanel()
-        break;
+    case Tovak::MenuBarItem::SECONDARY_UPGRADE: TovakSDK::Secondary->ShowPanel(); break;
     case Tovak::MenuBarItem::SHOP:
         // TODO(IAPUI): Show(0)
         break;

@@ -389,7 +389,8 @@ void UpgradePanelUISingular::FlyMilepostGems(Action onLanded) {
     const int gems = std::exchange(m_OwedMilepostGems, 0);
     if (gems == 0)
         return;
-    const Ref<GameObject> counter = TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, k_Gems)->UICollectTransform();
+    const Ref<GameObject> counter =
+        TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, k_Gems)->UICollectTransform();
     TovakSDK::Currency->CollectCurrencyWithUIEffect(k_Gems, {m_Vault_MilepostUIGemTM}, {counter},
                                                     CollectionData::InPieces(gems), false, std::move(onLanded));
 }
