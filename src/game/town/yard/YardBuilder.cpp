@@ -89,7 +89,8 @@ private:
             stations.Append(Value::Map({{"id", fmt::format("{}_{}", prefix, i + 1)},
                                         {"points", Encode(reception.Points)},
                                         {"radius", m_Plan.Radius()},
-                                        {"stop", Encode(reception.Stop)},
+                                        {"laid", Encode(reception.Laid)},
+{"stop", Encode(reception.Stop)},
                                         {"exit", Encode(reception.Exit)}}));
             loadingPoints.Append(Encode(reception.Loading));
         }

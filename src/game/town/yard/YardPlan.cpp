@@ -19,6 +19,7 @@ constexpr float k_Stop = 24;
 constexpr float k_Loading = 72;
 constexpr float k_StraightEnd = 82;
 constexpr float k_FanEnd = 160;
+constexpr float k_SwitchEnd = 180;
 
 Vec3 OnGround(Vec2 place) {
     return {place.x, 0, place.y};
@@ -58,10 +59,15 @@ YardPlan::Reception YardPlan::ReceptionOf(const Site& site, int station) const {
     std::ranges::transform(site.To, std::back_inserter(points), inZone);
     points.insert(points.end(), {inZone(m_Out[0]), inZone(Along(m_Out, k_ReceptionEnd))});
 
-    return {.Points = CornersOnly(points),
+    Reception reception{.Points = CornersOnly(points),
             .Stop = {k_Stop, 0, track},
             .Exit = inZone(Along(m_Out, k_Jump)),
             .Loading = {k_Loading, 0, track}};
+    if (station > 0) {
+        const Curve curve({.Points = reception.Points, .Radius = m_Radius});
+        reception.Laid = {curve.Project({-k_SwitchEnd, 0, 0}).Percent, curve.Project({k_SwitchEnd, 0, 0}).Percent};
+    }
+    return reception;
 }
 
 std::vector<Vec3> YardPlan::Line(const std::vector<Vec2>& via) const {

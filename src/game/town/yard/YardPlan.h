@@ -30,6 +30,9 @@ public:
         Vec3 Stop;
         Vec3 Exit;
         Vec3 Loading; // just beyond the sensor of the parked train
+
+        // The percents between which its track is laid. Only a zone's first station lays the lead that all share.
+        Vec2 Laid{0, 1};
     };
 
     struct Placement {
