@@ -90,7 +90,7 @@ private:
                                         {"points", Encode(reception.Points)},
                                         {"radius", m_Plan.Radius()},
                                         {"laid", Encode(reception.Laid)},
-{"stop", Encode(reception.Stop)},
+                                        {"stop", Encode(reception.Stop)},
                                         {"exit", Encode(reception.Exit)}}));
             loadingPoints.Append(Encode(reception.Loading));
         }

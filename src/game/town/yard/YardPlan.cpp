@@ -60,9 +60,9 @@ YardPlan::Reception YardPlan::ReceptionOf(const Site& site, int station) const {
     points.insert(points.end(), {inZone(m_Out[0]), inZone(Along(m_Out, k_ReceptionEnd))});
 
     Reception reception{.Points = CornersOnly(points),
-            .Stop = {k_Stop, 0, track},
-            .Exit = inZone(Along(m_Out, k_Jump)),
-            .Loading = {k_Loading, 0, track}};
+                        .Stop = {k_Stop, 0, track},
+                        .Exit = inZone(Along(m_Out, k_Jump)),
+                        .Loading = {k_Loading, 0, track}};
     if (station > 0) {
         const Curve curve({.Points = reception.Points, .Radius = m_Radius});
         reception.Laid = {curve.Project({-k_SwitchEnd, 0, 0}).Percent, curve.Project({k_SwitchEnd, 0, 0}).Percent};
