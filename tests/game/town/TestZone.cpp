@@ -40,6 +40,7 @@ components:
     ZoneUpgradeHandler: .
     ZoneIncomeCollector: .
     m_PanelUIUser: .
+    m_UIPanelType: UpgradePanelSingular
     m_ZoneDisplays: [Hall]
     m_HiddenZoneDisplay: Plot
     m_CameraCenter: .
