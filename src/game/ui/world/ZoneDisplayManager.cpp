@@ -146,12 +146,15 @@ Tween ZoneDisplayManager::FadeIn(float delay) {
 
 // Profit upgrades
 
+// The upgrade's value is the whole multiplier, earlier purchases included, so this one's factor comes from the board.
 void ZoneDisplayManager::OnUpgradeDone(IBUpgrade upgrade, float value, double) {
     if (!ServiceProfitingFrom(upgrade))
         return;
+    const Ref<ZoneDisplayUI> board = m_ZoneDisplayUIDict.GetOr(GetServiceTypeFor(upgrade));
+    const double before = board ? board->Income() : 0;
     PaintAll();
     TovakSDK::Secondary->UI()->Hide();
-    PlayProfitUpgrade(upgrade, value);
+    PlayProfitUpgrade(upgrade, before > 0 ? static_cast<float>(board->Income() / before) : value);
 }
 
 ServiceType ZoneDisplayManager::GetServiceTypeFor(IBUpgrade upgrade) {

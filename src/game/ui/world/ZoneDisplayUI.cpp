@@ -34,6 +34,7 @@ void ZoneDisplayUI::SetLevelText(int levelNumber) {
 }
 
 void ZoneDisplayUI::SetIncome(double income) {
+    m_Income = income;
     m_IncomeTextTM->SetText(LargeNumberCalculator::FormatNumber(income));
 }
 

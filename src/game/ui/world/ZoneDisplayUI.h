@@ -18,6 +18,7 @@ public:
     void SetLevelText(int levelNumber);
     void SetIncome(double income);
     void SetZoneName(std::string_view zoneName);
+    double Income() const { return m_Income; }
 
     // Counts up with a punch and a flash, in place of any earlier count.
     void TweenIncome(double from, double to, float duration);
@@ -29,6 +30,8 @@ private:
     Ref<Label> m_LevelTextTM;
     Ref<Label> m_ZoneNameTM;
     Ref<Label> m_IncomeTextTM;
+
+    double m_Income = 0;
     Tween m_IncomeTween;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/sdk/progress/GameData.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/town/service/TownTrainSystem.h"
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/TovakProgressBar.h"
@@ -88,6 +89,30 @@ TEST_F(ZoneUITest, TheUnlockButtonFollowsTheWalletAndWorksOnce) {
     // The BUILD button stands there now, and a second offer would put up another.
     offer->EnableUI();
     EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(ZoneUITest, ALaterZoneWaitsForItsServiceAndTheFirstMilestone) {
+    Place("P2", "Service_Passenger_1");
+    Reach(GameStates::FirstMilestoneAchievedOnZone1);
+    EXPECT_FALSE(IsOffered());
+    TownTrainSystem::Current()->GetStationZoneFor(ServiceType::Service_Passenger_1)->Unlock();
+    EXPECT_TRUE(IsOffered());
+}
+
+TEST_F(ZoneUITest, APriceTagStandsOnlyOverAHiddenStation) {
+    Place("P1");
+    SetCoins(40);
+    const Ref<GameObject> tag = Spawn(R"(
+template: ui/kit/world
+components:
+  ZoneUIHiddenUnlock: {m_Canvas: ., m_EnabledUI: Green, m_DisabledUI: Grey, m_UnlockCost: 50, m_Station: /TestZone/Station0}
+children: [{name: Green}, {name: Grey}]
+)");
+    EXPECT_TRUE(tag->Find("Grey")->IsActiveInHierarchy());
+    SetCoins(50);
+    EXPECT_TRUE(tag->Find("Green")->IsActiveInHierarchy());
+    Open();
+    EXPECT_FALSE(tag->IsActive());
 }
 
 TEST_F(ZoneUITest, TheArrowNeedsTheRailwayAnOpenStationAndCoins) {
