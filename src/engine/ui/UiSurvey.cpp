@@ -45,10 +45,11 @@ std::optional<Vec2> ReachablePoint(const UiNode& node, const std::vector<UiNode>
     return std::nullopt;
 }
 
+// A badge's mark comes and goes, so it is no part of what a target is called.
 std::string LabelOf(const GameObject& object, const std::vector<SeenText>& texts) {
     std::string label;
     for (const SeenText& text : texts)
-        if (text.Object->IsInside(object))
+        if (text.Text != "!" && text.Object->IsInside(object))
             label += (label.empty() ? "" : " ") + text.Text;
     return label;
 }
