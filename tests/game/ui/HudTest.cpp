@@ -1,0 +1,109 @@
+#include "UiTest.h"
+#include "engine/ui/Canvas.h"
+#include "game/cards/gacha/GachaCardUI.h"
+#include "game/cards/gacha/GachaCardsPanelUI.h"
+#include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/GachaUI.h"
+#include "game/ui/hud/MenuBar.h"
+#include "game/ui/hud/UIMenuManager.h"
+
+namespace {
+
+using namespace Tovak;
+
+class Hud : public Testing::UiTest {
+protected:
+    static bool IsShown(std::string_view menu) { return Part<Canvas>(*TovakSDK::UIMenu, menu)->IsEnabled(); }
+    static MenuBarBtnUI& Item(MenuBarItem item) { return *MenuBar::Current()->GetMenuBarBtn(item); }
+    static GachaCardsPanelUI& Collection() { return *TovakSDK::Gacha->UI()->CardsPanelUI(); }
+};
+
+TEST_F(Hud, CountersFollowTheWallet) {
+    for (const auto& [currency, amount, text] : {std::tuple{Currency::Coin, 999.0, "999.00"},
+                                                 {Currency::Coin, 1234567.0, "1.23M"},
+                                                 {Currency::Jewel, 1234567.9, "1234567"},
+                                                 {Currency::Potion, 1e12, "2147483647"}}) {
+        SetBalance(currency, amount);
+        EXPECT_EQ(Text(*TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, currency), "Label"), text);
+    }
+}
+
+TEST_F(Hud, TheBarComesWithItsMilestoneAndAnUnlockIsSavedBeforeItsEffect) {
+    EXPECT_FALSE(IsShown("MenuBar"));
+    TovakSDK::GameData->SetGameStateIfNotActive(GameStates::SecondaryUpgradesUIUnlocked);
+    EXPECT_TRUE(IsShown("MenuBar"));
+    EXPECT_TRUE(Item(MenuBarItem::SECONDARY_UPGRADE).IsLocked());
+
+    RestartGame();
+    EXPECT_TRUE(IsShown("MenuBar"));
+    EXPECT_FALSE(Item(MenuBarItem::SECONDARY_UPGRADE).IsLocked());
+    EXPECT_TRUE(Item(MenuBarItem::Gacha).IsLocked());
+}
+
+TEST_F(Hud, UnlockEffectsTakeTurnsAndEachRevealsItsButtonOnLanding) {
+    int unlocked = 0;
+    const auto unlock = [&](MenuBarItem item) {
+        MenuBar::Current()->UnlockAndShowMenuBarItem(item, {MenuBar::Current(), [&] { ++unlocked; }}, true);
+    };
+    unlock(MenuBarItem::SHOP);
+    unlock(MenuBarItem::Saga);
+    Run(1.9);
+    EXPECT_EQ(unlocked, 0);
+    Run(0.3);
+    EXPECT_FALSE(Item(MenuBarItem::SHOP).IsLocked());
+    EXPECT_TRUE(Item(MenuBarItem::Saga).IsLocked());
+    Run(2.2);
+    EXPECT_EQ(unlocked, 2);
+
+    unlock(MenuBarItem::SHOP);
+    EXPECT_EQ(unlocked, 3);
+}
+
+TEST_F(Hud, TheCardsItemOpensTheCollectionUnderItsOwnTopBar) {
+    MenuBar::Current()->SelectMenuBarItem(MenuBarItem::Gacha);
+    EXPECT_FALSE(Collection().IsOpen());
+
+    GameManager::Instance()->UnlockGacha({}, false);
+    Tap(Item(MenuBarItem::Gacha).Btn());
+    EXPECT_TRUE(Collection().IsOpen());
+    EXPECT_TRUE(IsShown("TopPanel_Gacha"));
+    EXPECT_FALSE(IsShown("TopPanel"));
+
+    Tap(Part<Button>(Collection(), "Close"));
+    EXPECT_FALSE(IsShown("TopPanel_Gacha"));
+    EXPECT_TRUE(IsShown("TopPanel"));
+}
+
+TEST_F(Hud, TheCollectionSortsItsCardsAndRepaintsAnUpgradedOne) {
+    using enum GachaCard;
+    for (const GachaCard card :
+         {Automator_Zone1, Automator_Zone2, Automator_Zone3, Resource_A, Resource_B, Warehouse_A, Warehouse_B})
+        TovakSDK::Gacha->AddCardFragments(card, 500);
+    Collection().Show();
+    Collection().Show();
+    const Ref<RectTransform> found = Part<RectTransform>(Collection(), "FoundCards");
+    EXPECT_EQ(found->Object().ChildCount(), 7);
+    EXPECT_EQ(found->Height(), 1200);
+    EXPECT_EQ(Part<RectTransform>(Collection(), "MissingCards")->Height(), 100);
+
+    const auto first = found->Object().Child(0).GetComponent<GachaCardUI>();
+    EXPECT_TRUE(Part<RectTransform>(*first, "Ready")->Object().IsActive());
+    TovakSDK::Gacha->UpgradeCard(Automator_Zone1);
+    EXPECT_EQ(first->CardLevelTM->Text(), "2");
+}
+
+TEST_F(Hud, ACurrencyCardShowsAndPaysItsStoredAmount) {
+    for (const auto& [card, amount, text] :
+         {std::tuple{GachaCard::Currency_Gems, 25.0, "25"}, {GachaCard::Currency_Coins, 1234567.0, "1.23M"}}) {
+        TovakSDK::Gacha->AddCardFragments(card, amount);
+        const Ref<GachaCardUI> view = TovakSDK::Gacha->UI()->GetCardUIFor(card, 3);
+        EXPECT_EQ(view->CurrencyDetailTM->Text(), text);
+
+        SetBalance(view->GetCurrency(), 0);
+        view->CollectCurrency({});
+        Run(3);
+        EXPECT_DOUBLE_EQ(Balance(view->GetCurrency()), amount);
+    }
+}
+
+} // namespace
