@@ -15,6 +15,11 @@ namespace Testing {
 //     Game().WaitForText("Gems", 2);
 class PlayedGame : public ::testing::Test {
 protected:
+    // The narrator would take every tap, so this file of Options.ExtraFiles starts as an empty list.
+    static constexpr char k_OnboardingFile[] = "eras/1/onboarding.yaml";
+
+    PlayedGame() { Options.ExtraFiles[k_OnboardingFile] = "Steps: []"; }
+
     // Starts the game when it is first asked for.
     Playtest::Driver& Game();
 

@@ -113,6 +113,7 @@ void Driver::Step(int frames) {
         m_Clock.Advance(k_FrameSeconds);
         m_UpdateMilliseconds += MillisecondsOf([this] { World().Tick(k_FrameSeconds); });
         ++m_MeasuredFrames;
+        ++m_PlayedFrames;
     }
 }
 

@@ -61,6 +61,9 @@ public:
     void Wait(double seconds);
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& test, double limitSeconds);
 
+    // Over all starts of the game, whatever its time scale.
+    double SecondsPlayed() const { return static_cast<double>(m_PlayedFrames) * k_FrameSeconds; }
+
     // Throws a Failure when no visible text has come to contain `text` in time.
     void WaitForText(std::string_view text, double limitSeconds);
 
@@ -109,6 +112,7 @@ private:
     std::uint64_t m_LaunchCount = 0;
     double m_UpdateMilliseconds = 0;
     std::int64_t m_MeasuredFrames = 0;
+    std::int64_t m_PlayedFrames = 0;
 
     std::unique_ptr<Platform::Window> m_Window;
     std::unique_ptr<Platform::Host> m_Host;

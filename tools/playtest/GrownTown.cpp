@@ -1,11 +1,13 @@
 #include "playtest/GrownTown.h"
 
 #include "engine/core/Scenes.h"
+#include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/town/railway/RailwayLineStation.h"
 #include "game/town/upgrades/IBSecondaryUpgradeListSO.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/trains/core/TrainStationZone.h"
+#include "game/tutorials/onboarding/OnboardingManager.h"
 #include "playtest/Driver.h"
 
 #include <numeric>
@@ -49,6 +51,12 @@ void GrowTown() {
     for (const Ref<TrainStationZone>& zone : scenes.FindAll<TrainStationZone>())
         OpenZone(*zone);
     ApplyDearestOffers(*upgrades);
+    SkipOnboarding();
+}
+
+void SkipOnboarding() {
+    const OnboardingManager::Payload beyondEveryList{.ActiveOnboardingIndex = std::numeric_limits<int>::max()};
+    TovakSDK::DB->SetPayload(OnboardingManager::KEY_ONBOARDING_DB, beyondEveryList);
 }
 
 } // namespace Playtest

@@ -7,4 +7,7 @@ namespace Playtest {
 // outside a town.
 void GrowTown();
 
+// Saves the onboarding as complete, for the towns that load from now on.
+void SkipOnboarding();
+
 } // namespace Playtest

@@ -11,6 +11,7 @@
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
 #include "playtest/Arguments.h"
+#include "playtest/autoplay/AutoPlayer.h"
 #include "playtest/GrownTown.h"
 
 #include <istream>
@@ -26,6 +27,8 @@ namespace {
 constexpr double k_LongestWait = 1e6;
 constexpr double k_LongestAbsence = 1e9;
 constexpr double k_StrongestPinch = 20;
+constexpr double k_SecondsPerMinute = 60;
+constexpr int k_LastEra = 6;
 constexpr int k_MostMoves = 10'000'000;
 
 double ReadSeconds(Arguments& arguments) {
@@ -52,11 +55,25 @@ Value DescribeWallet() {
     return wallet;
 }
 
+Value DescribeHint() {
+    const std::optional<Vec2> pixel = HintPixel();
+    return pixel ? Value::Map({{"x", Engine::RoundToInt(pixel->x)}, {"y", Engine::RoundToInt(pixel->y)}}) : Value();
+}
+
 void DescribeGame(Value& answer) {
     answer.Set("era", TovakSDK::GameLevel ? Value(TovakSDK::GameLevel->CurrentLevelNumber()) : Value());
     answer.Set("wallet", DescribeWallet());
-    // TODO(OnboardingManager): `x` and `y`, in pixels, of what the tutorial hand points at while it shows.
-    answer.Set("hint", {});
+    answer.Set("hint", DescribeHint());
+}
+
+void DescribeProgress(const AutoPlayer& player, Value& answer) {
+    Value& minutes = answer.Set("minutes", Value::Map());
+    for (const auto& [era, seconds] : player.SecondsByEra())
+        minutes.Set(std::to_string(era), ToThousandths(seconds / k_SecondsPerMinute));
+    Value& levels = answer.Set("levels", Value::Map());
+    for (const auto& [zone, level] : ZoneLevels())
+        levels.Set(zone, level);
+    answer.Set("longest_lull", ToThousandths(player.LongestLull()));
 }
 
 Value MissingKeys() {
@@ -67,7 +84,6 @@ Value MissingKeys() {
 
 } // namespace
 
-// TODO(AutoPlayer): add "autoplay ERA MINUTES", which answers `minutes` of game time per era.
 std::span<const Interpreter::Command> Interpreter::Commands() {
     static constexpr Command k_Commands[] = {
         {"wait", "wait SECONDS", &Interpreter::Wait},
@@ -85,6 +101,8 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"allow-error", "allow-error \"TEXT\"", &Interpreter::AllowError},
         {"flag", "flag NAME on|off", &Interpreter::Flag},
         {"grow", "grow", &Interpreter::Grow},
+        {"autoplay", "autoplay ERA MINUTES, or autoplay for MINUTES", &Interpreter::Autoplay},
+        {"follow", "follow SECONDS", &Interpreter::Follow},
         {"monkey", "monkey COUNT", &Interpreter::PlayAtRandom},
         {"stats", "stats", &Interpreter::Measure},
         {"restart", "restart", &Interpreter::Restart},
@@ -242,6 +260,30 @@ Interpreter::Work Interpreter::Grow(Arguments&) {
         GrowTown();
         m_Driver.Restart();
     };
+}
+
+Interpreter::Work Interpreter::Autoplay(Arguments& arguments) {
+    std::optional<int> era;
+    if (arguments.IsNumberNext())
+        era = arguments.Count("ERA", 1, k_LastEra);
+    else if (arguments.Text("ERA") != "for")
+        throw Failure("ERA must be a number");
+    const double minutes = arguments.Number("MINUTES", 0, k_LongestWait / k_SecondsPerMinute);
+
+    return [this, era, minutes](Value& answer) {
+        AutoPlayer player(m_Driver);
+        const auto hasArrived = [era] { return era && LoadedEra() >= *era; };
+        const bool isInTime = player.PlayUntil(hasArrived, minutes * k_SecondsPerMinute);
+        DescribeProgress(player, answer);
+        if (era && !isInTime) {
+            answer.Set("ok", false);
+            answer.Set("error", fmt::format("era {} was not reached in {} minutes", *era, minutes));
+        }
+    };
+}
+
+Interpreter::Work Interpreter::Follow(Arguments& arguments) {
+    return [this, seconds = ReadSeconds(arguments)](Value&) { AutoPlayer(m_Driver, {}).Play(seconds); };
 }
 
 Interpreter::Work Interpreter::PlayAtRandom(Arguments& arguments) {

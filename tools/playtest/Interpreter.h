@@ -53,6 +53,8 @@ private:
     Work AllowError(Arguments& arguments);
     Work Flag(Arguments& arguments);
     Work Grow(Arguments& arguments);
+    Work Autoplay(Arguments& arguments);
+    Work Follow(Arguments& arguments);
     Work PlayAtRandom(Arguments& arguments);
     Work Measure(Arguments& arguments);
     Work Restart(Arguments& arguments);

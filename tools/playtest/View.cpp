@@ -7,6 +7,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSurvey.h"
+#include "engine/core/Scenes.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/scenes/ScreenManager.h"
+#include "game/town/TownManager.h"
+#include "game/town/zones/IStationZone.h"
+#include "game/tutorials/onboarding/TutorialManager.h"
 #include "playtest/Driver.h"
 
 namespace Playtest {
@@ -88,6 +94,25 @@ Target FindTarget(std::string_view name) {
     std::ranges::transform(survey.Targets, std::back_inserter(names), &UiTarget::Name);
     throw Failure(fmt::format("no finger can reach \"{}\"; within reach: {}", name,
                               names.empty() ? "nothing" : Strings::Join(names, ", ")));
+}
+
+std::optional<Vec2> HintPixel() {
+    const Ref<Tovak::TutorialManager> pointer = Scenes::Get().FindFirst<Tovak::TutorialManager>();
+    const std::optional<Vec2> point = pointer ? pointer->HandPoint() : std::nullopt;
+    return point ? std::optional(Screen::Get().ToPixel(*point)) : std::nullopt;
+}
+
+int LoadedEra() {
+    using Tovak::TovakSDK;
+    return TovakSDK::Town && !TovakSDK::ScreenManager->IsSwitching() ? Scenes::Get().CurrentIndex() : 0;
+}
+
+std::map<std::string, int> ZoneLevels() {
+    std::map<std::string, int> levels;
+    for (const Ref<Tovak::IStationZone>& zone : Scenes::Get().FindAll<Tovak::IStationZone>())
+        if (zone->ZoneUpgradeHandler && zone->ZoneUpgradeHandler->IsUnlocked())
+            levels[zone->Object().Name()] = zone->ZoneUpgradeHandler->CurrentLevel(Tovak::UpgradeProperty::Income);
+    return levels;
 }
 
 } // namespace Playtest

@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +30,14 @@ bool IsTextVisible(std::string_view part);
 // The frontmost target with that label, object name or end of a path, such as "Shop/Close". Throws a Failure that
 // lists the targets when there is none.
 Target FindTarget(std::string_view name);
+
+// Where the tutorial hand points, while it shows.
+std::optional<Vec2> HintPixel();
+
+// The era whose town is on the screen; 0 on the splash and behind the loading panel.
+int LoadedEra();
+
+// The income level of each zone that is built, by name.
+std::map<std::string, int> ZoneLevels();
 
 } // namespace Playtest

@@ -15,6 +15,7 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
+#include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/UIMenuManager.h"
@@ -62,7 +63,8 @@ void GameManager::OnAwake() {
 }
 
 void GameManager::OnAllAwakeDone() {
-    // TODO(OnboardingManager): connect OnOnboardingStepComplete to its signal of that name
+    if (TovakSDK::Onboarding)
+        TovakSDK::Onboarding->OnOnboardingStepComplete.Connect(this, &GameManager::OnOnboardingStepComplete);
     TovakSDK::Events->AddListener(this, {TovakEvent::Gacha::CardReadyForUpgrade, TovakEvent::Tutorial::Complete,
                                          TovakEvent::OfflineRewards::Claimed, TovakEvent::IAP::Initialized,
                                          TovakEvent::Gacha::PanelUIOpen, TovakEvent::Gacha::PanelUIClosed,
@@ -89,7 +91,8 @@ void GameManager::OnDisable() {
     TovakSDK::Events->RemoveListenerFromAllEvents(this);
     for (const GameStates state : k_WatchedStates)
         TovakSDK::GameData->RemoveGameStateUpdateListener(state, this);
-    // TODO(OnboardingManager): disconnect from its OnOnboardingStepComplete, if it is still there
+    if (TovakSDK::Onboarding)
+        TovakSDK::Onboarding->OnOnboardingStepComplete.Disconnect(this);
 }
 
 void GameManager::GrantFirstCoins() const {
@@ -110,8 +113,8 @@ void GameManager::HandleUIFeatureUnlocks() {
         UnlockSecondaryAndBottomPanel({}, false);
         return;
     }
-    // TODO(OnboardingManager): when ActiveOnboardingIndex is k_UpgradesOnboardingStep or more,
-    // SetGameStateSilent(SecondaryUpgradesUIUnlocked)
+    if (TovakSDK::Onboarding && TovakSDK::Onboarding->ActiveOnboardingIndex() >= k_UpgradesOnboardingStep)
+        TovakSDK::GameData->SetGameStateSilent(GameStates::SecondaryUpgradesUIUnlocked);
     if (TovakSDK::GameData->IsGameStateActive(GameStates::SecondaryUpgradesUIUnlocked))
         UnlockSecondaryAndBottomPanel({}, true);
     if (TovakSDK::GameData->IsGameStateActive(GameStates::FirstChestGiven))

@@ -19,6 +19,7 @@
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainStationZone.h"
 #include "game/ui/world/IncomeCollector.h"
+#include "game/tutorials/onboarding/OnboardingManager.h"
 
 namespace Tovak {
 
@@ -80,7 +81,8 @@ void TownTrainSystem::OnDisable() {
 }
 
 void TownTrainSystem::Start() {
-    // TODO(OnboardingManager): unless GameStates::FirstRailLineStationBuilt is active, Onboarding->StartOnboarding()
+    if (!TovakSDK::GameData->IsGameStateActive(GameStates::FirstRailLineStationBuilt))
+        TovakSDK::Onboarding->StartOnboarding();
 }
 
 // The phases

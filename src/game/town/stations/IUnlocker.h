@@ -14,6 +14,9 @@ public:
     void OnSelect(Action onSelectionDone) override;
     void ForceDeselect() override {}
 
+    // It has been tapped, and its action is still to come.
+    bool IsUnlocking() const { return m_IsUnlocking; }
+
     void ReturnToPool();
 
     // The wait ends without the action when this object is deactivated.

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/data/OrderedSet.h"
+#include "game/sdk/Bindings.h"
+#include "game/sdk/core/IManager.h"
+#include "game/tutorials/HighlightType.h"
+#include "game/tutorials/Tutorial.h"
+
+#include <optional>
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Tovak {
+
+class TutorialMarker;
+
+// The hand that shows the player where to tap or hold. There is one, so each call replaces what was shown before.
+//
+//     GameManager::Instance()->GetManager<TutorialManager>()->PointAt(button, UISpace::Screen, WithoutArrowTap);
+class TutorialManager : public Component, public IManager {
+public:
+    static constexpr std::string_view Key_TutorialManager = "TutorialManager_Key";
+    static constexpr std::string_view DBKey() { return Key_TutorialManager; }
+
+    Ref<TutorialMarker> TutorialUIMarker;
+    Signal<Tutorial> OnTutorialComplete;
+
+    void Describe(Fields& fields) override;
+    void OnAwake() override;
+
+    bool IsTutorialComplete(Tutorial tutorial) const { return m_Payload.CompletedTutorials.Contains(tutorial); }
+    void MarkTutorialComplete(Tutorial tutorial);
+
+    // A world target is projected once. The text is a key; it stands at `infoTextPos` from the foot of the screen, or
+    // in the middle for a zero position.
+    void PointAt(Ref<GameObject> transform, UISpace space, HighlightType highlightType,
+                 Tutorial tutorial = Tutorial::None);
+    void HoldAt(Ref<GameObject> transform, UISpace space, Tutorial tutorial, std::string_view infoText,
+                Vec3 infoTextPos);
+    void DisablePointing();
+
+    // When the time is up these hide the hand, wherever it points by then.
+    RoutineHandle HoldAtForTime(Ref<GameObject> transform, UISpace space, Tutorial tutorial, std::string infoText,
+                                float time, Vec3 infoTextPos);
+    Routine HoldRoutine(Ref<GameObject> transform, UISpace space, Tutorial tutorial, std::string infoText, float time,
+                        Vec3 infoTextPos);
+
+    // For callers whose target moves.
+    void UpdateHand(const GameObject& target);
+    void UpdateHandWorldTransform(const GameObject& target);
+
+    // Whom the hand was last shown for, and where on the screen it points while it shows.
+    Tutorial ActiveTutorial() const { return m_ActiveTutorial; }
+    std::optional<Vec2> HandPoint() const;
+    bool IsHandHolding() const;
+
+    // A box that closes in on the target while all around it darkens.
+    void StartFocus(const GameObject& targetTransform, Vec3 boxScale, float duration, float targetAlpha,
+                    Action onComplete);
+    void EndFocus();
+
+    // A reminder that stays when the hand has gone.
+    void ShowFadedHoldTextAt(Vec3 pos);
+    void HideFadedHoldText() { m_FadedHoldTextTM->SetActive(false); }
+
+private:
+    struct Payload {
+        OrderedSet<Tutorial> CompletedTutorials;
+
+        void Describe(Fields& fields);
+    };
+
+    void BeginPointing(Tutorial tutorial);
+    void Highlight(const GameObject& target, UISpace space, bool holdRelease, std::string_view text);
+
+    Ref<Canvas> m_Canvas;
+    Ref<GameObject> m_FadedHoldTextTM;
+
+    Payload m_Payload;
+    Tutorial m_ActiveTutorial = Tutorial::None;
+};
+
+} // namespace Tovak

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/tutorials/onboarding/NarrationDialogueHandler.h"
+#include "game/tutorials/onboarding/steps/OnboardingStep.h"
+
+namespace Tovak {
+
+// A line is spoken as written when its key has no translation.
+struct DialogueStepConfig : IOnboardinStepConfig {
+    std::vector<std::string> Dialogues;
+    std::vector<std::string> Dialogues_Localized_Keys;
+    Tovak::NarratorEmotion NarratorEmotion = Tovak::NarratorEmotion::HAPPY;
+
+    void Describe(Fields& fields);
+};
+
+// The narrator speaks, until the player has tapped the last line away.
+class DialogueOnboardingStep : public ConfiguredStep<DialogueStepConfig> {
+public:
+    void OnConditionMet() override;
+    void OnConditionNotMet() override {}
+    bool IsComplete() override { return m_AreDialoguesComplete; }
+    void Callback() override { OnCompleted(); }
+
+private:
+    void Prepare() override { m_AreDialoguesComplete = false; }
+
+    bool m_AreDialoguesComplete = false;
+};
+
+} // namespace Tovak

@@ -1,0 +1,28 @@
+#include "game/tutorials/onboarding/steps/OneActionButtonStep.h"
+
+#include "engine/content/Fields.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/ui/panels/UIPanelManager.h"
+
+namespace Tovak {
+
+void OneActionButtonStepConfig::Describe(Fields& fields) {
+    IOnboardinStepConfig::Describe(fields);
+    fields("stationID", stationID);
+    fields("oneActionButtonOBType", oneActionButtonOBType);
+    fields("OnboardingType", OnboardingType);
+}
+
+void OneActionButtonStep::Prepare() {
+    // TODO(OneActionButtonPanelUI): for PanelButton, m_HandTarget = the panel's GetActionButtonTM
+    // TODO(GoodsTrainZone): for OpenPoint, if StationOf(stationID)->AssociatedZone is one, m_Space = World and
+    // m_HandTarget = its GetResourceZoneTarget
+}
+
+bool OneActionButtonStep::IsComplete() {
+    if (m_Config.oneActionButtonOBType == OneActionButtonOBType::OpenPoint)
+        return TovakSDK::UIPanel->IsPanelOpen(UIPanelType::OneActionButtonPanel);
+    return false; // TODO(OneActionButtonPanelUI): the panel's IsButtonPressed
+}
+
+} // namespace Tovak

@@ -1,0 +1,51 @@
+#include "game/tutorials/onboarding/steps/SecondaryUpgradeStep.h"
+
+#include "engine/content/Fields.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/ui/hud/MenuBar.h"
+
+namespace Tovak {
+
+namespace {
+
+constexpr float k_OfferHintDelay = 0.1f;
+
+} // namespace
+
+void SecondaryUpgradeStepConfig::Describe(Fields& fields) {
+    IOnboardinStepConfig::Describe(fields);
+    fields("secondaryUpgradeOBType", secondaryUpgradeOBType);
+    fields("indexInPanel", indexInPanel);
+    fields("upgradeType", upgradeType);
+    fields("upgradeLevelRequired", upgradeLevelRequired);
+}
+
+void SecondaryUpgradeStep::Prepare() {
+    if (IsAboutOpening())
+        m_HandTarget = MenuBar::Current()->GetMenuBarBtn(MenuBarItem::SECONDARY_UPGRADE)->Object();
+}
+
+void SecondaryUpgradeStep::OnConditionMet() {
+    if (IsAboutOpening()) {
+        ShowHint();
+        return;
+    }
+    m_HandTarget = TovakSDK::Secondary->UI()->GetEntryAt(m_Config.indexInPanel)->BuyBtnTransform();
+    ShowHintAfter(k_OfferHintDelay);
+}
+
+bool SecondaryUpgradeStep::IsComplete() {
+    if (IsAboutOpening())
+        return TovakSDK::Secondary->UI()->IsPanelActive();
+    return TovakSDK::Secondary->GetUpgradeValue(m_Config.upgradeType) >= m_Config.upgradeLevelRequired;
+}
+
+void SecondaryUpgradeStep::Callback() {
+    OnCompleted();
+    if (m_Config.OnboardingID == OnboardingID::OB6)
+        TovakSDK::Secondary->UI()->Hide();
+}
+
+} // namespace Tovak

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/town/upgrades/IBUpgrade.h"
+#include "game/tutorials/onboarding/steps/OnboardingStep.h"
+
+namespace Tovak {
+
+NAMED_ENUM(SecondaryUpgradeOBType, OpenPanel, Upgrade);
+
+struct SecondaryUpgradeStepConfig : IOnboardinStepConfig {
+    SecondaryUpgradeOBType secondaryUpgradeOBType = SecondaryUpgradeOBType::OpenPanel;
+    int indexInPanel = 0;
+    IBUpgrade upgradeType = IBUpgrade::SERVICE_1_CUSTOMER;
+    float upgradeLevelRequired = 0;
+
+    void Describe(Fields& fields);
+};
+
+// Points at the menu's upgrades button until its panel is open, or at an offer until an upgrade has a value.
+class SecondaryUpgradeStep : public ConfiguredStep<SecondaryUpgradeStepConfig> {
+public:
+    void OnConditionMet() override;
+    bool IsComplete() override;
+    void Callback() override;
+
+private:
+    void Prepare() override;
+    bool IsAboutOpening() const { return m_Config.secondaryUpgradeOBType == SecondaryUpgradeOBType::OpenPanel; }
+};
+
+} // namespace Tovak

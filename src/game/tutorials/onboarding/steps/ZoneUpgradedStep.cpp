@@ -1,0 +1,153 @@
+#include "game/tutorials/onboarding/steps/ZoneUpgradedStep.h"
+
+#include "engine/content/Fields.h"
+#include "engine/tween/Tween.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/events/Events.h"
+#include "game/town/stations/IStation.h"
+#include "game/town/zones/IStationZone.h"
+#include "game/tutorials/onboarding/OnboardingManager.h"
+#include "game/tutorials/onboarding/TutorialManager.h"
+#include "game/ui/panels/UIPanelManager.h"
+#include "game/ui/panels/UpgradeEntrySingularUI.h"
+
+namespace Tovak {
+
+using enum ZoneOBType;
+
+namespace {
+
+constexpr char k_PulseId[] = "UIPanelSingularTween";
+constexpr float k_PulseScale = 1.1f;
+constexpr float k_PulseSeconds = 0.2f;
+constexpr Vec3 k_FadedTextOffset{0, -100, 0};
+
+Ref<GameObject> UpgradeButtonOf(UIPanelType panel) {
+    return TovakSDK::UIPanel->GetSingularUpgradeEntry(panel)->UpgradeBtnTransform();
+}
+
+Tween ScaleUpgradeButton(float scale) {
+    return Tween::Scale(UpgradeButtonOf(UIPanelType::UpgradePanelSingular), scale, k_PulseSeconds)
+        .Ease(Ease::InOutSine);
+}
+
+} // namespace
+
+void ZoneUpgradeConfig::Describe(Fields& fields) {
+    IOnboardinStepConfig::Describe(fields);
+    fields("ZoneOBTypeEnum", ZoneOBTypeEnum);
+    fields.Required("ConnectedStationID", ConnectedStationID);
+    fields("OnboardingType", OnboardingType);
+    fields("LevelRequired", LevelRequired);
+}
+
+void ZoneUpgradedStep::Prepare() {
+    m_Station = StationOf(m_Config.ConnectedStationID);
+    m_Zone = m_Station->AssociatedZone;
+    switch (m_Config.ZoneOBTypeEnum) {
+    case UpgradeButton:
+        m_HandTarget = UpgradeButtonOf(m_Zone->GetUIPanelType());
+        break;
+    case GachaButton:
+        // TODO(UpgradePanlWithActionUISingular): m_HandTarget = its GetActionButtonTransform
+        break;
+    case ZoneWorldPoint:
+    case ZoneUnlock:
+        m_Space = UISpace::World;
+        m_HandTarget = m_Zone->GetZonePointerTM();
+        break;
+    case StationUnlock:
+        m_Space = UISpace::World;
+        m_HandTarget = m_Station->UnlockCenterTM;
+        break;
+    case CloseButton:
+    case EmployeeUnlock:
+    case SubStationUnlock:
+        break;
+    }
+    TovakSDK::Events->AddListener(this, {TovakEvent::Unlocker::UnlockingInitiated});
+}
+
+void ZoneUpgradedStep::OnConditionMet() {
+    ZoomIn();
+    if (SplashesCoins())
+        m_Zone->EnableCoinSplashOnUpgrade();
+    if (m_Config.ZoneOBTypeEnum == UpgradeButton)
+        m_PanelWatch = Pointer()->StartRoutine(PromptWhilePanelIsOpen());
+    else
+        Prompt();
+}
+
+void ZoneUpgradedStep::ZoomIn() const {
+    const ZoneOBType type = m_Config.ZoneOBTypeEnum;
+    if (type == ZoneUnlock || type == EmployeeUnlock || type == StationUnlock)
+        m_Config.OnboardingManager->ZoomInOnObj(m_HandTarget, Bindings::Cameras::ZoneBuildCam);
+    else if (type == ZoneWorldPoint)
+        m_Config.OnboardingManager->ZoomInOnObj(m_HandTarget, Bindings::Cameras::BuildCam);
+}
+
+// The player may close the panel, and the hand must not stay behind over the town.
+Routine ZoneUpgradedStep::PromptWhilePanelIsOpen() {
+    while (true) {
+        co_await Until([this] { return IsPanelOpen(); });
+        Prompt();
+        co_await While([this] { return IsPanelOpen(); });
+        EndPrompt();
+    }
+}
+
+void ZoneUpgradedStep::Prompt() {
+    if (TeachesHolding()) {
+        ScaleUpgradeButton(k_PulseScale).Loops(Tween::k_Forever, LoopType::Yoyo).Id(k_PulseId);
+        Pointer()->ShowFadedHoldTextAt(UpgradeButtonOf(UIPanelType::UpgradePanelSingular)->Position() +
+                                       k_FadedTextOffset);
+    }
+    ShowHintAfter(k_HintDelay, m_Config.OnboardingType, "Hold To Upgrade");
+}
+
+void ZoneUpgradedStep::EndPrompt() {
+    HideHint();
+    if (TeachesHolding()) {
+        Pointer()->HideFadedHoldText();
+        Tween::Kill(k_PulseId);
+        ScaleUpgradeButton(1);
+    }
+}
+
+void ZoneUpgradedStep::OnConditionNotMet() {
+    m_PanelWatch.Stop();
+    EndPrompt();
+}
+
+bool ZoneUpgradedStep::IsPanelOpen() const {
+    return TovakSDK::UIPanel->IsPanelOpen(m_Zone->GetUIPanelType());
+}
+
+bool ZoneUpgradedStep::IsComplete() {
+    switch (m_Config.ZoneOBTypeEnum) {
+    case UpgradeButton:
+        return m_Zone->ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income) >= m_Config.LevelRequired;
+    case ZoneWorldPoint:
+        return IsPanelOpen();
+    case ZoneUnlock:
+        return m_Zone->ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income) > 0;
+    case StationUnlock:
+        return m_Station->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE;
+    default:
+        return false;
+    }
+}
+
+void ZoneUpgradedStep::OnCompleted() {
+    OnboardingStep::OnCompleted();
+    TovakSDK::Events->RemoveListenerFromAllEvents(this);
+}
+
+void ZoneUpgradedStep::Callback() {
+    OnCompleted();
+    EndPrompt();
+    if (SplashesCoins())
+        m_Zone->DisableCoinSplashOnUpgrade();
+}
+
+} // namespace Tovak

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/sdk/events/TovakEvent.h"
+#include "game/tutorials/onboarding/steps/OnboardingStep.h"
+
+namespace Tovak {
+
+class IStationZone;
+
+// Steps for the card button, the close button, an employee and a substation never complete.
+NAMED_ENUM(ZoneOBType, UpgradeButton, GachaButton, CloseButton, ZoneWorldPoint, ZoneUnlock, EmployeeUnlock,
+           StationUnlock, SubStationUnlock);
+
+struct ZoneUpgradeConfig : IOnboardinStepConfig {
+    ZoneOBType ZoneOBTypeEnum = ZoneOBType::UpgradeButton;
+    std::string ConnectedStationID;
+    TutorialType OnboardingType = TutorialType::Tap;
+    int LevelRequired = 0;
+
+    void Describe(Fields& fields);
+};
+
+// Has the player build a station or its zone, open the zone's panel, or upgrade it to a level.
+class ZoneUpgradedStep : public ConfiguredStep<ZoneUpgradeConfig>, public IEventsListener {
+public:
+    void OnConditionMet() override;
+    void OnConditionNotMet() override;
+    bool IsComplete() override;
+    void OnCompleted() override;
+    void Callback() override;
+
+    // The player has tapped a build prop.
+    void OnEvent(TovakEvent, const IEventData&) override { HideHint(); }
+
+private:
+    void Prepare() override;
+    void ZoomIn() const;
+    void Prompt();
+    void EndPrompt();
+    Routine PromptWhilePanelIsOpen();
+    bool IsPanelOpen() const;
+    bool TeachesHolding() const { return m_Config.OnboardingID == OnboardingID::OB10; }
+    bool SplashesCoins() const { return m_Config.OnboardingID == OnboardingID::OB12; }
+
+    Ref<IStation> m_Station;
+    Ref<IStationZone> m_Zone;
+    RoutineHandle m_PanelWatch;
+};
+
+} // namespace Tovak

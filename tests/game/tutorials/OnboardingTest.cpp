@@ -1,0 +1,91 @@
+#include "GuideTest.h"
+#include "game/sdk/wallet/CurrencyManager.h"
+#include "playtest/autoplay/AutoPlayer.h"
+
+using namespace Tovak;
+
+namespace {
+
+std::string Dialogue(std::string_view fields = "") {
+    return fmt::format("{{base: templates/onboarding/dialogue, with: {{lines: [Hold]}}, {}}},", fields);
+}
+
+class OnboardingTest : public Testing::GuideTest {
+protected:
+    void DismissDialogue() {
+        ASSERT_TRUE(Game().WaitUntil(IsNarrating, 3));
+        Game().Wait(0.5);
+        TapAnywhere();
+        Game().Wait(0.3);
+    }
+
+    void Restart() {
+        Game().Restart();
+        EnterTown();
+    }
+
+    static void SetCoins(double coins) { TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, coins); }
+};
+
+TEST_F(OnboardingTest, ARestartResumesBehindTheLastStepThatSaved) {
+    const std::string slow = "DeltaWaitTime: 2";
+    EnterTownWith(Dialogue("SaveOnCompletion: true") + Dialogue(slow) + Dialogue(slow));
+    DismissDialogue();
+    DismissDialogue();
+    EXPECT_EQ(ActiveStep(), 2);
+    Restart();
+    EXPECT_EQ(ActiveStep(), 1);
+
+    DismissDialogue();
+    DismissDialogue();
+    Restart();
+    EXPECT_TRUE(TovakSDK::Onboarding->IsOnboardingComplete());
+    EXPECT_FALSE(Game().WaitUntil(IsNarrating, 3));
+}
+
+TEST_F(OnboardingTest, ARestartBeforeTheFirstLineBuildsTheStepOnce) {
+    EnterTownWith(Dialogue() + Dialogue("DeltaWaitTime: 60"));
+    Restart();
+    DismissDialogue();
+    EXPECT_FALSE(IsNarrating());
+    EXPECT_EQ(ActiveStep(), 1);
+}
+
+TEST_F(OnboardingTest, AHintThatNeedsCoinsComesAndGoesWithThem) {
+    EnterTownWith("{base: templates/onboarding/zone, with: {kind: ZoneUnlock}, WaitForCondition: true, "
+                  "OnboardingConditionCheckType: COIN_CURRENCY_CHECK, CoinsRequired: 100}");
+    for (const double coins : {99, 100, 60, 150}) {
+        SetCoins(coins);
+        Game().Wait(1);
+        EXPECT_EQ(Pointer()->HandPoint().has_value(), coins >= 100) << coins;
+    }
+}
+
+TEST_F(OnboardingTest, AMilestoneIsReportedAfterTwoSecondsOrPolledAtOnce) {
+    const std::string waits = "WaitForCondition: true, OnboardingConditionCheckType: ";
+    const std::string reported = Dialogue(waits + "GAME_STATE_CHECK, GameStateCheckerConfig: {GameState: FreeCashAvailable}");
+    EnterTownWith(reported + reported + Dialogue(waits + "WAIT_FOR_GAME_STATE, GameStateRequired: FirstZoneAutomated"));
+    EXPECT_FALSE(Game().WaitUntil(IsNarrating, 5));
+
+    // The second step finds the milestone reached already.
+    TovakSDK::GameData->SetGameStateIfNotActive(GameStates::FreeCashAvailable);
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_FALSE(Game().WaitUntil(IsNarrating, 1.6));
+        DismissDialogue();
+    }
+
+    EXPECT_FALSE(Game().WaitUntil(IsNarrating, 3));
+    TovakSDK::GameData->SetGameStateSilent(GameStates::FirstZoneAutomated);
+    EXPECT_TRUE(Game().WaitUntil(IsNarrating, 0.2));
+}
+
+TEST_F(OnboardingTest, AStepThatIsCompleteAtOnceLeavesNoHandBehind) {
+    const std::string unlock = "{base: templates/onboarding/zone, with: {kind: ZoneUnlock}},";
+    EnterTownWith(Dialogue() + unlock + unlock);
+    Playtest::AutoPlayer player(Game(), {});
+    ASSERT_TRUE(player.PlayUntil([] { return ActiveStep() == 3; }, 20));
+    Game().Wait(2);
+    EXPECT_FALSE(Pointer()->HandPoint());
+}
+
+} // namespace

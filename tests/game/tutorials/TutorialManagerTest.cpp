@@ -1,0 +1,65 @@
+#include "GuideTest.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/tutorials/onboarding/TutorialMarker.h"
+
+using namespace Tovak;
+using Playtest::IsTextVisible;
+
+namespace {
+
+class TutorialManagerTest : public Testing::GuideTest {
+protected:
+    TutorialManagerTest() {
+        EnterTown();
+        Target = GameObject::Create("Target");
+        Target->SetPosition({300, 700, 0});
+    }
+
+    Ref<GameObject> Target;
+};
+
+TEST_F(TutorialManagerTest, AWorldTargetIsProjectedOnce) {
+    Target->SetPosition({20, 0, 40});
+    const Vec2 seen(Camera::Main()->WorldToScreen(Target->Position()));
+    Pointer()->PointAt(Target, UISpace::World, HighlightType::WithoutArrowTap, Tutorial::MissionTutorial);
+    Target->SetPosition({90, 0, 0});
+    Game().Step();
+    EXPECT_LT(glm::distance(Pointer()->HandPoint().value(), seen), 0.01f);
+    EXPECT_EQ(Pointer()->ActiveTutorial(), Tutorial::MissionTutorial);
+}
+
+TEST_F(TutorialManagerTest, AHoldShowsItsTextUntilItsTimeIsUp) {
+    Pointer()->HoldAtForTime(Target, UISpace::Screen, Tutorial::None, "Hold To Stock", 3, Vec3(0));
+    Game().Wait(2.8);
+    EXPECT_TRUE(IsTextVisible("Hold To Stock"));
+    EXPECT_EQ(Pointer()->TutorialUIMarker->InfoTextTM()->AnchoredPosition(), Vec2(0, 1100));
+    Game().Wait(0.4);
+    EXPECT_FALSE(IsTextVisible("Hold To Stock"));
+    EXPECT_FALSE(Pointer()->HandPoint());
+    EXPECT_FALSE(Pointer()->IsHandHolding());
+}
+
+TEST_F(TutorialManagerTest, TheHandFollowsTheArrowAndTheFocusReportsItsEnd) {
+    Pointer()->PointAt(Target, UISpace::Screen, HighlightType::WithArrowTap);
+    bool isFocused = false;
+    Pointer()->StartFocus(*Target, Vec3(1), 0.8f, 0.6f, {Target, [&] { isFocused = true; }});
+    Game().Wait(0.6);
+    EXPECT_FALSE(Pointer()->HandPoint() || isFocused);
+    Game().Wait(0.4);
+    EXPECT_EQ(Pointer()->HandPoint(), Vec2(300, 700));
+    EXPECT_TRUE(isFocused);
+}
+
+TEST_F(TutorialManagerTest, ACompletedTutorialIsAnnouncedOnceAndSaved) {
+    int announcements = 0;
+    Pointer()->OnTutorialComplete.Connect(Target, [&](Tutorial) { ++announcements; });
+    Pointer()->MarkTutorialComplete(Tutorial::MissionTutorial);
+    Pointer()->MarkTutorialComplete(Tutorial::MissionTutorial);
+    EXPECT_EQ(announcements, 1);
+    Game().Restart();
+    EnterTown();
+    EXPECT_TRUE(Pointer()->IsTutorialComplete(Tutorial::MissionTutorial));
+}
+
+} // namespace

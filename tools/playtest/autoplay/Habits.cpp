@@ -1,0 +1,189 @@
+#include "playtest/autoplay/Habits.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/sdk/GameManager.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/town/stations/Unlocker.h"
+#include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/town/zones/IStationZone.h"
+#include "game/town/zones/UIBasedUnlocker.h"
+#include "game/tutorials/onboarding/NarrationManager.h"
+#include "game/tutorials/onboarding/TutorialManager.h"
+#include "game/ui/hud/MenuBar.h"
+#include "game/ui/panels/UIPanelManager.h"
+#include "game/ui/panels/UpgradeEntrySingularUI.h"
+#include "game/ui/world/IncomeCollectionUI.h"
+#include "game/ui/world/ZoneUnlockUI.h"
+#include "playtest/autoplay/Player.h"
+
+namespace Playtest {
+
+using namespace Tovak;
+
+namespace {
+
+constexpr double k_ReadingSeconds = 0.3;
+constexpr double k_HoldSeconds = 0.8;
+
+// For a panel or a camera to settle, and for the hand to move on.
+constexpr double k_SettleSeconds = 0.5;
+constexpr double k_NextHintSeconds = 1;
+
+// The player saves up for a zone on offer once it costs no more than this many upgrades.
+constexpr double k_UpgradesWorthAZone = 10;
+
+double Coins() {
+    return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coin);
+}
+
+bool IsShown(const Component& component) {
+    const Ref<Canvas> canvas = component.Object().GetComponentInChildren<Canvas>();
+    return canvas && canvas->IsActiveAndEnabled();
+}
+
+bool PressButtonOf(Player& player, const Component& component) {
+    const Ref<Button> button = component.Object().GetComponentInChildren<Button>();
+    return button && player.Press(button->Object());
+}
+
+bool Rewarded(Player& player, bool hasSucceeded) {
+    if (hasSucceeded)
+        player.NoteReward();
+    return hasSucceeded;
+}
+
+bool CloseFrontPanel(Player& player) {
+    if (!player.TapIfThere("Close"))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    return true;
+}
+
+// Reflexes
+
+bool TapThroughNarration(Player& player) {
+    if (!TovakSDK::Narration->IsNarrating())
+        return false;
+    player.Game().Wait(k_ReadingSeconds);
+    player.Game().Tap(Screen::Get().ToPixel(Screen::Get().Size() * 0.5f));
+    return true;
+}
+
+bool FollowTheHand(Player& player) {
+    const Ref<TutorialManager> pointer = GameManager::Instance()->GetManager<TutorialManager>();
+    const std::optional<Vec2> point = pointer->HandPoint();
+    if (!point)
+        return false;
+    player.Game().Hold(Screen::Get().ToPixel(*point), pointer->IsHandHolding() ? k_HoldSeconds : 0);
+    player.Game().Wait(k_NextHintSeconds);
+    return true;
+}
+
+// Habits
+
+bool CloseWhatIsInTheWay(Player& player) {
+    const bool isCovered = Input::Get().IsOverUi(Screen::Get().Size() * Vec2(0.5f, 0.25f));
+    return isCovered && CloseFrontPanel(player);
+}
+
+bool CollectIncome(Player& player) {
+    return player.TendEach<IncomeCollectionUI>(
+        IsShown, [&](IncomeCollectionUI& bubble) { return PressButtonOf(player, bubble); });
+}
+
+bool UnlockZones(Player& player) {
+    return player.TendEach<ZoneUnlockUI>(
+        [](ZoneUnlockUI& sign) { return IsShown(sign) && sign.BuildButton->IsInteractable(); },
+        [&](ZoneUnlockUI& sign) {
+            const bool isPressed = player.Press(sign.BuildButton->Object());
+            player.Game().Wait(k_NextHintSeconds);
+            return isPressed;
+        });
+}
+
+bool BuildZones(Player& player) {
+    return player.TendEach<UIBasedUnlocker>(IsShown, [&](UIBasedUnlocker& sign) {
+        const bool isPressed = PressButtonOf(player, sign);
+        player.Game().Wait(k_NextHintSeconds + k_SettleSeconds);
+        return Rewarded(player, isPressed);
+    });
+}
+
+bool BuildStations(Player& player) {
+    return player.TendEach<Unlocker>([](Unlocker& prop) { return !prop.IsUnlocking(); },
+                                     [&](Unlocker& prop) {
+                                         player.TapInWorld(prop.Object().Position());
+                                         return Rewarded(player, prop.IsUnlocking());
+                                     });
+}
+
+// The cheapest offer is the first.
+bool BuyOffers(Player& player) {
+    const Ref<IBSecondaryUpgradePanelUI> panel = TovakSDK::Secondary->UI();
+    const Ref<MenuBar> menu = MenuBar::Current();
+    if (!panel->IsUpgradePossible() || !menu->IsMenuBarItemUnlocked(MenuBarItem::SECONDARY_UPGRADE) ||
+        !PressButtonOf(player, *menu->GetMenuBarBtn(MenuBarItem::SECONDARY_UPGRADE)))
+        return false;
+    do {
+        player.Game().Wait(k_SettleSeconds);
+    } while (panel->IsPanelActive() && panel->IsUpgradePossible() &&
+             Rewarded(player, player.Press(panel->GetEntryAt(0)->BuyBtnTransform())));
+    CloseFrontPanel(player);
+    return true;
+}
+
+// The most that the player will pay for one upgrade.
+double UpgradeBudget(Player& player) {
+    double budget = Coins();
+    for (const Ref<ZoneUnlockUI>& sign : player.Known<ZoneUnlockUI>())
+        if (sign->Object().IsActiveInHierarchy() && IsShown(*sign))
+            budget = std::min(budget, sign->AssociatedZone->ZoneUpgradeHandler->UnlockCost() / k_UpgradesWorthAZone);
+    return budget;
+}
+
+bool IsUpgradeDue(Player& player, const IStationZone& zone) {
+    const Ref<ZoneUpgradeHandler> levels = zone.ZoneUpgradeHandler;
+    return levels && levels->IsZoneUpgradable() && zone.IsFirstStationUnlocked() && !zone.IsZoneMaxed() &&
+           levels->CostForNextUpgrade(UpgradeProperty::Income) <= UpgradeBudget(player);
+}
+
+bool Upgrade(Player& player, IStationZone& zone) {
+    if (!player.TapInWorld(zone.GetZonePointerTM()->Position()))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    if (!TovakSDK::UIPanel->IsPanelOpen(zone.GetUIPanelType()))
+        return false;
+
+    const Ref<GameObject> button = TovakSDK::UIPanel->GetSingularUpgradeEntry(zone.GetUIPanelType())->UpgradeBtnTransform();
+    const auto level = [&] { return zone.ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income); };
+    const int firstLevel = level();
+    for (int before = 0; level() > before && IsUpgradeDue(player, zone);) {
+        before = level();
+        player.Press(button, k_HoldSeconds);
+    }
+    CloseFrontPanel(player);
+    return Rewarded(player, level() > firstLevel);
+}
+
+bool UpgradeZones(Player& player) {
+    return player.TendEach<IStationZone>([&](IStationZone& zone) { return IsUpgradeDue(player, zone); },
+                                         [&](IStationZone& zone) { return Upgrade(player, zone); });
+}
+
+} // namespace
+
+std::span<const Habit> Reflexes() {
+    static constexpr Habit k_Reflexes[] = {TapThroughNarration, FollowTheHand};
+    return k_Reflexes;
+}
+
+std::span<const Habit> AllHabits() {
+    static constexpr Habit k_Habits[] = {CloseWhatIsInTheWay, CollectIncome, UnlockZones, BuildZones,
+                                         BuildStations,       BuyOffers,     UpgradeZones};
+    return k_Habits;
+}
+
+} // namespace Playtest
