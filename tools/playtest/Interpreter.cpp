@@ -11,8 +11,8 @@
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
 #include "playtest/Arguments.h"
-#include "playtest/autoplay/AutoPlayer.h"
 #include "playtest/GrownTown.h"
+#include "playtest/autoplay/AutoPlayer.h"
 
 #include <istream>
 #include <ostream>

@@ -15,8 +15,8 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
-#include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/UIMenuManager.h"
 

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(FirstMinutesTest, TheHandLeadsToTheFirstCoinsAndTheFirstUpgrades) {
     ASSERT_TRUE(FollowUntil(HasEarned, k_FirstCoinsSeconds)) << "stuck at step " << ActiveStep();
-    for (const GameStates state : {GameStates::FirstTrainStationBuilt, GameStates::FirstRailLineStationBuilt,
-                                   GameStates::FirstCustomerPickedUp})
+    for (const GameStates state :
+         {GameStates::FirstTrainStationBuilt, GameStates::FirstRailLineStationBuilt, GameStates::FirstCustomerPickedUp})
         EXPECT_TRUE(TovakSDK::GameData->IsGameStateActive(state)) << EnumName(state);
 
     ASSERT_TRUE(FollowUntil(IsOnboarded, k_FirstCoinsSeconds)) << "stuck at step " << ActiveStep();

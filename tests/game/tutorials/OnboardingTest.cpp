@@ -63,7 +63,8 @@ TEST_F(OnboardingTest, AHintThatNeedsCoinsComesAndGoesWithThem) {
 
 TEST_F(OnboardingTest, AMilestoneIsReportedAfterTwoSecondsOrPolledAtOnce) {
     const std::string waits = "WaitForCondition: true, OnboardingConditionCheckType: ";
-    const std::string reported = Dialogue(waits + "GAME_STATE_CHECK, GameStateCheckerConfig: {GameState: FreeCashAvailable}");
+    const std::string reported =
+        Dialogue(waits + "GAME_STATE_CHECK, GameStateCheckerConfig: {GameState: FreeCashAvailable}");
     EnterTownWith(reported + reported + Dialogue(waits + "WAIT_FOR_GAME_STATE, GameStateRequired: FirstZoneAutomated"));
     EXPECT_FALSE(Game().WaitUntil(IsNarrating, 5));
 

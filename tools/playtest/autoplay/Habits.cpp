@@ -157,7 +157,8 @@ bool Upgrade(Player& player, IStationZone& zone) {
     if (!TovakSDK::UIPanel->IsPanelOpen(zone.GetUIPanelType()))
         return false;
 
-    const Ref<GameObject> button = TovakSDK::UIPanel->GetSingularUpgradeEntry(zone.GetUIPanelType())->UpgradeBtnTransform();
+    const Ref<GameObject> button =
+        TovakSDK::UIPanel->GetSingularUpgradeEntry(zone.GetUIPanelType())->UpgradeBtnTransform();
     const auto level = [&] { return zone.ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income); };
     const int firstLevel = level();
     for (int before = 0; level() > before && IsUpgradeDue(player, zone);) {

@@ -18,8 +18,8 @@
 #include "game/trains/core/TownTrainV2.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainStationZone.h"
-#include "game/ui/world/IncomeCollector.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
+#include "game/ui/world/IncomeCollector.h"
 
 namespace Tovak {
 

@@ -53,7 +53,8 @@ void OnboardingConditionChecker::Unsubscribe(Ref<IOnboardingObserver>) {
 }
 
 bool OnboardingConditionChecker::IsWaitingForCoins() const {
-    return m_ActiveDataSO && !m_ConditionMetCheck && m_ActiveDataSO->OnboardingConditionCheckType == COIN_CURRENCY_CHECK;
+    return m_ActiveDataSO && !m_ConditionMetCheck &&
+           m_ActiveDataSO->OnboardingConditionCheckType == COIN_CURRENCY_CHECK;
 }
 
 void OnboardingConditionChecker::WaitForGameState() {
@@ -78,14 +79,12 @@ bool OnboardingConditionChecker::DoesConditionHold() const {
     switch (data.OnboardingConditionCheckType) {
     case COIN_CURRENCY_CHECK:
         return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coin) >= data.CoinsRequired;
-    case SECONDARY_UPGRADE_PANEL_CHECK:
-        return TovakSDK::Secondary->UI()->IsPanelActive();
+    case SECONDARY_UPGRADE_PANEL_CHECK: return TovakSDK::Secondary->UI()->IsPanelActive();
     case ZONE_LEVEL_CHECK:
         return m_Zone->ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income) >= data.ConditionLevelRequired;
     case WAIT_FOR_GAME_STATE:
         return m_ConditionMetCheck || TovakSDK::GameData->IsGameStateActive(data.GameStateRequired);
-    case GAME_STATE_CHECK:
-        break;
+    case GAME_STATE_CHECK: break;
     }
     return m_ConditionMetCheck;
 }

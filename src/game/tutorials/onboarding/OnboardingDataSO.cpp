@@ -34,16 +34,11 @@ void OnboardingDataSO::Describe(Fields& fields) {
 
 IOnboardinStepConfig& OnboardingDataSO::OnboardinStepConfig() {
     switch (onboardingType) {
-    case OnboardingType::DialogueInstructions:
-        return dialogueStepConfig;
-    case OnboardingType::SecondaryUpgrades:
-        return secondaryUpgradeStepConfig;
-    case OnboardingType::OneActionPanelInteraction:
-        return oneActionButtonStepConfig;
-    case OnboardingType::StackedRVManagerInteraction:
-        return stackedRVStepConfig;
-    case OnboardingType::ZoneUpgrade:
-        break;
+    case OnboardingType::DialogueInstructions: return dialogueStepConfig;
+    case OnboardingType::SecondaryUpgrades: return secondaryUpgradeStepConfig;
+    case OnboardingType::OneActionPanelInteraction: return oneActionButtonStepConfig;
+    case OnboardingType::StackedRVManagerInteraction: return stackedRVStepConfig;
+    case OnboardingType::ZoneUpgrade: break;
     }
     return zoneUpgradeConfig;
 }

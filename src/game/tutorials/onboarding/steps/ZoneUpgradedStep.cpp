@@ -45,9 +45,7 @@ void ZoneUpgradedStep::Prepare() {
     m_Station = StationOf(m_Config.ConnectedStationID);
     m_Zone = m_Station->AssociatedZone;
     switch (m_Config.ZoneOBTypeEnum) {
-    case UpgradeButton:
-        m_HandTarget = UpgradeButtonOf(m_Zone->GetUIPanelType());
-        break;
+    case UpgradeButton: m_HandTarget = UpgradeButtonOf(m_Zone->GetUIPanelType()); break;
     case GachaButton:
         // TODO(UpgradePanlWithActionUISingular): m_HandTarget = its GetActionButtonTransform
         break;
@@ -62,8 +60,7 @@ void ZoneUpgradedStep::Prepare() {
         break;
     case CloseButton:
     case EmployeeUnlock:
-    case SubStationUnlock:
-        break;
+    case SubStationUnlock: break;
     }
     TovakSDK::Events->AddListener(this, {TovakEvent::Unlocker::UnlockingInitiated});
 }
@@ -127,14 +124,10 @@ bool ZoneUpgradedStep::IsComplete() {
     switch (m_Config.ZoneOBTypeEnum) {
     case UpgradeButton:
         return m_Zone->ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income) >= m_Config.LevelRequired;
-    case ZoneWorldPoint:
-        return IsPanelOpen();
-    case ZoneUnlock:
-        return m_Zone->ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income) > 0;
-    case StationUnlock:
-        return m_Station->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE;
-    default:
-        return false;
+    case ZoneWorldPoint: return IsPanelOpen();
+    case ZoneUnlock: return m_Zone->ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income) > 0;
+    case StationUnlock: return m_Station->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE;
+    default: return false;
     }
 }
 
