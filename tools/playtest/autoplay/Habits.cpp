@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/town/stations/Unlocker.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
@@ -72,14 +71,15 @@ bool TapThroughNarration(Player& player) {
     return true;
 }
 
+// A hand that stays where it was may point at something too dear, so the habits get their turn.
 bool FollowTheHand(Player& player) {
-    const Ref<TutorialManager> pointer = GameManager::Instance()->GetManager<TutorialManager>();
-    const std::optional<Vec2> point = pointer->HandPoint();
-    if (!point)
-        return false;
-    player.Game().Hold(Screen::Get().ToPixel(*point), pointer->IsHandHolding() ? k_HoldSeconds : 0);
-    player.Game().Wait(k_NextHintSeconds);
-    return true;
+    const auto isPointing = [](TutorialManager& pointer) { return pointer.HandPoint().has_value(); };
+    return player.TendEach<TutorialManager>(isPointing, [&](Ref<TutorialManager> pointer) {
+        const Vec2 point = *pointer->HandPoint();
+        player.Game().Hold(Screen::Get().ToPixel(point), pointer->IsHandHolding() ? k_HoldSeconds : 0);
+        player.Game().Wait(k_NextHintSeconds);
+        return !pointer || pointer->HandPoint() != point;
+    });
 }
 
 // Habits
