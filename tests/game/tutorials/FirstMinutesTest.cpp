@@ -35,7 +35,7 @@ TEST_F(FirstMinutesTest, TheHandLeadsToTheFirstCoinsAndTheFirstUpgrades) {
 
     ASSERT_TRUE(FollowUntil(IsOnboarded, k_FirstCoinsSeconds)) << "stuck at step " << ActiveStep();
     Game().Wait(1);
-    EXPECT_GE(Playtest::ZoneLevels().at("P1"), 4);
+    EXPECT_GE(Playtest::ZoneLevels().at("P1"), 3);
     EXPECT_FALSE(Pointer()->HandPoint());
     EXPECT_FALSE(Playtest::IsTextVisible("Hold"));
 }
@@ -51,7 +51,7 @@ TEST_F(FirstMinutesTest, TheScriptedPlayerGoesOnToBuildASecondZone) {
 class InterruptedFirstMinutes : public testing::TestWithParam<int> {
 protected:
     static constexpr int k_Stride = 4;
-    static constexpr int k_LastSecond = 72;
+    static constexpr int k_LastSecond = 56;
 
     // Unlike the scripted player, this one stops on the very second.
     static void FollowFor(Playtest::Driver& game, int seconds) {

@@ -36,6 +36,7 @@ void TutorialMarker::Describe(Fields& fields) {
     fields.Required("m_InfoTMRect", m_InfoTMRect);
     fields.Required("m_FocusParent", m_FocusParent);
     fields.Required("m_FocusFadeImages", m_FocusFadeImages);
+    fields("m_FlipHeight", m_FlipHeight);
 }
 
 void TutorialMarker::HighlightWithoutArrow(const GameObject& targetTransform, bool holdRelease,
@@ -51,7 +52,12 @@ void TutorialMarker::HighlightWithoutArrowWorldTransform(const GameObject& targe
 }
 
 void TutorialMarker::UpdateHandWorldTransform(const GameObject& target) {
-    m_HandParent->SetPosition({Vec2(Camera::Main()->WorldToScreen(target.Position())), 0});
+    PlaceHand({Vec2(Camera::Main()->WorldToScreen(target.Position())), 0});
+}
+
+void TutorialMarker::PlaceHand(Vec3 point) {
+    m_HandParent->SetPosition(point);
+    m_HandParent->SetLocalScale({1, point.y < m_FlipHeight ? -1 : 1, 1});
 }
 
 void TutorialMarker::ShowHand(bool holdRelease, std::string_view holdReleaseText) {
@@ -94,7 +100,7 @@ void TutorialMarker::HightlightWithArrow(const GameObject& targetTransform) {
 
 void TutorialMarker::BobArrowOver(Vec3 point) {
     Tween::Move(m_Arrow, point + k_ArrowHigh, k_ArrowBobSeconds).Loops(Tween::k_Forever, LoopType::Yoyo);
-    m_HandParent->SetPosition(point);
+    PlaceHand(point);
     m_HandParent->SetActive(true);
 }
 

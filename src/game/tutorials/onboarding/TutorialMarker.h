@@ -26,7 +26,7 @@ public:
     void StopHighlight();
     bool IsHolding() const { return m_HoldLoop.IsRunning(); }
 
-    void UpdateHand(const GameObject& target) { m_HandParent->SetPosition(target.Position()); }
+    void UpdateHand(const GameObject& target) { PlaceHand(target.Position()); }
     void UpdateHandWorldTransform(const GameObject& target);
 
     void StartFocus(const GameObject& targetTransform, Vec3 boxScale, float duration, float targetAlpha,
@@ -37,6 +37,7 @@ public:
     Ref<RectTransform> InfoTextTM() const { return m_InfoTMRect; }
 
 private:
+    void PlaceHand(Vec3 point);
     void ShowHand(bool holdRelease, std::string_view holdReleaseText);
     void BobArrowOver(Vec3 point);
     Routine HoldAndRelease();
@@ -48,6 +49,9 @@ private:
     Ref<RectTransform> m_InfoTMRect;
     Ref<GameObject> m_FocusParent;
     std::vector<Ref<Image>> m_FocusFadeImages;
+
+    // Below this height on the screen the hand comes from above, so that it stays in view.
+    float m_FlipHeight = 0;
 
     RoutineHandle m_HoldLoop;
 };
