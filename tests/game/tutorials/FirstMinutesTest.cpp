@@ -1,5 +1,6 @@
 #include "GuideTest.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "playtest/Interpreter.h"
 #include "playtest/autoplay/AutoPlayer.h"
 
 using namespace Tovak;
@@ -38,6 +39,19 @@ TEST_F(FirstMinutesTest, TheHandLeadsToTheFirstCoinsAndTheFirstUpgrades) {
     EXPECT_GE(Playtest::ZoneLevels().at("P1"), 3);
     EXPECT_FALSE(Pointer()->HandPoint());
     EXPECT_FALSE(Playtest::IsTextVisible("Hold"));
+}
+
+TEST_F(FirstMinutesTest, LookTellsWhereTheHandPointsAndAutoplayWhenItIsLate) {
+    Playtest::Interpreter interpreter(Game());
+    ASSERT_TRUE(FollowUntil([] { return TovakSDK::Onboarding && ActiveStep() == 1; }, 20));
+    Game().Wait(1);
+    const Platform::Value hint = interpreter.Run("look")->At("hint");
+    Play(fmt::format("tap {} {}\nwait 2", hint.At("x").AsDouble(), hint.At("y").AsDouble()));
+    EXPECT_EQ(ActiveStep(), 2);
+
+    const Platform::Value answer = *interpreter.Run("autoplay 2 1");
+    EXPECT_FALSE(answer.At("ok").AsBool());
+    EXPECT_NEAR(answer.At("minutes").At("1").AsDouble(), 1, 0.1);
 }
 
 TEST_F(FirstMinutesTest, TheScriptedPlayerGoesOnToBuildASecondZone) {
