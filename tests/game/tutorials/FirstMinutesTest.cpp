@@ -46,12 +46,12 @@ TEST_F(FirstMinutesTest, LookTellsWhereTheHandPointsAndAutoplayWhenItIsLate) {
     ASSERT_TRUE(FollowUntil([] { return TovakSDK::Onboarding && ActiveStep() == 1; }, 20));
     Game().Wait(1);
     const Platform::Value hint = interpreter.Run("look")->At("hint");
-    Play(fmt::format("tap {} {}\nwait 2", hint.At("x").AsDouble(), hint.At("y").AsDouble()));
+    Play(fmt::format("tap {} {}\nwait 2", hint.At("x").AsReal(), hint.At("y").AsReal()));
     EXPECT_EQ(ActiveStep(), 2);
 
     const Platform::Value answer = *interpreter.Run("autoplay 2 1");
     EXPECT_FALSE(answer.At("ok").AsBool());
-    EXPECT_NEAR(answer.At("minutes").At("1").AsDouble(), 1, 0.1);
+    EXPECT_NEAR(answer.At("minutes").At("1").AsReal(), 1, 0.1);
 }
 
 TEST_F(FirstMinutesTest, TheScriptedPlayerGoesOnToBuildASecondZone) {
