@@ -5,6 +5,7 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/GachaUI.h"
 #include "game/cards/vault/VaultManager.h"
+#include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
@@ -76,7 +77,8 @@ void GameManager::OnAllAwakeDone() {
     TovakSDK::CloudDB->LogFirebaseEvent("enter_game_ready");
     HandleFirstTimeInvestment();
     m_CurrentLevelOfZone1Card = TovakSDK::Gacha->GetCardDetails(GachaCard::Automator_Zone1).CardData->CurrentLevel;
-    // TODO(FeatureUnlocker): after era 2, while TimeTraveller is locked, ManualUnlock(TimeTraveller, false)
+    if (Era() > 2 && !TovakSDK::Features->IsUnlocked(FeatureID::TimeTraveller))
+        TovakSDK::Features->ManualUnlock(FeatureID::TimeTraveller, false);
 }
 
 void GameManager::Start() {

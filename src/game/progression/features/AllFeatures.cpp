@@ -1,0 +1,121 @@
+#include "game/progression/features/AllFeatures.h"
+
+#include "game/progression/features/FeatureUnlocker.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/camera/CameraSwitcher.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/services/abtest/ABTestManager.h"
+#include "game/ui/hud/MenuBar.h"
+
+namespace Tovak::AllFeatures {
+
+namespace {
+
+void ShowMenuItem(MenuBarItem item, Manner manner, Action onUnlocked = {}) {
+    TovakSDK::Features->GetContext().MenuBar->UnlockAndShowMenuBarItem(item, std::move(onUnlocked),
+                                                                       manner == Manner::Announced);
+}
+
+// An announced boost clears the view, flies in, and is then explained.
+void ShowBoost(MenuBarItem item, Manner manner, Action playTutorial) {
+    if (manner == Manner::Silent) {
+        ShowMenuItem(item, manner);
+        return;
+    }
+    TovakSDK::Cam->PlayCam({.Camera = Bindings::Cameras::Default, .ForceDeselectUI = true});
+    ShowMenuItem(item, manner, std::move(playTutorial));
+}
+
+} // namespace
+
+void AnnouncedOnceFeature::OnUnlock() {
+    if (!std::exchange(m_IsUnlocked, true))
+        Enable(Manner::Announced);
+}
+
+void QuietUntilAnnouncedFeature::OnSilentEnable() {
+    if (!m_IsUnlocked)
+        Enable(Manner::Silent);
+}
+
+void QuietUntilAnnouncedFeature::OnUnlock() {
+    m_IsUnlocked = true;
+    Enable(Manner::Announced);
+}
+
+void ProfitBoostFeature::Enable(Manner manner) {
+    ShowBoost(MenuBarItem::ProfitBoost, manner, [] {
+        // TODO(TutorialManagerV2): PlayTutorial(FreeProfitTutorial)
+    });
+}
+
+void SpeedBoostFeature::Enable(Manner manner) {
+    ShowBoost(MenuBarItem::SpeedBoost, manner, [] {
+        // TODO(TutorialManagerV2): PlayTutorial(SpeedBoostTutorial)
+    });
+}
+
+void MissionsFeature::Enable(Manner manner) {
+    // TODO(MissionManager): TovakSDK::Missions->StartMissions()
+    if (manner == Manner::Announced && TovakSDK::GameLevel->CurrentLevelNumber() == GameLevelManagerV2::k_FirstEra) {
+        // TODO(TutorialManagerV2): PlayTutorial(MissionTutorial)
+    }
+}
+
+void SagaMapFeature::Enable(Manner) {
+    ShowMenuItem(MenuBarItem::Saga, Manner::Silent);
+}
+
+void ShopFeature::Enable(Manner manner) {
+    ShowMenuItem(MenuBarItem::SHOP, manner);
+}
+
+void StarterBundleFeature::Enable(Manner) {
+    // TODO(StarterBundle): ActivateFeature()
+}
+
+void InterstitialsFeature::Enable(Manner) {
+    // TODO(InterstitialFrequencyManager): EnableFeature()
+}
+
+void PiggyFeature::Enable(Manner) {
+    // TODO(PiggyManager): Activate(showOnboarding = the manner is Announced)
+}
+
+void RoyalAdsFirstTimeIngressFeature::Enable(Manner) {
+    if (ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1) {
+        // TODO(IAPUI): ShowIngress_NoAdsRoyalOffer()
+    }
+}
+
+void RoyalAdsFirstTimeUpsellFeature::Enable(Manner manner) {
+    if (manner == Manner::Announced && ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1) {
+        // TODO(IAPRoyalNoAdsOfferPopupUI): ShowOfferPopupOncePerSession, without a close callback
+    }
+}
+
+void TimeTravellerFeature::Enable(Manner) {
+    // TODO(TimeTraveller): Activate()
+}
+
+void VaultFastLaneFeature::Enable(Manner) {
+    if (ABTestManager::IS_VAULT_AB_T1) {
+        // TODO(IAPVaultFastLaneOfferUI): ActivateFeature(), if the store has a vault offer handler with that offer
+    }
+}
+
+void VaultEraStartFeature::OnSilentEnable() {
+    if (ABTestManager::IS_VAULT_AB_T1) {
+        // TODO(IAPVaultEraStartOfferUI): ActivateFeature(), if the store has a vault offer handler with that offer
+    }
+}
+
+void VaultFeature::Enable(Manner) {
+    if (!ABTestManager::IS_VAULT_AB_T1)
+        return;
+    // TODO(VaultIngressUI): ShowIngress(), if the vault, its UI and that button all exist
+    TovakSDK::Features->ManualUnlock(FeatureID::VaultFastLane, false);
+    // TODO(TutorialManagerV2): if there is a vault and not HasDrawnBefore(), PlayTutorial(VaultOnboardingTutorial)
+}
+
+} // namespace Tovak::AllFeatures
