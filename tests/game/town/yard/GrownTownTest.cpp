@@ -25,31 +25,62 @@ protected:
                 Trains.push_back({station});
     }
 
-    // Counts each train's returns from a line, with the strongest boost there can be.
-    void RunBoosted(double seconds) {
-        for (Watched& watched : Trains)
-            watched.Station->AssignedTrain->PowerUpActivated();
+    // The strongest boost that there can be, or none.
+    void SetBoosted(bool isBoosted) {
+        for (const Watched& watched : Trains) {
+            TownTrainV2& train = *watched.Station->AssignedTrain;
+            if (isBoosted)
+                train.PowerUpActivated();
+            else
+                train.PowerUpDeactivated();
+        }
+        m_IsBoosted = isBoosted;
+    }
+
+    // Counts each train's returns from a line.
+    void Watch(double seconds) {
         for (double time = 0; time < seconds; time += k_FrameSeconds) {
             Step();
             for (Watched& watched : Trains) {
                 TownTrainV2& train = *watched.Station->AssignedTrain;
-                train.MaxSpeed = train.MaxSpeedFromSecondaryUpgrades * TownTrainV2::MAX_TRAIN_SPEED_BOOST_MULTIPLIER;
+                if (m_IsBoosted)
+                    train.MaxSpeed = train.MaxSpeedFromSecondaryUpgrades * TownTrainV2::MAX_TRAIN_SPEED_BOOST_MULTIPLIER;
                 const bool isOnLine = train.CurrentSpline && train.CurrentSpline != watched.Station->GetSpline();
                 watched.Runs += std::exchange(watched.IsOnLine, isOnLine) && !isOnLine;
             }
         }
     }
 
+    // Every train must come back several times in each five minutes of an hour.
+    void ExpectRunsForAnHour(const std::function<void()>& playOneMinute) {
+        ASSERT_GE(Trains.size(), 15u);
+        for (int minute = 1; minute <= 60; ++minute) {
+            playOneMinute();
+            if (minute % 5 == 0)
+                for (Watched& watched : Trains)
+                    ASSERT_GE(std::exchange(watched.Runs, 0), 3) << watched.Station->UniqueId() << ", minute " << minute;
+        }
+    }
+
     std::vector<Watched> Trains;
+
+private:
+    bool m_IsBoosted = false;
 };
 
-TEST_F(GrownTown, EveryTrainKeepsCompletingRunsForAnHourAtTheHighestSpeed) {
-    ASSERT_GE(Trains.size(), 15u);
-    for (int minute = 5; minute <= 60; minute += 5) {
-        RunBoosted(5 * 60);
-        for (Watched& watched : Trains)
-            ASSERT_GE(std::exchange(watched.Runs, 0), 3) << watched.Station->UniqueId() << " by minute " << minute;
-    }
+TEST_F(GrownTown, EveryTrainKeepsCompletingRunsAtTheHighestSpeed) {
+    SetBoosted(true);
+    ExpectRunsForAnHour([this] { Watch(60); });
+}
+
+// A train that loses its boost is still fast, and brakes as weakly as a slow one.
+TEST_F(GrownTown, EveryTrainKeepsCompletingRunsWhileTheBoostComesAndGoes) {
+    ExpectRunsForAnHour([this] {
+        SetBoosted(true);
+        Watch(15);
+        SetBoosted(false);
+        Watch(45);
+    });
 }
 
 } // namespace
