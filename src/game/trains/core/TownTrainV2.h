@@ -97,6 +97,7 @@ public:
     // Accelerate and brake, while on a cycle. A train that is force-stopped does not start.
     virtual void StartTrain();
     virtual void StopTrain();
+    bool IsForceStopped() const { return m_IsForceStopped; }
     void SetForceStopped(bool value) { m_IsForceStopped = value; }
 
     // The same, and lift or set the force-stop.

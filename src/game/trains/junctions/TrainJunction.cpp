@@ -41,6 +41,9 @@ void TrainJunction::AddToQueue(Ref<TownTrainV2> train) {
 void TrainJunction::RemoveFromQueue(Ref<TownTrainV2> train) {
     if (const auto entry = std::ranges::find(m_TrainQueue, train); entry != m_TrainQueue.end())
         m_TrainQueue.erase(entry);
+    // A held train may slide right through the box as it brakes, and nothing else would ever release it.
+    if (train->IsForceStopped())
+        train->StartMovement();
     if (!m_TrainQueue.empty())
         m_TrainQueue.front()->StartMovement();
 }
