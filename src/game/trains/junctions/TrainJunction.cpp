@@ -21,6 +21,12 @@ std::string TrainJunction::Stats() const {
     return text;
 }
 
+// A train that brakes late can slide past the one before it, which would then wait behind a train that waits for it.
+void TrainJunction::FixedUpdate() {
+    if (std::ranges::any_of(m_TrainQueue, [](const Ref<TownTrainV2>& train) { return train->IsForceStopped(); }))
+        m_TrainQueue.front()->StartMovement();
+}
+
 void TrainJunction::OnTriggerEnter(Collider& other) {
     if (const Ref<TownTrainV2> train = MovementEyeV2::TrainOf(other))
         AddToQueue(train);

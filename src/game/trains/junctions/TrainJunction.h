@@ -26,6 +26,7 @@ public:
 
 protected:
     // A train is queued from its sensor's entry to its tail's exit.
+    void FixedUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

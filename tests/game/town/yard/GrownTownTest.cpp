@@ -73,13 +73,16 @@ TEST_F(GrownTown, EveryTrainKeepsCompletingRunsAtTheHighestSpeed) {
     ExpectRunsForAnHour([this] { Watch(60); });
 }
 
-// A train that loses its boost is still fast, and brakes as weakly as a slow one.
+// A train that loses its boost is still fast, and brakes as weakly as a slow one: it slides through junctions and
+// past the train before it.
 TEST_F(GrownTown, EveryTrainKeepsCompletingRunsWhileTheBoostComesAndGoes) {
     ExpectRunsForAnHour([this] {
+        for (int i = 0; i < 3; ++i) {
         SetBoosted(true);
-        Watch(15);
+        Watch(5);
         SetBoosted(false);
-        Watch(45);
+        Watch(15);
+        }
     });
 }
 
