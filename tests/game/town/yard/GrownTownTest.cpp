@@ -44,7 +44,8 @@ protected:
             for (Watched& watched : Trains) {
                 TownTrainV2& train = *watched.Station->AssignedTrain;
                 if (m_IsBoosted)
-                    train.MaxSpeed = train.MaxSpeedFromSecondaryUpgrades * TownTrainV2::MAX_TRAIN_SPEED_BOOST_MULTIPLIER;
+                    train.MaxSpeed =
+                        train.MaxSpeedFromSecondaryUpgrades * TownTrainV2::MAX_TRAIN_SPEED_BOOST_MULTIPLIER;
                 const bool isOnLine = train.CurrentSpline && train.CurrentSpline != watched.Station->GetSpline();
                 watched.Runs += std::exchange(watched.IsOnLine, isOnLine) && !isOnLine;
             }
@@ -58,7 +59,8 @@ protected:
             playOneMinute();
             if (minute % 5 == 0)
                 for (Watched& watched : Trains)
-                    ASSERT_GE(std::exchange(watched.Runs, 0), 3) << watched.Station->UniqueId() << ", minute " << minute;
+                    ASSERT_GE(std::exchange(watched.Runs, 0), 3)
+                        << watched.Station->UniqueId() << ", minute " << minute;
         }
     }
 
@@ -78,10 +80,10 @@ TEST_F(GrownTown, EveryTrainKeepsCompletingRunsAtTheHighestSpeed) {
 TEST_F(GrownTown, EveryTrainKeepsCompletingRunsWhileTheBoostComesAndGoes) {
     ExpectRunsForAnHour([this] {
         for (int i = 0; i < 3; ++i) {
-        SetBoosted(true);
-        Watch(5);
-        SetBoosted(false);
-        Watch(15);
+            SetBoosted(true);
+            Watch(5);
+            SetBoosted(false);
+            Watch(15);
         }
     });
 }
