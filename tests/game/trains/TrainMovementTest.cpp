@@ -70,6 +70,17 @@ TEST_F(TrainMovementTest, WaitsBehindATrainOnItsLineAndFollowsIt) {
     EXPECT_TRUE(RunUntil([&] { return Runs[0] + Runs[1] == 2; }, 30));
 }
 
+TEST_F(TrainMovementTest, TheFirstAtAJunctionDrivesOnWhileAnotherWaitsForIt) {
+    const std::array trains{BuildTrain(0, 80), BuildTrain(1, 80)};
+    Depart(0, 0);
+    Depart(1, 1);
+    ASSERT_TRUE(RunUntil([&] { return trains[0]->IsForceStopped() || trains[1]->IsForceStopped(); }, 10));
+
+    // As its sensor does on meeting the tail of a train that has slid past it.
+    trains[trains[0]->IsForceStopped() ? 1 : 0]->StopTrain();
+    EXPECT_TRUE(RunUntil([&] { return Runs[0] == 1 && Runs[1] == 1; }, 60));
+}
+
 TEST_F(TrainMovementTest, TakesTurnsAtAJunction) {
     const Ref<TownTrainV2> first = BuildTrain(1, 80);
     const Ref<TownTrainV2> second = BuildTrain(2, 80);
