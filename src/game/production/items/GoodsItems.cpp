@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tween.h"
 
 namespace Tovak {
 
@@ -48,22 +49,45 @@ void GrownItem::Describe(Fields& fields) {
     fields("DisplayHolderTM", DisplayHolderTM);
 }
 
+void GrownItem::Grow(Vec3 fullScale, float seconds) {
+    if (Collider)
+        Collider->SetEnabled(true);
+    DisplayHolderTM->SetLocalScale(Vec3(0));
+    Tween::Scale(DisplayHolderTM, fullScale, seconds).Ease(Ease::Linear);
+}
+
+void GrownItem::FinishGrowing(Vec3 fullScale) {
+    Tween::Kill(DisplayHolderTM);
+    DisplayHolderTM->SetLocalScale(fullScale);
+}
+
 void LooseItem::Describe(Fields& fields) {
     fields("Collider", Collider);
     fields("RB", RB);
 }
 
 void LooseCrop::Describe(Fields& fields) {
-    LooseItem::Describe(fields);
-    fields("DisplayHolderTM", DisplayHolderTM);
+    GrownItem::Describe(fields);
+    fields("RB", RB);
+}
+
+void LooseCrop::Grow(Vec3 fullScale, float seconds) {
+    if (RB)
+        RB->SetKinematic(true);
+    GrownItem::Grow(fullScale, seconds);
 }
 
 void TreeWoodLogProduced::Describe(Fields& fields) {
-    fields("DisplayHolderTM", DisplayHolderTM);
+    GrownItem::Describe(fields);
     fields("WoodCuttingMachineLocation", WoodCuttingMachineLocation);
     fields.Required("m_Animator", m_Animator);
     fields("m_DisplayToTurnOffPostCutting", m_DisplayToTurnOffPostCutting);
     fields.Required("m_ChoppedVFX", m_ChoppedVFX);
+}
+
+void TreeWoodLogProduced::Grow(Vec3 fullScale, float seconds) {
+    Setup();
+    GrownItem::Grow(fullScale, seconds);
 }
 
 void TreeWoodLogProduced::Setup() {

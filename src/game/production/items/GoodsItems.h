@@ -40,6 +40,10 @@ public:
 
     Ref<Engine::Collider> GetCollider() const override { return Collider; }
     Ref<GameObject> GetDisplayHolderTM() const override { return DisplayHolderTM; }
+
+    // Makes it ready to be harvested, and lets its model grow evenly from nothing. Finishing cuts that short.
+    virtual void Grow(Vec3 fullScale, float seconds);
+    void FinishGrowing(Vec3 fullScale);
 };
 
 template <Item::Type Kind, Item::Type Collectible>
@@ -57,12 +61,13 @@ public:
     void Describe(Fields& fields) override;
 };
 
-// One that also grows in its place first.
-class LooseCrop : public LooseItem {
+// A crop that can do so, once it has grown in its place.
+class LooseCrop : public GrownItem {
 public:
-    Ref<GameObject> DisplayHolderTM;
+    Ref<Rigidbody> RB;
 
     void Describe(Fields& fields) override;
+    void Grow(Vec3 fullScale, float seconds) override;
 };
 
 class Passenger : public ItemOfKind<Item::Type::Passenger> {};
@@ -100,13 +105,13 @@ class ComputerProduced : public ProducedItem<Item::Type::ComputerProduced, Item:
 class CellphoneProduced : public ProducedItem<Item::Type::CellphoneProduced, Item::Type::CellphoneCollectible> {};
 
 // A standing tree, which shakes while it is cut and leaves its stump.
-class TreeWoodLogProduced : public ItemOfKind<Item::Type::TreeProduced> {
+class TreeWoodLogProduced : public ItemOfKind<Item::Type::TreeProduced, GrownItem> {
 public:
-    Ref<GameObject> DisplayHolderTM;
     Ref<GameObject> WoodCuttingMachineLocation;
 
     void Describe(Fields& fields) override;
 
+    void Grow(Vec3 fullScale, float seconds) override;
     void Setup();
     void StartCutting();
     void OnChopped();

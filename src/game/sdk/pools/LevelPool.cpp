@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "game/sdk/pools/TovakPool.h"
+#include "game/sdk/stock/IStock.h"
 
 namespace Tovak {
 
@@ -29,6 +30,23 @@ Ref<Item> LevelPool::GetItemFromPool(Item::Type itemType) {
 
 void LevelPool::ReturnItemToPool(Ref<Item> item) {
     m_TovakPool->ReturnToPool(item);
+}
+
+Ref<Item> LevelPool::Spawn(Item::Type itemType, Vec3 position) {
+    const Ref<Item> item = GetItemFromPool(itemType);
+    if (item) {
+        item->Object().SetPosition(position);
+        item->Object().SetLocalScale(Vec3(1));
+        item->Object().SetActive(true);
+    }
+    return item;
+}
+
+Ref<Item> LevelPool::TakeFromStock(IStock& stock, Item::Type countedType) {
+    if (stock.IsStockEmpty())
+        return nullptr;
+    const Ref<Item> item = stock.RemoveItemFromStock();
+    return item ? item : Spawn(countedType, stock.Object().Position());
 }
 
 } // namespace Tovak

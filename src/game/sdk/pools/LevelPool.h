@@ -6,6 +6,7 @@
 
 namespace Tovak {
 
+class IStock;
 class TovakPool;
 
 struct LevelPoolItemData {
@@ -26,6 +27,12 @@ public:
     // The item comes inactive. A kind that this town does not list gives none.
     Ref<Item> GetItemFromPool(Item::Type itemType);
     void ReturnItemToPool(Ref<Item> item);
+
+    // The same, but active, at its full size and at a place in the world.
+    Ref<Item> Spawn(Item::Type itemType, Vec3 position);
+
+    // Takes one unit out of a stock. For a stock that only counts, a new item of that kind stands for it.
+    Ref<Item> TakeFromStock(IStock& stock, Item::Type countedType);
 
 private:
     LevelPoolItemConfigDict m_LevelPoolItemConfigDict;

@@ -31,6 +31,9 @@ public:
     static constexpr ABFlag IS_FUNNEL_FIX_AB_T1{"IS_FUNNEL_FIX_AB_T1", false};
     static constexpr ABFlag IS_VAULT_AB_T1{"IS_VAULT_AB_T1", false};
 
+    // Under either automation treatment, players turn automation on with a switch.
+    static bool IsAutomationSwitched() { return IS_AUTOMATION_ONBOARDING_AB_T1 || IS_AUTOMATION_ONBOARDING_AB_T2; }
+
     // Throws std::invalid_argument, listing the names, for an unknown one.
     static const ABFlag& FlagNamed(std::string_view name);
 

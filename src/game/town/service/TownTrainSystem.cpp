@@ -2,6 +2,7 @@
 
 #include "engine/data/Format.h"
 #include "game/cards/gacha/GachaCard.h"
+#include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/events/EventManager.h"
 #include "game/sdk/events/Transaction.h"
@@ -18,6 +19,7 @@
 #include "game/trains/core/TownTrainV2.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainStationZone.h"
+#include "game/trains/goods/GoodsTrainZone.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/ui/world/IncomeCollector.h"
 
@@ -170,7 +172,9 @@ double TownTrainSystem::GetMaxZoneProductionValue() const {
 void TownTrainSystem::BuildGachaCardMapping() {
     m_GachaCardToZoneUpgradeHandlerDict.Clear();
     for (const Ref<TrainStationZone>& zone : m_StationZones) {
-        // TODO(GoodsTrainStationZone): for such a zone with a goods zone, first MapCardOf that goods zone's handler
+        if (const Ref<GoodsTrainZone> goodsLine = zone.As<GoodsTrainZone>();
+            goodsLine && goodsLine->GoodsResourceZone())
+            MapCardOf(goodsLine->GoodsResourceZone()->ZoneUpgradeHandler());
         MapCardOf(zone->ZoneUpgradeHandler);
     }
 }

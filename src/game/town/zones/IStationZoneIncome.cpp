@@ -19,10 +19,6 @@ namespace {
 
 constexpr float k_FeedbackHeight = 50;
 
-bool IsAutomationSwitched() {
-    return ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T1 || ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2;
-}
-
 const GachaCardDetails& CardOf(const ZoneUpgradeHandler& handler) {
     return TovakSDK::Gacha->GetCardDetails(handler.ZoneSO()->GachaCard);
 }
@@ -42,8 +38,8 @@ double IStationZone::GetIncome(UpgradeProperty upgradeProperty) const {
 
 void IStationZone::HandleIncomeCollectionAndCallback(const TrainDocument& trainDocument, double income,
                                                      bool isBoostAvailable, Action onDone) {
-    const bool isAutomated =
-        IsAutomationSwitched() ? IsManualAutomationToggleOn() : trainDocument.ServiceInfo.IsZoneAutomated;
+    const bool isAutomated = ABTestManager::IsAutomationSwitched() ? IsManualAutomationToggleOn()
+                                                                   : trainDocument.ServiceInfo.IsZoneAutomated;
     if (isAutomated && ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2) {
         ZoneIncomeCollector->SilentIncomeCollect(income, isBoostAvailable, {this, &IStationZone::AnnounceCollected});
         onDone();
@@ -86,7 +82,7 @@ void IStationZone::AnnounceCollected(double income) const {
 bool IStationZone::IsZoneAutomated(bool isFirstStationHidden) {
     if (!ZoneUpgradeHandler)
         return false;
-    if (IsAutomationSwitched()) {
+    if (ABTestManager::IsAutomationSwitched()) {
         ShowCollector(IsManualAutomationToggleOn());
         return false;
     }

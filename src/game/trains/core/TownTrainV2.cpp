@@ -122,8 +122,7 @@ void TownTrainV2::HandleIncomeCollectionAndCallback(std::shared_ptr<TrainDocumen
 
 void TownTrainV2::OnIncomeTaken(const TrainDocument& trainDocument) {
     TrainStation& station = *trainDocument.TrainStation;
-    const bool hasSwitch =
-        ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T1 || ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2;
+    const bool hasSwitch = ABTestManager::IsAutomationSwitched();
     const bool isAutomated =
         hasSwitch ? station.AssociatedZone->IsManualAutomationToggleOn() : trainDocument.ServiceInfo.IsZoneAutomated;
     if (!isAutomated)

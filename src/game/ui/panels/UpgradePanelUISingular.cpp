@@ -108,8 +108,7 @@ void UpgradePanelUISingular::Init(Ref<UIPanelManager>) {
     registry.Set(SceneRegistry_AutomateStockingIngressTransform, m_Stat3Automation);
 
     TovakSDK::Events->AddListener(this, {TovakEvent::Gacha::CardUpgraded});
-    m_IsAutomationOnboardingABEnabled =
-        ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T1 || ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2;
+    m_IsAutomationOnboardingABEnabled = ABTestManager::IsAutomationSwitched();
     if (m_IsAutomationOnboardingABEnabled)
         m_AutomationToggleUI->OnToggled.Connect(this, &UpgradePanelUISingular::OnAutomationToggleChanged);
 }

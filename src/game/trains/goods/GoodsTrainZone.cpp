@@ -1,0 +1,106 @@
+#include "game/trains/goods/GoodsTrainZone.h"
+
+#include "engine/data/Format.h"
+#include "game/production/goods_zones/GoodsZoneV2.h"
+#include "game/production/items/ProceduralStockSystem.h"
+#include "game/sdk/DBManager.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
+#include "platform/Log.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(GoodsTrainZone);
+
+namespace {
+
+constexpr double k_HeadStartSeconds = 100;
+constexpr double k_SecondServiceHeadStartSeconds = 240;
+
+} // namespace
+
+void GoodsTrainZone::Payload::Describe(Fields& fields) {
+    fields("ActionStartTime", ActionStartTime);
+}
+
+void GoodsTrainZone::Describe(Fields& fields) {
+    TrainStationZone::Describe(fields);
+    fields("m_GoodsZone", m_GoodsZone);
+    fields("m_ZoneCapacityForMilestones", m_ZoneCapacityForMilestones);
+    fields("m_Stock", m_Stock);
+    fields.Required("m_Resource", m_Resource);
+    fields("PayloadKey", PayloadKey);
+}
+
+void GoodsTrainZone::OnInitialize() {
+    TrainStationZone::OnInitialize();
+    m_TotalZoneCapacity =
+        CapacityAt(ZoneUpgradeHandler->MilestonesAchievedFor(UpgradeProperty::Income), "milestone").value_or(1);
+    if (m_GoodsZone)
+        m_GoodsZone->Initialize(this);
+    CreateFieldTimer();
+}
+
+void GoodsTrainZone::OnUnlock() {
+    if (m_GoodsZone)
+        m_GoodsZone->Unlock();
+}
+
+void GoodsTrainZone::OnBrokenStateRepaired() {
+    if (!m_GoodsZone)
+        return;
+    m_GoodsZone->Unlock();
+    m_GoodsZone->StartCountdownAndStartGrowth(false);
+}
+
+// From the second era on the warehouse's card sets the capacity.
+void GoodsTrainZone::OnZoneUpgrade(const ZoneUpgradeInfo& info) {
+    TrainStationZone::OnZoneUpgrade(info);
+    if (TovakSDK::GameLevel->CurrentLevelNumber() > 1 || !info.WasMilestoneUpgrade)
+        return;
+    const std::optional<int> capacity = CapacityAt(info.MilestonesAchieved, "milestoneAchieved");
+    if (!capacity)
+        return;
+    m_TotalZoneCapacity = *capacity;
+    if (m_GoodsZone)
+        m_GoodsZone->SetCapacity(*capacity);
+}
+
+std::optional<int> GoodsTrainZone::CapacityAt(int milestones, std::string_view subject) const {
+    const std::vector<int>& capacities = m_ZoneCapacityForMilestones;
+    if (capacities.empty()) {
+        Log::Error("GoodsTrainZone: m_ZoneCapacityForMilestones is null or empty in {}", Object().Name());
+        return {};
+    }
+    if (milestones < std::ssize(capacities))
+        return capacities.at(static_cast<std::size_t>(milestones));
+    Log::Error("GoodsTrainZone: {} ({}) is out of range for m_ZoneCapacityForMilestones (Count: {}) in {}", subject,
+               milestones, capacities.size(), Object().Name());
+    return capacities.back();
+}
+
+void GoodsTrainZone::CreateFieldTimer() const {
+    const std::string key = Format("{0}_{1}", PayloadKey, EnumName(m_Resource));
+    const double headStart =
+        ServiceType == Tovak::ServiceType::Service_Goods_2 ? k_SecondServiceHeadStartSeconds : k_HeadStartSeconds;
+    if (!TovakSDK::DB->HasKey(key))
+        TovakSDK::DB->SetPayload(key, Payload{DateTime::Now().AddSeconds(-headStart)});
+}
+
+Ref<GameObject> GoodsTrainZone::GetResourceZoneTarget() const {
+    return m_GoodsZone ? m_GoodsZone->WarehouseStockPickupPosition : nullptr;
+}
+
+void GoodsTrainZone::AddItem(Ref<Item> item) {
+    m_Stock->AddItemWithJump(item);
+}
+
+Ref<Item> GoodsTrainZone::TryGetItem(Item::Type) {
+    return m_Stock->RemoveItemFromStock();
+}
+
+int GoodsTrainZone::TotalCapacityFor(Item::Type) const {
+    return m_Stock->TotalCapacity();
+}
+
+} // namespace Tovak
