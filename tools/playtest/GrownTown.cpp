@@ -7,6 +7,7 @@
 #include "game/town/upgrades/IBSecondaryUpgradeListSO.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/trains/core/TrainStationZone.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
 #include "playtest/Driver.h"
 
@@ -52,11 +53,20 @@ void GrowTown() {
         OpenZone(*zone);
     ApplyDearestOffers(*upgrades);
     SkipOnboarding();
+    SkipTutorials();
 }
 
 void SkipOnboarding() {
     const OnboardingManager::Payload beyondEveryList{.ActiveOnboardingIndex = std::numeric_limits<int>::max()};
     TovakSDK::DB->SetPayload(OnboardingManager::KEY_ONBOARDING_DB, beyondEveryList);
+}
+
+void SkipTutorials() {
+    TutorialManagerV2::Payload allCompleted;
+    for (const Tutorial tutorial : EnumValues<Tutorial>())
+        allCompleted.CompletedTutorials.Add(tutorial);
+    TovakSDK::DB->SetPayload(TutorialManagerV2::DB_KEY, allCompleted);
+    TovakSDK::Tutorial->Init();
 }
 
 } // namespace Playtest

@@ -10,4 +10,7 @@ void GrowTown();
 // Saves the onboarding as complete, for the towns that load from now on.
 void SkipOnboarding();
 
+// Counts every feature tutorial of this era as completed, from now on.
+void SkipTutorials();
+
 } // namespace Playtest

@@ -8,10 +8,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSurvey.h"
+#include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/scenes/ScreenManager.h"
 #include "game/town/TownManager.h"
 #include "game/town/zones/IStationZone.h"
+#include "game/tutorials/framework/TutorialContext.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/TutorialManager.h"
 #include "playtest/Driver.h"
 
@@ -69,6 +72,18 @@ Target InPixels(const UiTarget& target) {
     return {target.Name, target.Label, Screen::Get().ToPixel(target.Point), target.IsEnabled};
 }
 
+// A feature's tutorial goes before the onboarding, whose target its overlay may cover.
+std::optional<Tovak::TutorialHint> CurrentHint() {
+    using namespace Tovak;
+    if (!GameManager::Instance())
+        return std::nullopt;
+    if (const std::optional<TutorialHint> hint = TovakSDK::Tutorial->Context()->Hint())
+        return hint;
+    const Ref<TutorialManager> pointer = GameManager::Instance()->GetManager<TutorialManager>();
+    const std::optional<Vec2> point = pointer ? pointer->HandPoint() : std::nullopt;
+    return point ? std::optional(TutorialHint{*point, pointer->IsHandHolding()}) : std::nullopt;
+}
+
 } // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -97,9 +112,12 @@ Target FindTarget(std::string_view name) {
 }
 
 std::optional<Vec2> HintPixel() {
-    const Ref<Tovak::TutorialManager> pointer = Scenes::Get().FindFirst<Tovak::TutorialManager>();
-    const std::optional<Vec2> point = pointer ? pointer->HandPoint() : std::nullopt;
-    return point ? std::optional(Screen::Get().ToPixel(*point)) : std::nullopt;
+    const std::optional<Tovak::TutorialHint> hint = CurrentHint();
+    return hint ? std::optional(Screen::Get().ToPixel(hint->Point)) : std::nullopt;
+}
+
+bool IsHintAHold() {
+    return CurrentHint().value_or(Tovak::TutorialHint()).IsHold;
 }
 
 int LoadedEra() {

@@ -31,8 +31,9 @@ bool IsTextVisible(std::string_view part);
 // lists the targets when there is none.
 Target FindTarget(std::string_view name);
 
-// Where the tutorial hand points, while it shows.
+// Where a tutorial's hand or hole is, while one shows, and whether the finger is to stay down there.
 std::optional<Vec2> HintPixel();
+bool IsHintAHold();
 
 // The era whose town is on the screen; 0 on the splash and behind the loading panel.
 int LoadedEra();

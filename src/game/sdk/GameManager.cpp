@@ -16,7 +16,9 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
+#include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/UIMenuManager.h"
@@ -105,8 +107,12 @@ void GameManager::GrantFirstCoins() const {
 void GameManager::HandleFirstTimeInvestment() const {
     if (Era() == 1 && HasNoCoins() && TovakSDK::Secondary->GetTotalUpgradesDone() == 0)
         GrantFirstCoins();
-    // TODO(TutorialManagerV2): from era 2 on, while TownTrainSystem has no active service:
-    // PlayTutorial(NewEraInvestmentCollectTutorial) or, when that is completed and HasNoCoins(), ForcePlayTutorial it
+    if (Era() == 1 || !TownTrainSystem::Current()->ActiveServices().IsEmpty())
+        return;
+    if (HasNoCoins())
+        TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::NewEraInvestmentCollectTutorial);
+    else
+        TovakSDK::Tutorial->PlayTutorial(Tutorial::NewEraInvestmentCollectTutorial);
 }
 
 void GameManager::HandleUIFeatureUnlocks() {
@@ -165,15 +171,22 @@ void GameManager::OnEvent(TovakEvent event, const IEventData& data) {
 }
 
 void GameManager::OnCardReadyForUpgrade() const {
-    if (!TovakSDK::Gacha->HasPlayedTutorial() && Era() == 1 && m_CurrentLevelOfZone1Card != k_TutoredCardLevel) {
-        // TODO(TutorialManagerV2): PlayTutorial(GachaUpgradeTutorial)
-    }
+    if (!TovakSDK::Gacha->HasPlayedTutorial() && Era() == 1 && m_CurrentLevelOfZone1Card != k_TutoredCardLevel)
+        TovakSDK::Tutorial->PlayTutorial(Tutorial::GachaUpgradeTutorial);
 }
 
-void GameManager::OnTutorialComplete(const IEventData& /*data*/) {
-    // TODO(TutorialManagerV2): ignore data that is no TutorialCompleteEventData. With IS_AUTOMATION_ONBOARDING_AB_T1 or
-    // _T2, GachaUpgradeTutorial is followed by ManagerAutomationTutorial, and that by StarterBundleUnlockTutorial;
-    // without them, GachaUpgradeTutorial is followed by StarterBundleUnlockTutorial
+void GameManager::OnTutorialComplete(const IEventData& data) {
+    const auto* completed = data.As<TutorialCompleteEventData>();
+    if (!completed)
+        return;
+    const bool teachesAutomation =
+        ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T1 || ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2;
+    const Tutorial lastLesson =
+        teachesAutomation ? Tutorial::ManagerAutomationTutorial : Tutorial::GachaUpgradeTutorial;
+    if (completed->Tutorial == lastLesson)
+        TovakSDK::Tutorial->PlayTutorial(Tutorial::StarterBundleUnlockTutorial);
+    else if (completed->Tutorial == Tutorial::GachaUpgradeTutorial)
+        TovakSDK::Tutorial->PlayTutorial(Tutorial::ManagerAutomationTutorial);
 }
 
 void GameManager::SwitchTopPanel(bool hasCardsOrShopOpened) {

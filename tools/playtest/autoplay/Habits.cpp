@@ -9,6 +9,7 @@
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/town/zones/UIBasedUnlocker.h"
+#include "game/tutorials/framework/TutorialContext.h"
 #include "game/tutorials/onboarding/NarrationManager.h"
 #include "game/tutorials/onboarding/TutorialManager.h"
 #include "game/ui/hud/MenuBar.h"
@@ -72,14 +73,23 @@ bool TapThroughNarration(Player& player) {
 }
 
 // A hand that stays where it was may point at something too dear, so the habits get their turn.
+// False when the hint stays where it was.
+bool FollowHint(Player& player) {
+    const std::optional<Vec2> pixel = HintPixel();
+    player.Game().Hold(*pixel, IsHintAHold() ? k_HoldSeconds : 0);
+    player.Game().Wait(k_NextHintSeconds);
+    return HintPixel() != pixel;
+}
+
+// A hand that asks to hold is followed for as long as it asks.
+bool FollowTheTutorial(Player& player) {
+    return player.TendEach<TutorialContext>([](TutorialContext& context) { return context.Hint().has_value(); },
+                                            [&](Ref<TutorialContext>) { return FollowHint(player) || IsHintAHold(); });
+}
+
 bool FollowTheHand(Player& player) {
-    const auto isPointing = [](TutorialManager& pointer) { return pointer.HandPoint().has_value(); };
-    return player.TendEach<TutorialManager>(isPointing, [&](Ref<TutorialManager> pointer) {
-        const Vec2 point = *pointer->HandPoint();
-        player.Game().Hold(Screen::Get().ToPixel(point), pointer->IsHandHolding() ? k_HoldSeconds : 0);
-        player.Game().Wait(k_NextHintSeconds);
-        return !pointer || pointer->HandPoint() != point;
-    });
+    return player.TendEach<TutorialManager>([](TutorialManager& pointer) { return pointer.HandPoint().has_value(); },
+                                            [&](Ref<TutorialManager>) { return FollowHint(player); });
 }
 
 // Habits
@@ -177,7 +187,7 @@ bool UpgradeZones(Player& player) {
 } // namespace
 
 std::span<const Habit> Reflexes() {
-    static constexpr Habit k_Reflexes[] = {TapThroughNarration, FollowTheHand};
+    static constexpr Habit k_Reflexes[] = {TapThroughNarration, FollowTheTutorial, FollowTheHand};
     return k_Reflexes;
 }
 

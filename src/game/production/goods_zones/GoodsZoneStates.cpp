@@ -7,6 +7,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/stock/CounterStock.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 
 namespace Tovak {
 
@@ -40,7 +41,8 @@ GoodsZoneOrangeTree& GoodsZoneState::OrangeTree() const {
 void GoodsZoneAvailableForCollection::OnEnter() {
     if (Zone().StateDoc.IsAutoCollectEnabled)
         Zone().StartCollection();
-    // TODO(TutorialManagerV2): when Zone().ItemToGrow() is Wheat, PlayTutorial(Tutorial::GoodsZoneTutorial)
+    if (Zone().ItemToGrow() == Item::Type::Wheat)
+        TovakSDK::Tutorial->PlayTutorial(Tutorial::GoodsZoneTutorial);
 }
 
 // Collecting

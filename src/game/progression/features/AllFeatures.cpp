@@ -1,10 +1,12 @@
 #include "game/progression/features/AllFeatures.h"
 
+#include "game/cards/vault/VaultManager.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/ui/hud/MenuBar.h"
 
 namespace Tovak::AllFeatures {
@@ -44,21 +46,17 @@ void QuietUntilAnnouncedFeature::OnUnlock() {
 }
 
 void ProfitBoostFeature::Enable(Manner manner) {
-    ShowBoost(MenuBarItem::ProfitBoost, manner, [] {
-        // TODO(TutorialManagerV2): PlayTutorial(FreeProfitTutorial)
-    });
+    ShowBoost(MenuBarItem::ProfitBoost, manner, [] { TovakSDK::Tutorial->PlayTutorial(Tutorial::FreeProfitTutorial); });
 }
 
 void SpeedBoostFeature::Enable(Manner manner) {
-    ShowBoost(MenuBarItem::SpeedBoost, manner, [] {
-        // TODO(TutorialManagerV2): PlayTutorial(SpeedBoostTutorial)
-    });
+    ShowBoost(MenuBarItem::SpeedBoost, manner, [] { TovakSDK::Tutorial->PlayTutorial(Tutorial::SpeedBoostTutorial); });
 }
 
 void MissionsFeature::Enable(Manner manner) {
     // TODO(MissionManager): TovakSDK::Missions->StartMissions()
     if (manner == Manner::Announced && TovakSDK::GameLevel->CurrentLevelNumber() == GameLevelManagerV2::k_FirstEra) {
-        // TODO(TutorialManagerV2): PlayTutorial(MissionTutorial)
+        TovakSDK::Tutorial->PlayTutorial(Tutorial::MissionTutorial);
     }
 }
 
@@ -115,7 +113,8 @@ void VaultFeature::Enable(Manner) {
         return;
     // TODO(VaultIngressUI): ShowIngress(), if the vault, its UI and that button all exist
     TovakSDK::Features->ManualUnlock(FeatureID::VaultFastLane, false);
-    // TODO(TutorialManagerV2): if there is a vault and not HasDrawnBefore(), PlayTutorial(VaultOnboardingTutorial)
+    if (TovakSDK::Vault && !TovakSDK::Vault->HasDrawnBefore())
+        TovakSDK::Tutorial->PlayTutorial(Tutorial::VaultOnboardingTutorial);
 }
 
 } // namespace Tovak::AllFeatures

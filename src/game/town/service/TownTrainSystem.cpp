@@ -20,6 +20,7 @@
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainStationZone.h"
 #include "game/trains/goods/GoodsTrainZone.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/ui/world/IncomeCollector.h"
 
@@ -271,7 +272,7 @@ void TownTrainSystem::GameStatesRealTime(ServiceType serviceType, int zoneLevel)
                                    : isJustReached(k_FirstEraExit);
     if (IsFirstEra() && isExitReached) {
         TovakSDK::GameData->SetGameStateIfNotActive(k_FirstEraExit.State);
-        // TODO(TutorialManagerV2): PlayTutorial(SagaMapTravelTutorial)
+        TovakSDK::Tutorial->PlayTutorial(Tutorial::SagaMapTravelTutorial);
     }
 }
 

@@ -7,15 +7,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
+#include "game/tutorials/HoldGesture.h"
 
 namespace Tovak {
 
 REGISTER_CLASS(TutorialMarker);
 
 namespace {
-
-constexpr float k_HoldSeconds = 1;
-constexpr float k_ReleaseSeconds = 0.5f;
 
 constexpr float k_ArrowSwell = 3;
 constexpr float k_ArrowSwellSeconds = 0.3f;
@@ -69,17 +67,7 @@ void TutorialMarker::ShowHand(bool holdRelease, std::string_view holdReleaseText
     }
     m_InfoTM->SetKey(holdReleaseText);
     m_InfoTMRect->Object().SetActive(true);
-    m_HoldLoop = StartRoutine(HoldAndRelease());
-}
-
-Routine TutorialMarker::HoldAndRelease() {
-    while (true) {
-        m_Animator->SetTrigger("Hold");
-        co_await Seconds(k_HoldSeconds);
-        m_Animator->ResetTrigger("Hold");
-        m_Animator->SetTrigger("Release");
-        co_await Seconds(k_ReleaseSeconds);
-    }
+    m_HoldLoop = StartRoutine(HoldAndRelease(m_Animator));
 }
 
 void TutorialMarker::HightlightWithArrow(const GameObject& targetTransform) {

@@ -40,7 +40,6 @@ private:
     void PlaceHand(Vec3 point);
     void ShowHand(bool holdRelease, std::string_view holdReleaseText);
     void BobArrowOver(Vec3 point);
-    Routine HoldAndRelease();
 
     Ref<GameObject> m_HandParent;
     Ref<GameObject> m_Arrow;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Tovak {
+
+// Has a hand press and let go until the routine is stopped.
+Routine HoldAndRelease(Ref<Animator> hand);
+
+} // namespace Tovak

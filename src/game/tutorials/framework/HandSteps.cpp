@@ -1,0 +1,113 @@
+#include "game/tutorials/framework/HandSteps.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/content/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/sdk/GameManager.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/events/Events.h"
+#include "game/town/MapInputManager.h"
+#include "game/tutorials/HoldGesture.h"
+#include "game/ui/panels/UIPanelManager.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(PointAtUpUntilEventStep);
+REGISTER_CLASS(HoldAtUpUntilEventStep);
+REGISTER_CLASS(PointAt3DUpUntilEventStep);
+
+namespace {
+
+// In fractions of the screen.
+constexpr Rect k_WholeScreen{{0, 0}, {1, 1}};
+constexpr Rect k_ClearOfTheHud{{0.2f, 0.2f}, {0.8f, 0.75f}};
+
+constexpr float k_SlideSeconds = 0.6f;
+
+} // namespace
+
+void HandStep::Describe(Fields& fields) {
+    fields.Required("m_Canvas", m_Canvas);
+    fields.Required("m_Pointer", m_Pointer);
+}
+
+void HandStep::Init(TutorialTarget target, std::vector<TovakEvent> upUntilEvents) {
+    VisualStep::Init(std::move(target));
+    m_UpUntilEvents = std::move(upUntilEvents);
+}
+
+void HandStep::StartStep(Ref<TutorialContext> context, Action onComplete) {
+    TovakSDK::Events->AddListener(this, m_UpUntilEvents);
+    VisualStep::StartStep(context, std::move(onComplete));
+}
+
+void HandStep::Cleanup() {
+    TovakSDK::Events->RemoveListenerFromAllEvents(this);
+    VisualStep::Cleanup();
+}
+
+bool HandStep::IsTargetInReach() const {
+    if (!VisualStep::IsTargetInReach())
+        return false;
+    const Ref<Button> button = Target()->GetComponent<Button>();
+    return !button || button->IsInteractable();
+}
+
+void HandStep::SetShown(bool isShown) {
+    m_Canvas->SetEnabled(isShown);
+    m_Pointer->SetActive(isShown);
+}
+
+void HoldAtUpUntilEventStep::Describe(Fields& fields) {
+    HandStep::Describe(fields);
+    fields.Required("m_Animator", m_Animator);
+}
+
+void HoldAtUpUntilEventStep::Show() {
+    HandStep::Show();
+    StartRoutine(HoldAndRelease(m_Animator));
+}
+
+void HoldAtUpUntilEventStep::Hide() {
+    StopAllRoutines();
+    HandStep::Hide();
+}
+
+void PointAt3DUpUntilEventStep::StartStep(Ref<TutorialContext> context, Action onComplete) {
+    HandStep::StartStep(context, std::move(onComplete));
+    if (Target() && !IsTargetWithin(k_ClearOfTheHud))
+        SlideMapToTarget();
+}
+
+// While a zone's panel is open, a tap in the town only closes it. Signs in the town are not in the way for long.
+bool PointAt3DUpUntilEventStep::IsTargetInReach() const {
+    if (!Target() || !IsTargetWithin(k_WholeScreen) ||
+        TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular))
+        return false;
+    const Ref<GameObject> cover = Context()->HitBehindOverlay(TargetPoint());
+    return !cover || Canvas::RootOf(*cover)->IsInWorld();
+}
+
+void PointAt3DUpUntilEventStep::FollowTarget() {
+    Pointer().SetPositionAndRotation(Target()->Position(), Camera::Main()->Object().Rotation());
+}
+
+Vec2 PointAt3DUpUntilEventStep::TargetPoint() const {
+    return Vec2(Camera::Main()->WorldToScreen(Target()->Position()));
+}
+
+bool PointAt3DUpUntilEventStep::IsTargetWithin(const Rect& partOfScreen) const {
+    const Vec3 seen = Camera::Main()->WorldToScreen(Target()->Position());
+    return seen.z > 0 && partOfScreen.Contains(Vec2(seen) / Screen::Get().Size());
+}
+
+void PointAt3DUpUntilEventStep::SlideMapToTarget() {
+    const Ref<GameObject> mapCentre = GameManager::Instance()->GetManager<MapInputManager>()->TrackingTransform();
+    const Vec3 place = Target()->Position();
+    Tween::Move(mapCentre, {place.x, mapCentre->Position().y, place.z}, k_SlideSeconds).Ease(Ease::InOutSine);
+}
+
+} // namespace Tovak
