@@ -77,4 +77,10 @@ Ref<CurrencyInfoUI> UIMenuManager::GetCurrencyInfoUI(UIPanel panel, Bindings::Cu
     return m_UIPanelToCurrencyInfoUIDict.At(panel).At(currency);
 }
 
+void UIMenuManager::FlyToTopPanel(Bindings::Currency currency, Ref<GameObject> from, const CollectionData& amount,
+                                  Action onComplete) const {
+    const Ref<GameObject> counter = GetCurrencyInfoUI(UIPanel::TopPanel, currency)->UICollectTransform();
+    TovakSDK::Currency->CollectCurrencyWithUIEffect(currency, {from}, {counter}, amount, false, std::move(onComplete));
+}
+
 } // namespace Tovak

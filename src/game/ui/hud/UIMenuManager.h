@@ -2,6 +2,7 @@
 
 #include "game/sdk/core/IManager.h"
 #include "game/sdk/progress/GameData.h"
+#include "game/sdk/wallet/CollectionData.h"
 #include "game/ui/hud/CurrencyInfoUI.h"
 
 namespace Engine {
@@ -41,6 +42,10 @@ public:
     void ShowPanel(UIPanel panel) { SetShown(panel, true); }
     void HidePanel(UIPanel panel) { SetShown(panel, false); }
     Ref<CurrencyInfoUI> GetCurrencyInfoUI(UIPanel panel, Bindings::Currency currency) const;
+
+    // Pays a reward: its icons fly from an object on the screen to their counter in the top bar.
+    void FlyToTopPanel(Bindings::Currency currency, Ref<GameObject> from, const CollectionData& amount,
+                       Action onComplete = {}) const;
 
     // Empty for a menu without rules of its own.
     Ref<IUIMenu> GetMenu(UIPanel panel) const;

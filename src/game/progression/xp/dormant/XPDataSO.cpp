@@ -1,15 +1,11 @@
 #include "game/progression/xp/dormant/XPDataSO.h"
 
 #include "engine/content/Fields.h"
+#include "game/progression/xp/dormant/XPLevelUpReward.h"
 
 namespace Tovak {
 
 REGISTER_CLASS(XPDataSO);
-
-void XPLevelUpReward::Describe(Fields& fields) {
-    fields("Currency", Currency);
-    fields("Amount", Amount);
-}
 
 void XPLevelConfig::Describe(Fields& fields) {
     fields("XPNeededForNextLevel", XPNeededForNextLevel);

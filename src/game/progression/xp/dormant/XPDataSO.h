@@ -1,20 +1,15 @@
 #pragma once
 
-#include "game/sdk/Bindings.h"
+#include "game/Game.h"
 #include "game/sdk/support/SerializedDictionary.h"
 
 namespace Tovak {
 
-struct XPLevelUpReward {
-    Bindings::Currency Currency = Bindings::Currency::Coin;
-    double Amount = 0;
-
-    void Describe(Fields& fields);
-};
+class XPLevelUpReward;
 
 struct XPLevelConfig {
     int XPNeededForNextLevel = 0;
-    std::vector<XPLevelUpReward> Rewards;
+    std::vector<Ref<XPLevelUpReward>> Rewards;
 
     void Describe(Fields& fields);
 };
