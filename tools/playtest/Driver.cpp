@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "platform/Host.h"
 #include "platform/Installation.h"
+#include "playtest/GrownTown.h"
 
 #include <chrono>
 
@@ -70,6 +71,8 @@ Driver::Driver(Options options)
                                         : Platform::DataFolder::ThrowAway()),
       m_Clock(m_Options.WallTicks) {
     Launch();
+    if (m_Options.Era > 1)
+        SkipToEra(m_Options.Era);
 }
 
 void Driver::AllowError(std::string fragment) {

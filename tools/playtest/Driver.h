@@ -27,6 +27,7 @@ struct Options {
     Platform::PixelSize Size;
     std::string Language = "en";
     std::string Scene;
+    int Era = 1; // a save that is not yet there skips to it
 
     // Content of a test's own, by path.
     std::map<std::string, std::string> ExtraFiles;

@@ -2,7 +2,9 @@
 
 #include "engine/core/Scenes.h"
 #include "game/sdk/DBManager.h"
+#include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/town/railway/RailwayLineStation.h"
 #include "game/town/upgrades/IBSecondaryUpgradeListSO.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
@@ -54,6 +56,14 @@ void GrowTown() {
     ApplyDearestOffers(*upgrades);
     SkipOnboarding();
     SkipTutorials();
+}
+
+void SkipToEra(int era) {
+    if (!TovakSDK::GameLevel || GameManager::Instance())
+        throw Failure("eras can be skipped on the splash only");
+    while (TovakSDK::GameLevel->CurrentLevelNumber() < era)
+        if (!TovakSDK::GameLevel->CompleteLevel())
+            throw Failure("there is no such era");
 }
 
 void SkipOnboarding() {

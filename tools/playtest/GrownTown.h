@@ -13,4 +13,7 @@ void SkipOnboarding();
 // Counts every feature tutorial of this era as completed, from now on.
 void SkipTutorials();
 
+// On the splash: the town that loads is that of `era`, unless the save is beyond it.
+void SkipToEra(int era);
+
 } // namespace Playtest

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "engine/data/DateTime.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
 #include "playtest/Interpreter.h"
 
 #include <fstream>
@@ -18,6 +19,9 @@ void AddOptions(CLI::App& parser, Playtest::Options& options, std::string& scrip
     parser.add_option_function<std::string>("--clock", setClock, "The wall clock at the start (2030-01-01T09:00:00)")
         ->type_name("TIME");
     parser.add_option("--language", options.Language, "The device's language (en)")->type_name("CODE");
+    parser.add_option("--era", options.Era, "Skips the eras before this one (1)")
+        ->type_name("N")
+        ->check(CLI::Range(Tovak::GameLevelManagerV2::k_FirstEra, Tovak::GameLevelManagerV2::k_LastEra));
     parser.add_option("SCRIPT", scriptFile, "One command a line; standard input when left out")
         ->check(CLI::ExistingFile);
 }

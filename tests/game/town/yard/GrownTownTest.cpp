@@ -9,7 +9,7 @@ namespace {
 
 using namespace Tovak;
 
-class GrownTown : public TownTest {
+class GrownTown : public GameTest, public ::testing::WithParamInterface<int> {
 protected:
     struct Watched {
         Ref<TrainStation> Station;
@@ -18,6 +18,9 @@ protected:
     };
 
     GrownTown() {
+        Step();
+        Playtest::SkipToEra(GetParam());
+        EnterTown();
         Playtest::GrowTown();
         RestartGame();
         for (const Ref<TrainStation>& station : Scenes::Get().FindAll<TrainStation>())
@@ -70,14 +73,14 @@ private:
     bool m_IsBoosted = false;
 };
 
-TEST_F(GrownTown, EveryTrainKeepsCompletingRunsAtTheHighestSpeed) {
+TEST_P(GrownTown, EveryTrainKeepsCompletingRunsAtTheHighestSpeed) {
     SetBoosted(true);
     ExpectRunsForAnHour([this] { Watch(60); });
 }
 
 // A train that loses its boost is still fast, and brakes as weakly as a slow one: it slides through junctions and
 // past the train before it.
-TEST_F(GrownTown, EveryTrainKeepsCompletingRunsWhileTheBoostComesAndGoes) {
+TEST_P(GrownTown, EveryTrainKeepsCompletingRunsWhileTheBoostComesAndGoes) {
     ExpectRunsForAnHour([this] {
         for (int i = 0; i < 3; ++i) {
             SetBoosted(true);
@@ -87,6 +90,8 @@ TEST_F(GrownTown, EveryTrainKeepsCompletingRunsWhileTheBoostComesAndGoes) {
         }
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Eras, GrownTown, ::testing::Values(1, 2), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing
