@@ -17,6 +17,7 @@
 #include "game/ui/panels/UpgradeEntrySingularUI.h"
 #include "game/ui/world/IncomeCollectionUI.h"
 #include "game/ui/world/ZoneUnlockUI.h"
+#include "playtest/autoplay/MissionHabits.h"
 #include "playtest/autoplay/Player.h"
 
 namespace Playtest {
@@ -187,13 +188,13 @@ bool UpgradeZones(Player& player) {
 } // namespace
 
 std::span<const Habit> Reflexes() {
-    static constexpr Habit k_Reflexes[] = {TapThroughNarration, FollowTheTutorial, FollowTheHand};
+    static constexpr Habit k_Reflexes[] = {TapThroughNarration, OpenChests, FollowTheTutorial, FollowTheHand};
     return k_Reflexes;
 }
 
 std::span<const Habit> AllHabits() {
-    static constexpr Habit k_Habits[] = {CloseWhatIsInTheWay, CollectIncome, UnlockZones, BuildZones,
-                                         BuildStations,       BuyOffers,     UpgradeZones};
+    static constexpr Habit k_Habits[] = {CloseWhatIsInTheWay, CollectIncome, ClaimMissions, UnlockZones,
+                                         BuildZones,          BuildStations, BuyOffers,     UpgradeZones};
     return k_Habits;
 }
 

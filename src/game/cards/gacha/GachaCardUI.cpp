@@ -82,11 +82,11 @@ void GachaCardUI::AnimateCard(int newFragmentCount) {
     CardsSliderUI->ProgressTo({newFragmentCount, m_Data.CardMax});
 }
 
-void GachaCardUI::CollectCurrency(Action onComplete) {
+void GachaCardUI::CollectCurrency(Action onComplete, bool isSilent) {
     const UIPanel topBar = ABTestManager::IS_ECONOMY_ITERATION_AB_T1 ? UIPanel::TopPanel_Gacha : UIPanel::TopPanel;
     const Ref<GameObject> counter = TovakSDK::UIMenu->GetCurrencyInfoUI(topBar, m_Data.Currency)->UICollectTransform();
     TovakSDK::Currency->CollectCurrencyWithUIEffect(m_Data.Currency, {CardIcon->Object()}, {counter},
-                                                    {k_FlyingIcons, m_Data.CurrencyAmount / k_FlyingIcons}, false,
+                                                    {k_FlyingIcons, m_Data.CurrencyAmount / k_FlyingIcons}, isSilent,
                                                     std::move(onComplete));
     if (m_Data.Currency == Bindings::Currency::Jewel)
         TovakSDK::Stats->PublishResourceSource(ToInt(m_Data.CurrencyAmount), "Chest",

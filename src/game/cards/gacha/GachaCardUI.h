@@ -57,10 +57,10 @@ public:
     // Counts the fragments up to a new number.
     void AnimateCard(int newFragmentCount);
 
-    // A currency card's amount flies to the top bar, and is credited as it lands.
+    // A currency card's amount flies to the top bar, and unless silent is credited as it lands.
     bool IsCurrencyCard() const { return m_Data.IsCurrencyCard; }
     Bindings::Currency GetCurrency() const { return m_Data.Currency; }
-    void CollectCurrency(Action onComplete);
+    void CollectCurrency(Action onComplete, bool isSilent = false);
 
     void HandleButtonClick();
 

@@ -22,6 +22,7 @@ public:
     void ShowWithEffect(Ref<GameObject> from, Action onOpen);
     void Show(Action onOpen);
     void Hide();
+    bool IsOpen() const;
 
     // Opens every chest that waits.
     void HandleOpenBtnClick();

@@ -2,6 +2,7 @@
 
 #include "game/cards/gacha/GachaCollectionSO.h"
 #include "game/cards/gacha/GachaConfigLoader.h"
+#include "game/cards/gacha/GachaRewardManager.h"
 #include "game/cards/gacha/GachaUI.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/sdk/DBManager.h"
@@ -43,6 +44,7 @@ void GachaManager::Payload::Describe(Fields& fields) {
 void GachaManager::Describe(Fields& fields) {
     fields.Required("m_GachaCollection", m_GachaCollection);
     fields.Required("m_GachaUI", m_GachaUI);
+    fields.Required("m_GachaCurrencyManager", m_GachaCurrencyManager);
 }
 
 void GachaManager::Init() {
@@ -50,7 +52,7 @@ void GachaManager::Init() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY);
     BuildCardDetails();
     m_GachaUI->Init();
-    // TODO(GachaRewardManager): m_GachaCurrencyManager->Init(this), after the UI's
+    m_GachaCurrencyManager->Init(this);
 
     AcquireCard(GachaCard::Currency_Coins);
     AcquireCard(GachaCard::Currency_Gems);

@@ -10,6 +10,7 @@
 namespace Tovak {
 
 class GachaCollectionSO;
+class GachaRewardManager;
 class GachaUI;
 
 // The player's card collection, kept across eras. Experience unlocks a card, its first fragment finds it, and further
@@ -57,7 +58,8 @@ public:
     void ShowUI();
     void HideUI();
 
-    // TODO(GachaRewardManager): m_GachaCurrencyManager as Reward()
+    // What chests hold.
+    Ref<GachaRewardManager> Reward() const { return m_GachaCurrencyManager; }
 
 private:
     struct Payload {
@@ -75,6 +77,7 @@ private:
 
     Ref<GachaCollectionSO> m_GachaCollection;
     Ref<GachaUI> m_GachaUI;
+    Ref<GachaRewardManager> m_GachaCurrencyManager;
 
     Payload m_Payload;
     std::map<GachaCard, GachaCardDetails> m_GachaCardDetailsDict;

@@ -34,7 +34,7 @@ public:
 
 protected:
     void OnApplicationFocus(bool hasFocus) override;
-    void OnApplicationQuit() override { CreditUncollected(); }
+    void OnApplicationQuit() override;
 
 private:
     struct Chest {

@@ -3,7 +3,9 @@
 #include "engine/content/Fields.h"
 #include "game/cards/gacha/GachaCardUI.h"
 #include "game/cards/gacha/GachaCardsPanelUI.h"
+#include "game/cards/gacha/GachaChestInfoPopupUI.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/GachaRewardsUI.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/pools/TovakPool.h"
 
@@ -20,13 +22,16 @@ constexpr int k_ViewsMadeInAdvance = 5;
 void GachaUI::Describe(Fields& fields) {
     fields.Required("m_CardTemplate", m_CardTemplate);
     fields.Required("m_Pool", m_Pool);
+    fields.Required("m_GachaRewardsUI", m_GachaRewardsUI);
+    fields.Required("m_GachaChestInfoPopupUI", m_GachaChestInfoPopupUI);
     fields.Required("m_GachaCardsPanelUI", m_GachaCardsPanelUI);
 }
 
 void GachaUI::Init() {
     m_Pool->SetupPool(PoolKey, {m_CardTemplate, k_ViewsMadeInAdvance});
+    m_GachaRewardsUI->Init(this);
     m_GachaCardsPanelUI->Init(this);
-    // TODO(GachaCardPopupUI): Init(this) on the card popup, the reveal, the gap filling and the chest info, in order
+    // TODO(GachaCardPopupUI): Init(this) on the card popup and the gap filling
 }
 
 Ref<GachaCardUI> GachaUI::GetCardUIFor(const GachaCardDetails& details, int overwriteFragmentCount,
@@ -64,8 +69,9 @@ void GachaUI::ShowCardPopupUI(GachaCard) {
     // TODO(GachaCardPopupUI): show it for the card's details
 }
 
-void GachaUI::GiveReward(ChestType, const std::vector<GachaReward>&, std::optional<GachaCurrencySource>) {
-    // TODO(GachaRewardsUI): hand it the chest, the rewards and the source
+void GachaUI::GiveReward(ChestType chestType, const std::vector<GachaReward>& rewards,
+                         std::optional<GachaCurrencySource> source) {
+    m_GachaRewardsUI->GiveRewards(chestType, rewards, source);
 }
 
 } // namespace Tovak

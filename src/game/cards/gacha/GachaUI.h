@@ -6,6 +6,8 @@ namespace Tovak {
 
 class GachaCardUI;
 class GachaCardsPanelUI;
+class GachaChestInfoPopupUI;
+class GachaRewardsUI;
 class TovakPool;
 
 // The hub of the card screens. It owns them, and lends painted card views to whoever shows a card.
@@ -36,15 +38,18 @@ public:
     void GiveReward(ChestType chestType, const std::vector<GachaReward>& rewards,
                     std::optional<GachaCurrencySource> source = {});
 
+    Ref<GachaRewardsUI> RewardsUI() const { return m_GachaRewardsUI; }
+    Ref<GachaChestInfoPopupUI> ChestInfoUI() const { return m_GachaChestInfoPopupUI; }
     Ref<GachaCardsPanelUI> CardsPanelUI() const { return m_GachaCardsPanelUI; }
     // TODO(GachaCardPopupUI): m_GachaCardPopupUI as CardPopupUI(), and m_GachaGapFillingUI as GapsFillUI()
-    // TODO(GachaRewardsUI): m_GachaRewardsUI as RewardsUI(), and m_GachaChestInfoPopupUI as ChestInfoUI()
 
 private:
     Action PopupOpener(GachaCard card);
 
     Ref<GachaCardUI> m_CardTemplate;
     Ref<TovakPool> m_Pool;
+    Ref<GachaRewardsUI> m_GachaRewardsUI;
+    Ref<GachaChestInfoPopupUI> m_GachaChestInfoPopupUI;
     Ref<GachaCardsPanelUI> m_GachaCardsPanelUI;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/cards/vault/VaultManager.h"
 #include "game/progression/features/FeatureUnlocker.h"
+#include "game/progression/missions/MissionManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
@@ -54,7 +55,7 @@ void SpeedBoostFeature::Enable(Manner manner) {
 }
 
 void MissionsFeature::Enable(Manner manner) {
-    // TODO(MissionManager): TovakSDK::Missions->StartMissions()
+    TovakSDK::Missions->StartMissions();
     if (manner == Manner::Announced && TovakSDK::GameLevel->CurrentLevelNumber() == GameLevelManagerV2::k_FirstEra) {
         TovakSDK::Tutorial->PlayTutorial(Tutorial::MissionTutorial);
     }

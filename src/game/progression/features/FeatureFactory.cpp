@@ -3,6 +3,7 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/progression/features/AllFeatures.h"
 #include "game/progression/features/FeatureUnlocker.h"
+#include "game/progression/missions/MissionManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/services/abtest/ABTestManager.h"
 
@@ -24,8 +25,7 @@ bool AreStationsAdded(const UnlockCondition& condition) {
 }
 
 bool AreMissionsCompleted(const UnlockCondition& condition) {
-    // TODO(MissionManager): TovakSDK::Missions->GetCompletedMissionsCount() in place of the 0
-    return 0 >= condition.Value;
+    return TovakSDK::Missions->GetCompletedMissionsCount() >= condition.Value;
 }
 
 bool IsCardLevelReached(const UnlockCondition& condition) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/data/OrderedMap.h"
 #include "game/sdk/events/TovakEvent.h"
 
 namespace Engine {
@@ -45,7 +44,8 @@ public:
     void ClearAllMissionPanels();
 
 private:
-    Ref<MissionActiveUIPanel> AddRow(Ref<IMission> mission, Vec3 slot);
+    Ref<MissionActiveUIPanel> RowOf(Ref<IMission> mission) const;
+    void AddRow(Ref<IMission> mission, Vec3 slot);
     void UpdateIngress();
 
     Ref<MissionActiveUIPanel> m_RowTemplate;
@@ -57,7 +57,7 @@ private:
     Ref<Button> m_MissionIngressBtn;
     Ref<MissionCompleteUI> m_TheMissionCompleteUI;
 
-    OrderedMap<Ref<IMission>, Ref<MissionActiveUIPanel>> m_MissionToUIDict;
+    std::vector<Ref<MissionActiveUIPanel>> m_ActiveMissionUIPanels;
 };
 
 } // namespace Tovak

@@ -1,6 +1,7 @@
 #include "game/sdk/events/TransactionPublisher.h"
 
 #include "engine/data/Format.h"
+#include "game/progression/missions/MissionManager.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
@@ -129,7 +130,8 @@ void TransactionPublisher::OnEvent(TovakEvent /*event*/, const IEventData& data)
                            upgrade->MilestoneAchieved);
     if (const auto* purchase = data.As<SecondaryUpgradeEventData>())
         PublishSecondaryUpgrade(purchase->Index);
-    // TODO(MissionManager): on Mission::Claimed, PublishMissionClaimed(Missions->GetCompletedMissionsCount())
+    if (data.As<MissionEventData>())
+        PublishMissionClaimed(TovakSDK::Missions->GetCompletedMissionsCount());
 }
 
 bool TransactionPublisher::CanPublishZoneUpgradeToFirebase(ServiceType serviceType, int level,

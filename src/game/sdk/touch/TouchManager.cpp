@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/production/items/Item.h"
+#include "game/progression/missions/AutomaticTouchManager.h"
 #include "game/town/stations/Unlocker.h"
 
 namespace Tovak {
@@ -21,10 +22,12 @@ constexpr float k_DeselectSeconds = 0.2f;
 void TouchManager::Describe(Fields& fields) {
     fields.Required("m_TouchableLayerMask", m_TouchableLayerMask);
     fields("m_RaycastDistance", m_RaycastDistance);
+    fields("m_AutomaticTouchManager", m_AutomaticTouchManager);
 }
 
 void TouchManager::OnAwake() {
-    // TODO(AutomaticTouchManager): m_AutomaticTouchManager->Initialze(this)
+    if (m_AutomaticTouchManager)
+        m_AutomaticTouchManager->Initialze(this);
     IsEnabled = true;
 }
 

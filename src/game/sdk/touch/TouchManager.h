@@ -9,6 +9,8 @@ struct Finger;
 
 namespace Tovak {
 
+class AutomaticTouchManager;
+
 // Turns touches into the selection of one object of the town at a time. A touch elsewhere ends the selection, and with
 // nothing selected a touch may start a pan.
 class TouchManager : public Component, public IManager {
@@ -22,8 +24,7 @@ public:
     void Describe(Fields& fields) override;
     void OnAwake() override;
 
-    // TODO(AutomaticTouchManager): hold one as the field m_AutomaticTouchManager, read through AutomaticTouchManager()
-
+    Ref<Tovak::AutomaticTouchManager> AutomaticTouchManager() const { return m_AutomaticTouchManager; }
     Ref<ITouchReceiver> ActiveTouchReceiver() const { return m_ActiveTouchReceiver; }
 
     // Selects without a tap, in place of whatever is selected.
@@ -56,6 +57,7 @@ private:
 
     LayerMask m_TouchableLayerMask;
     float m_RaycastDistance = 1400;
+    Ref<Tovak::AutomaticTouchManager> m_AutomaticTouchManager;
 
     std::vector<Ref<ITouchReceiver>> m_AllTouchReceivers;
     Ref<ITouchReceiver> m_ActiveTouchReceiver;

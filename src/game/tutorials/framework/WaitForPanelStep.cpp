@@ -2,7 +2,10 @@
 
 #include "game/cards/gacha/GachaCardsPanelUI.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/GachaRewardsUI.h"
 #include "game/cards/gacha/GachaUI.h"
+#include "game/progression/missions/MissionManager.h"
+#include "game/progression/missions/MissionUIManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/tutorials/framework/TutorialContext.h"
 #include "game/ui/panels/UIPanelManager.h"
@@ -34,14 +37,13 @@ PanelWatch WatchOf(TutorialPanel panel) {
         return {[] { return OpenIf(TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular)); },
                 {Event::SingularPanel::Open, Event::SingularPanel::Close}};
     case TutorialPanel::Missions:
-        // TODO(MissionUIManager): OpenIf its IsPanelUIOpen
-        return {[] { return PanelState::Closed; }, {Event::Mission::PopupOpen, Event::Mission::PopupClosed}};
+        return {[] { return OpenIf(TovakSDK::Missions->UI()->IsPanelUIOpen()); },
+                {Event::Mission::PopupOpen, Event::Mission::PopupClosed}};
     case TutorialPanel::Gacha:
         return {[] { return OpenIf(TovakSDK::Gacha->UI()->CardsPanelUI()->IsOpen()); },
                 {Event::Gacha::PanelUIOpen, Event::Gacha::PanelUIClosed}};
     case TutorialPanel::GachaReward:
-        // TODO(GachaRewardsUI): OpenIf it IsOpen
-        return {[] { return PanelState::Closed; },
+        return {[] { return OpenIf(TovakSDK::Gacha->UI()->RewardsUI()->IsOpen()); },
                 {Event::Gacha::RewardUIPanelOpen, Event::Gacha::RewardUIPanelClosed}};
     case TutorialPanel::IAP:
         // TODO(IAPUI): OpenIf it IsPanelOpen

@@ -1,10 +1,8 @@
 #include "game/ui/widgets/dormant/SceneWidgets.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 
 namespace Tovak {
 
@@ -12,7 +10,6 @@ REGISTER_CLASS(MoveOnPath);
 REGISTER_CLASS(RawImageUVScroller);
 REGISTER_CLASS(UILookAt);
 REGISTER_CLASS(EnableDisableBatch);
-REGISTER_CLASS(ChestUI);
 
 void MoveOnPath::Describe(Fields& fields) {
     fields.Required("wayPoints", m_WayPoints);
@@ -64,17 +61,6 @@ void UILookAt::LateUpdate() {
 void EnableDisableBatch::SetAll(const std::vector<Ref<GameObject>>& objects, bool isActive) {
     for (const Ref<GameObject>& object : objects)
         object->SetActive(isActive);
-}
-
-void ChestUI::Describe(Fields& fields) {
-    fields("Animator", Animator);
-    fields.Required("CardsRemainingTM", CardsRemainingTM);
-    fields.Required("CardsRemainingGO", CardsRemainingGO);
-}
-
-void ChestUI::SetCardsRemaining(int count) const {
-    CardsRemainingTM->SetText(std::to_string(count));
-    CardsRemainingGO->SetActive(count > 0);
 }
 
 } // namespace Tovak

@@ -4,9 +4,7 @@
 #include "game/Game.h"
 
 namespace Engine {
-class Animator;
 class Image;
-class Label;
 } // namespace Engine
 
 namespace Tovak {
@@ -72,18 +70,6 @@ public:
 
 private:
     static void SetAll(const std::vector<Ref<GameObject>>& objects, bool isActive);
-};
-
-// A chest that counts the cards left in it.
-class ChestUI : public Component {
-public:
-    Ref<Engine::Animator> Animator;
-    Ref<Label> CardsRemainingTM;
-    Ref<GameObject> CardsRemainingGO;
-
-    void Describe(Fields& fields) override;
-
-    void SetCardsRemaining(int count) const;
 };
 
 } // namespace Tovak
