@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/production/transport/ResourceOrder.h"
+#include "game/production/trucks/ResourceOrder.h"
 #include "game/town/TrainDocument.h"
 
 namespace Tovak {

@@ -1,0 +1,27 @@
+#include "game/production/warehouses/WarehouseZone.h"
+
+#include "engine/content/Fields.h"
+#include "game/sdk/GameManager.h"
+#include "game/sdk/pools/LevelPool.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(WarehouseZone);
+
+void WarehouseZone::Describe(Fields& fields) {
+    IWarehouseZone::Describe(fields);
+    fields.Required("WarehouseStock", WarehouseStock);
+}
+
+Ref<Item> WarehouseZone::CollectItem() {
+    return WarehouseStock->TakeItem();
+}
+
+int WarehouseZone::CollectItems(int quantity) {
+    const int count = std::clamp(quantity, 0, GetAvailableQuantity());
+    for (int taken = 0; taken < count; ++taken)
+        GameManager::Instance()->GetManager<LevelPool>()->ReturnItemToPool(CollectItem());
+    return count;
+}
+
+} // namespace Tovak
