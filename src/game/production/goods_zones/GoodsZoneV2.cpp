@@ -6,6 +6,7 @@
 #include "game/production/goods_zones/GoodsZoneSingularPanelUIUser.h"
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/items/FixedPositionStockSystem.h"
+#include "game/production/warehouses/WarehouseZone.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -61,7 +62,8 @@ void GoodsZoneV2::Describe(Fields& fields) {
     fields("m_DoZoneExitTracking", m_DoZoneExitTracking);
     fields("m_ZoneExitPoint", m_ZoneExitPoint);
 
-    // TODO(WarehouseZone): the optional fields m_WarehouseZone and m_WithTruck
+    fields("m_WithTruck", m_WithTruck);
+    fields("m_WarehouseZone", m_WarehouseZone);
     fields("m_WarehouseStockSystem", m_WarehouseStockSystem);
     fields("WarehouseStockPickupPosition", WarehouseStockPickupPosition);
     fields("StoredItemScale", StoredItemScale);
@@ -93,7 +95,8 @@ void GoodsZoneV2::Initialize(Ref<IStationZone> stationZone) {
     m_GoodsZoneSingularPanelUIUser->Initialize(this);
     m_GoodsCollector->Initialise();
     m_ResourceBillboard->Initialize(this);
-    // TODO(WarehouseZone): m_WarehouseZone->Initialise(), when there is one
+    if (m_WarehouseZone)
+        m_WarehouseZone->Initialise();
     UpdateFromWarehouseSize();
     RestoreGrowth();
 
@@ -272,12 +275,14 @@ bool GoodsZoneV2::IsPointWithinResourceArea(double percent) const {
 // The warehouse
 
 Ref<IStock> GoodsZoneV2::GetWarehouseStockSystem() const {
-    // TODO(WarehouseZone): the WarehouseStock of m_WarehouseZone, when there is one
-    return m_WarehouseStockSystem;
+    return m_WarehouseZone ? m_WarehouseZone->WarehouseStock : m_WarehouseStockSystem;
 }
 
 void GoodsZoneV2::UpdateFromWarehouseSize() {
-    // TODO(WarehouseZone): with m_WithTruck and m_WarehouseZone, SetStockSize and SetCapacity to its WarehouseSize
+    if (!m_WithTruck || !m_WarehouseZone)
+        return;
+    GetWarehouseStockSystem()->SetStockSize(m_WarehouseZone->WarehouseSize());
+    SetCapacity(m_WarehouseZone->WarehouseSize());
 }
 
 int GoodsZoneV2::ResourceAvailableAtWarehouse() const {

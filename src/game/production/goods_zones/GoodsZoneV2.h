@@ -22,6 +22,7 @@ class GoodsZoneSingularPanelUIUser;
 class IStationZone;
 class IStock;
 class LevelPool;
+class WarehouseZone;
 class ZoneUpgradeHandler;
 enum class VaultItem;
 struct GachaCardDetails;
@@ -190,6 +191,8 @@ private:
     float m_DefaultGrowthTime = 300;
     Ref<GoodsCollector> m_GoodsCollector;
     Ref<FixedPositionStockSystem> m_ResourcesStockSystem;
+    bool m_WithTruck = false;
+    Ref<WarehouseZone> m_WarehouseZone;
     Ref<IStock> m_WarehouseStockSystem;
     Ref<ResourceBillboardUI> m_ResourceBillboard;
     Ref<Tovak::ZoneUpgradeHandler> m_ZoneUpgradeHandler;

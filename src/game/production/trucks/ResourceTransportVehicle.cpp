@@ -59,17 +59,16 @@ StateMap ResourceTransportVehicle::CreateStates() {
         ITransportVehicle::CreateStates());
 }
 
-// The managers that it takes here may wake after the town, so their slots can still be empty.
+// The boosts wake after the town, so their slot is still empty.
 void ResourceTransportVehicle::Initialize(Ref<TownManager>) {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DBKey());
     GameManager::Instance()->GetManager<StackedPowerUpManager>()->OnPowerUpStateChange.Connect(
         this, &ResourceTransportVehicle::OnPowerUpStateChange);
-    m_CounterUI = GameManager::Instance()->GetManager<CounterUIManager>()->GetCounterUI(
-        {.ParentTM = m_Stock->Object(),
-         .Position = Axis::Up * m_CounterUIHeight,
-         .Scale = Vec3(m_CounterUIScale),
-         .Stock = m_Stock,
-         .ItemType = TransportingItem()});
+    m_CounterUI = TovakSDK::CounterUI->GetCounterUI({.ParentTM = m_Stock->Object(),
+                                                     .Position = Axis::Up * m_CounterUIHeight,
+                                                     .Scale = Vec3(m_CounterUIScale),
+                                                     .Stock = m_Stock,
+                                                     .ItemType = TransportingItem()});
 }
 
 void ResourceTransportVehicle::OnPowerUpStateChange(PowerUp powerUp, PowerUpState state) {
@@ -98,11 +97,8 @@ void ResourceTransportVehicle::StartAt(double percent) {
     RotationTarget->SetRotation(LookRotation(place.Forward));
 
     const Ref<LevelPool> pool = GameManager::Instance()->GetManager<LevelPool>();
-    for (int count = 0; count < m_Payload.CurrentItemCount && !m_Stock->IsStockFull(); ++count) {
-        const Ref<Item> item = pool->GetItemFromPool(TransportingItem());
-        item->Object().SetActive(true);
-        m_Stock->AddItemWithoutTween(item);
-    }
+    for (int count = 0; count < m_Payload.CurrentItemCount && !m_Stock->IsStockFull(); ++count)
+        m_Stock->AddItemWithoutTween(pool->Spawn(TransportingItem(), place.Position));
 }
 
 void ResourceTransportVehicle::TriggerOBCheck() const {
@@ -135,7 +131,7 @@ Routine ResourceTransportVehicle::LoadTruckFromWarehouse() {
 }
 
 void ResourceTransportVehicle::LoadItem() {
-    const Ref<Item> item = m_AssociatedWarehouseZone->CollectItem();
+    const Ref<Item> item = m_AssociatedWarehouseZone->CollectItem(TransportingItem());
     Tween::Kill(item->Object());
     item->Object().SetLocalScale(Vec3(m_ItemScale));
     m_Stock->AddItem(item);

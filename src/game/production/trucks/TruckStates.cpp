@@ -2,6 +2,7 @@
 
 #include "game/production/trucks/ResourceTransportVehicle.h"
 #include "game/ui/world/CounterUI.h"
+#include "game/ui/world/FacesCamera.h"
 
 namespace Tovak {
 
@@ -34,6 +35,7 @@ void TruckMoving::OnEnter() {
 void TruckLoading::OnEnter() {
     Truck().StartLoading();
     Truck().PersistState();
+    FaceCamera(Truck().CounterUI()->Object());
     Truck().CounterUI()->Show();
 }
 

@@ -6,7 +6,6 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/effects/FXManager.h"
-#include "game/sdk/events/Events.h"
 #include "game/town/zones/ZoneHelper.h"
 #include "game/town/zones/ZoneUpgradeHandler.h"
 #include "game/ui/panels/UIPanelPainter.h"
@@ -23,8 +22,8 @@ void IWarehouseZone::Describe(Fields& fields) {
     fields("m_ZoneDisplays", m_ZoneDisplays);
     fields("m_HiddenZoneDisplay", m_HiddenZoneDisplay);
     fields("m_CameraCenter", m_CameraCenter);
-    fields.Required("m_EnterCamera", m_EnterCamera);
-    fields.Required("m_ExitCamera", m_ExitCamera);
+    fields("m_EnterCamera", m_EnterCamera);
+    fields("m_ExitCamera", m_ExitCamera);
     fields.Required("m_ZoneUI", m_ZoneUI);
     fields("m_UIPanelType", m_UIPanelType);
 }
@@ -40,7 +39,6 @@ void IWarehouseZone::Initialise() {
         MarkUnavailable();
     SetAtMaxLevel(ZoneUpgradeHandler->IsAtMaxLevel(UpgradeProperty::Capacity));
     PanelUIUser->Initialise(this);
-    TovakSDK::Events->AddListener(this, {TovakEvent::Gacha::CardUpdated});
 }
 
 // Unlocking
@@ -73,12 +71,6 @@ double IWarehouseZone::GetCapacityFromGacha() const {
 
 double IWarehouseZone::GetIncome(UpgradeProperty upgradeProperty) const {
     return ZoneUpgradeHandler->CurrentValueForProperty(upgradeProperty);
-}
-
-void IWarehouseZone::OnEvent(TovakEvent, const IEventData& data) {
-    const auto* update = data.As<GachaCardEventData>();
-    if (update && update->Card == ZoneUpgradeHandler->ZoneSO()->GachaCard)
-        OnCapacityChanged();
 }
 
 // Selection

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/sdk/Bindings.h"
-#include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/touch/ITouchReceiver.h"
 #include "game/town/ServiceType.h"
 #include "game/town/UpgradeProperty.h"
@@ -15,14 +14,13 @@ struct ZoneUpgradeInfo;
 
 // The store beside a goods service, locked until that service runs. Its card decides how much it holds; its levels,
 // which are saved under the name of its object, buy trucks.
-class IWarehouseZone : public Component, public ITouchReceiver, public IEventsListener {
+class IWarehouseZone : public Component, public ITouchReceiver {
 public:
     ServiceType AssociatedServiceType = ServiceType::NONE;
     Ref<Tovak::ZoneUpgradeHandler> ZoneUpgradeHandler;
     Ref<WarehouseSingularPanelUIUser> PanelUIUser;
 
     Signal<const ZoneUpgradeInfo&> OnZoneUpgraded; // once the upgrade's coins have landed
-    Signal<> OnCapacityChanged;                    // its card has changed
 
     void Describe(Fields& fields) override;
 
@@ -50,8 +48,6 @@ public:
     void OnUpgradeHeld(UpgradeProperty upgradeProperty);
     void OnUpgradeReleased(UpgradeProperty) { m_HoldRepeat.Stop(); }
 
-    void OnEvent(TovakEvent event, const IEventData& data) override;
-
 protected:
     virtual void OnZoneUpgrade(const ZoneUpgradeInfo& upgradeInfo);
     virtual void HandleZoneUpgrade(const ZoneUpgradeInfo& /*upgradeInfo*/) {}
@@ -69,8 +65,8 @@ private:
     std::vector<Ref<GameObject>> m_ZoneDisplays;
     Ref<GameObject> m_HiddenZoneDisplay;
     Ref<GameObject> m_CameraCenter;
-    Bindings::Cameras m_EnterCamera{};
-    Bindings::Cameras m_ExitCamera{};
+    Bindings::Cameras m_EnterCamera = Bindings::Cameras::ZoneCam;
+    Bindings::Cameras m_ExitCamera = Bindings::Cameras::Default;
     Ref<GameObject> m_ZoneUI;
     UIPanelType m_UIPanelType = UIPanelType::UpgradePanelSingular;
 

@@ -13,14 +13,14 @@ void WarehouseZone::Describe(Fields& fields) {
     fields.Required("WarehouseStock", WarehouseStock);
 }
 
-Ref<Item> WarehouseZone::CollectItem() {
-    return WarehouseStock->TakeItem();
+Ref<Item> WarehouseZone::CollectItem(Item::Type countedType) {
+    return GameManager::Instance()->GetManager<LevelPool>()->TakeFromStock(*WarehouseStock, countedType);
 }
 
 int WarehouseZone::CollectItems(int quantity) {
     const int count = std::clamp(quantity, 0, GetAvailableQuantity());
     for (int taken = 0; taken < count; ++taken)
-        GameManager::Instance()->GetManager<LevelPool>()->ReturnItemToPool(CollectItem());
+        GameManager::Instance()->GetManager<LevelPool>()->ReturnItemToPool(WarehouseStock->RemoveItemFromStock());
     return count;
 }
 

@@ -16,9 +16,9 @@ public:
     int GetAvailableQuantity() const { return WarehouseStock->OccupiedCapacity(); }
     bool CanProvideQuantity(int quantity) const { return GetAvailableQuantity() >= quantity; }
 
-    // Hands out the item that came last, or none.
+    // Hands out the item that came last, or none. For a stock that only counts, a new one of that kind stands for it.
     bool CanCollectItem() const { return !WarehouseStock->IsStockEmpty(); }
-    Ref<Item> CollectItem();
+    Ref<Item> CollectItem(Item::Type countedType);
 
     // Takes up to that many back into the pool, and tells how many.
     int CollectItems(int quantity);

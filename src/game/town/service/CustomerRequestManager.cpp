@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/data/Format.h"
 #include "engine/data/Random.h"
+#include "game/production/trucks/TransportVehicleZone.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/town/GoodsTrainDocument.h"
 #include "game/town/service/TownTrainSystem.h"
@@ -106,7 +107,7 @@ std::shared_ptr<TrainDocument> CustomerRequestManager::NewGoodsDocument(ServiceT
     const auto* goods = std::ranges::find(k_EraGoods, TovakSDK::GameLevel->CurrentLevelNumber(), &EraGoods::Era);
     if (goods != std::end(k_EraGoods)) {
         request->ResourceOrders.assign(k_OrdersPerRequest, {goods->OrderedBy(serviceType), k_PiecesPerOrder});
-        // TODO(TransportVehicleSystem): request->TransportVehicleZone = that town system's zone
+        request->TransportVehicleZone = TovakSDK::Town->GetTownSystem<TransportVehicleSystem>()->TransportVehicleZone();
     }
     return request;
 }

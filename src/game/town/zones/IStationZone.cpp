@@ -2,8 +2,6 @@
 
 #include "engine/content/Fields.h"
 #include "engine/data/Format.h"
-#include "engine/data/Random.h"
-#include "engine/tween/Tween.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -18,9 +16,9 @@
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
 #include "game/town/zones/UIBasedUnlocker.h"
+#include "game/town/zones/ZoneHelper.h"
 #include "game/town/zones/ZoneIncomeCollector.h"
 #include "game/tutorials/SceneRegistry.h"
-#include "game/ui/hud/UIMenuManager.h"
 #include "game/ui/panels/UIPanelPainter.h"
 #include "game/ui/world/ZoneUI.h"
 #include "game/ui/world/ZoneUINextStationUnlockUI.h"
@@ -28,10 +26,6 @@
 namespace Tovak {
 
 namespace {
-
-constexpr float k_PopInSeconds = 0.3f;
-constexpr float k_PopInStagger = 0.15f;
-constexpr double k_HoldRepeatSeconds = 0.1;
 
 void Apply(const std::vector<IStationZone::UnlockConfig>& configs) {
     for (const IStationZone::UnlockConfig& config : configs)
@@ -181,7 +175,7 @@ void IStationZone::Unlock() {
     if (IsUnlocked())
         return;
     Apply(m_UnlockConfigs);
-    PopInDisplays();
+    ZoneHelper::PopIn(m_ZoneDisplays);
     ZoneUpgradeHandler->Unlock();
     Transactions().ZoneUnlocked(*this);
     if (m_HiddenZoneDisplay)
@@ -196,21 +190,7 @@ void IStationZone::Unlock() {
 }
 
 void IStationZone::ShowDisplays(bool isAvailable) {
-    for (const Ref<GameObject>& display : m_ZoneDisplays)
-        display->SetActive(isAvailable);
-    if (m_HiddenZoneDisplay)
-        m_HiddenZoneDisplay->SetActive(!isAvailable);
-}
-
-void IStationZone::PopInDisplays() {
-    float delay = 0;
-    for (const Ref<GameObject>& display : m_ZoneDisplays) {
-        display->SetActive(true);
-        const Vec3 fullSize = display->LocalScale();
-        display->SetLocalScale(Vec3(0));
-        Tween::Scale(display, fullSize, k_PopInSeconds).Ease(Ease::OutBack).Delay(delay);
-        delay += k_PopInStagger;
-    }
+    ZoneHelper::ShowDisplays(m_ZoneDisplays, m_HiddenZoneDisplay, isAvailable);
 }
 
 // Selection
@@ -265,18 +245,11 @@ void IStationZone::OnUpgradeClicked(UpgradeProperty property) {
 
 void IStationZone::OnUpgradeHeld(UpgradeProperty property) {
     m_HoldRepeat.Stop();
-    m_HoldRepeat = StartRoutine(RepeatUpgrade(property));
+    m_HoldRepeat = StartRoutine(ZoneHelper::UpgradePropertyEvery(ZoneUpgradeHandler, property));
 }
 
 void IStationZone::OnUpgradeReleased(UpgradeProperty) {
     m_HoldRepeat.Stop();
-}
-
-Routine IStationZone::RepeatUpgrade(UpgradeProperty property) {
-    while (true) {
-        co_await Seconds(k_HoldRepeatSeconds);
-        ZoneUpgradeHandler->Upgrade(property);
-    }
 }
 
 void IStationZone::OnZoneUpgrade(const ZoneUpgradeInfo& info) {
@@ -292,14 +265,10 @@ void IStationZone::OnZoneUpgrade(const ZoneUpgradeInfo& info) {
 
 // The flight is silent, because the handler has taken the price already.
 void IStationZone::FlyCoins(const ZoneUpgradeInfo& info) {
-    const Ref<GameObject> counter =
-        TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, Bindings::Currency::Coin)->UICollectTransform();
     Ref<GameObject> marker = m_ZonePointerTM;
     if (m_ZoneUI)
         marker = m_ZoneUI->NextStationUnlockUI->Object();
-    TovakSDK::Currency->SpendCurrencyWithUIEffect(Bindings::Currency::Coin, {counter, UISpace::Screen},
-                                                  {marker, UISpace::World}, Random::Range(1, 3), true,
-                                                  {this, [this, info] { PresentUpgrade(info); }});
+    ZoneHelper::FlyUpgradeCoins(marker, true, {this, [this, info] { PresentUpgrade(info); }});
 }
 
 void IStationZone::PresentUpgrade(const ZoneUpgradeInfo& info) {

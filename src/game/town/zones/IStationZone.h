@@ -158,12 +158,10 @@ private:
     void OfferEarnedStations();
     Routine InitializeZoneUI();
     void ShowDisplays(bool isAvailable);
-    void PopInDisplays();
 
     void FlyCoins(const ZoneUpgradeInfo& info);
     void PresentUpgrade(const ZoneUpgradeInfo& info);
     void AnnounceUpgrade(int level, bool isMilestone, int milestone) const;
-    Routine RepeatUpgrade(UpgradeProperty property);
 
     void TrackBubble(Ref<IncomeCollectionUI> bubble);
     void ShowCollector(bool isShown);

@@ -7,7 +7,8 @@
 
 namespace Tovak {
 
-// Where trucks meet wagons. Every 0.3 s each loader gives one item to the receiver that has waited longest for its kind.
+// Where trucks meet wagons. Every 0.3 s each loader gives one item to the receiver that has waited longest for its
+// kind.
 class ResourceLoadingAreaManager : public Component, public IManager {
 public:
     void OnAwake() override { StartRoutine(LoadingRoutine()); }
