@@ -1,6 +1,7 @@
 #include "playtest/GrownTown.h"
 
 #include "engine/core/Scenes.h"
+#include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -53,6 +54,8 @@ void GrowTown() {
         OpenLine(*line);
     for (const Ref<TrainStationZone>& zone : scenes.FindAll<TrainStationZone>())
         OpenZone(*zone);
+    for (const Ref<GoodsZoneV2>& field : scenes.FindAll<GoodsZoneV2>())
+        field->SetManualAutomationToggleState(true);
     ApplyDearestOffers(*upgrades);
     SkipOnboarding();
     SkipTutorials();

@@ -140,7 +140,7 @@ TEST_F(PlayedGame, OffersAreScrolledAndBoughtByTouch) {
             expect "+15% Village Line speed"
             tap SERVICE_1_SPEED_92/Buy
             expect 145.00
-            expect-no "Crunchy Carrots"
+            expect-no "+15% Village Line speed"
             drag 200 700 200 300
             expect-no "25.00"
             tap OffersPopup/Window/Close

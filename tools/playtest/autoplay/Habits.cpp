@@ -3,12 +3,15 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/production/goods_zones/GoodsZoneStates.h"
+#include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/town/stations/Unlocker.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/town/zones/UIBasedUnlocker.h"
+#include "game/tutorials/SceneRegistry.h"
 #include "game/tutorials/framework/TutorialContext.h"
 #include "game/tutorials/onboarding/NarrationManager.h"
 #include "game/tutorials/onboarding/TutorialManager.h"
@@ -35,6 +38,9 @@ constexpr double k_NextHintSeconds = 1;
 
 // The player saves up for a zone on offer once it costs no more than this many upgrades.
 constexpr double k_UpgradesWorthAZone = 10;
+
+constexpr int k_HoldsForAHarvest = 20;
+constexpr double k_SmallChange = 0.3;
 
 double Coins() {
     return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coin);
@@ -185,6 +191,36 @@ bool UpgradeZones(Player& player) {
                                          [&](IStationZone& zone) { return Upgrade(player, zone); });
 }
 
+bool NeedsAHand(const GoodsZoneV2& field) {
+    return !field.IsAutoCollectionEnabled() &&
+           (field.CurrentState().Is<GoodsZoneAvailableForCollection>() || field.IsCollectionInProgress());
+}
+
+// While there, the player switches automation on if it is offered, and spends small change on the field.
+bool Harvest(Player& player, GoodsZoneV2& field) {
+    if (!player.TapInWorld(field.HandTargetTM->Position()))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    if (field.IsZoneAutomatable() && !field.IsManualAutomationToggleOn())
+        player.TapIfThere("AutomationSwitch");
+
+    const auto button = TovakSDK::SceneRegistry->Get<Button>(TovakConstants::SceneRegistry_SingularPanelActionBtn);
+    for (int holds = 0; holds < k_HoldsForAHarvest && NeedsAHand(field); ++holds)
+        player.Press(button->Object(), k_HoldSeconds);
+
+    ZoneUpgradeHandler& levels = *field.ZoneUpgradeHandler();
+    while (!levels.IsAtMaxLevel(UpgradeProperty::Speed) &&
+           levels.CostForNextUpgrade(UpgradeProperty::Speed) <= UpgradeBudget(player) * k_SmallChange &&
+           Rewarded(player, player.TapIfThere("UpgradeButton")))
+        continue;
+    CloseFrontPanel(player);
+    return !NeedsAHand(field);
+}
+
+bool HarvestFields(Player& player) {
+    return player.TendEach<GoodsZoneV2>(NeedsAHand, [&](GoodsZoneV2& field) { return Harvest(player, field); });
+}
+
 } // namespace
 
 std::span<const Habit> Reflexes() {
@@ -193,7 +229,7 @@ std::span<const Habit> Reflexes() {
 }
 
 std::span<const Habit> AllHabits() {
-    static constexpr Habit k_Habits[] = {CloseWhatIsInTheWay, CollectIncome, ClaimMissions, UnlockZones,
+    static constexpr Habit k_Habits[] = {CloseWhatIsInTheWay, CollectIncome, HarvestFields, ClaimMissions, UnlockZones,
                                          BuildZones,          BuildStations, BuyOffers,     UpgradeZones};
     return k_Habits;
 }

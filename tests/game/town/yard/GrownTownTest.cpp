@@ -1,5 +1,6 @@
 #include "playtest/GrownTown.h"
 
+#include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/trains/core/TownTrainV2.h"
 #include "game/trains/core/TrainStation.h"
 #include "support/GameTest.h"
@@ -23,6 +24,7 @@ protected:
         EnterTown();
         Playtest::GrowTown();
         RestartGame();
+        m_Fields = Scenes::Get().FindAll<GoodsZoneV2>();
         for (const Ref<TrainStation>& station : Scenes::Get().FindAll<TrainStation>())
             if (station->AssignedTrain)
                 Trains.push_back({station});
@@ -44,6 +46,7 @@ protected:
     void Watch(double seconds) {
         for (double time = 0; time < seconds; time += k_FrameSeconds) {
             Step();
+            SkipGrowths();
             for (Watched& watched : Trains) {
                 TownTrainV2& train = *watched.Station->AssignedTrain;
                 if (m_IsBoosted)
@@ -70,6 +73,14 @@ protected:
     std::vector<Watched> Trains;
 
 private:
+    // Goods trains would spend most of the hour waiting for a harvest.
+    void SkipGrowths() {
+        for (const Ref<GoodsZoneV2>& field : m_Fields)
+            if (field->RemainingTime() > 0)
+                field->SkipCooldown();
+    }
+
+    std::vector<Ref<GoodsZoneV2>> m_Fields;
     bool m_IsBoosted = false;
 };
 

@@ -14,7 +14,10 @@ protected:
     Ref<GameObject> SpawnYard(const std::string& outTrunk = "[[0, -240], [270, -240]]") {
         return Spawn("yard:\n  out: " + outTrunk + R"(
   in: [[270, 240], [0, 240]]
-  zones: [{name: Zone, id: GS_9, at: [0, 0], heading: 180, stations: 3, goods: true, template: templates/town/goods-zone}]
+  zones:
+    - {name: Zone, id: GS_9, at: [0, 0], heading: 180, stations: 3, goods: true, template: templates/town/goods-zone,
+       with: {service: Service_Goods_3, after: Service_Goods_3, economy: eras/1/zones/G1, currency: Wheat,
+              field: {name: Field, template: eras/1/goods/wheat-field}}}
   lines: [{stops: [[300, 100], [240, -100]]}]
 )");
     }
