@@ -67,6 +67,12 @@ void MovementEyeV2::OnTriggerEnter(Collider& other) {
         m_TownTrain->ReachedSubStation(subStation);
 }
 
+// A fast train rolls a little past its stop, and may then begin its next run with the trigger in view already.
+void MovementEyeV2::OnTriggerStay(Collider& other) {
+    if (IsOn(other, Layers::ResourceCollectionZone))
+        m_TownTrain->TriggerResourceEntered();
+}
+
 void MovementEyeV2::OnTriggerExit(Collider& other) {
     if (!IsOn(other, Layers::TrainTail))
         return;

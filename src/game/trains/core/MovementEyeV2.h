@@ -38,6 +38,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 private:

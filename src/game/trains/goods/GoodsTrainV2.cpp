@@ -63,7 +63,7 @@ void GoodsTrainV2::StartTrain() {
 }
 
 void GoodsTrainV2::TriggerResourceEntered() {
-    if (std::exchange(m_HasEnteredResourceCollection, true))
+    if (!IsInService || std::exchange(m_HasEnteredResourceCollection, true))
         return;
     StopTrain();
     StartRoutine(Load());
