@@ -23,17 +23,13 @@ components: {GameManager: }
 children:
   - {name: CountDownManager, template: templates/managers/countdowns}
   - name: Boosts
+    template: templates/boosts
     components:
       StackedPowerUpManager:
-        m_ActivatePowerUpButton: Video
         m_StackedPowerUpConfigDict:
-          Overall_Profit_Boost_2x: {DataSO: config/boosts/profit}
           Train_Speed_2x: {DataSO: {base: config/boosts/speed, HasInitialFreeOffer: false}}
-    canvas: {}
-    children:
-      - {name: Video, template: ui/video-button, with: {placement: Profitx2}}
 )")
-                     ->GetComponentInChildren<RVButton>();
+                     ->GetComponentInChildren<RVButton>(Inactive::Include);
     }
 
     void Reopen(double secondsLater) {

@@ -39,4 +39,16 @@ std::string InlineIcon(VaultItem item) {
     return Format(R"(<sprite="VaultIcons" index={0}>)", details->ItemSO->TmpSpriteIndex);
 }
 
+bool IsOwned(VaultItem item) {
+    return VaultManager::IsActive() && TovakSDK::Vault->IsItemAcquired(item);
+}
+
+std::string VaultSpriteTag(VaultItem item) {
+    return IsOwned(item) ? InlineIcon(item) + " " : "";
+}
+
+std::string Gold(std::string_view text) {
+    return Format("<color=#{0}>{1}</color>", VaultManager::BoostColorHex(), text);
+}
+
 } // namespace Tovak::VaultHelper

@@ -17,4 +17,11 @@ std::string ToRgbHex(Color color);
 // The card's picture as a rich-text tag; empty when it has none.
 std::string InlineIcon(VaultItem item);
 
+// Whether the player has the vault and the card in it. For such a card the tag is its picture and a blank, else empty.
+bool IsOwned(VaultItem item);
+std::string VaultSpriteTag(VaultItem item);
+
+// The text in the colour of figures that a card has raised.
+std::string Gold(std::string_view text);
+
 } // namespace Tovak::VaultHelper

@@ -2,7 +2,9 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/cards/vault/VaultManager.h"
+#include "game/progression/boosts/BoostTexts.h"
 #include "game/progression/boosts/StackedPowerUpDataSO.h"
+#include "game/progression/boosts/StackedPowerUpPanelUI.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -31,23 +33,21 @@ void StackedPowerUpManager::Payload::Describe(Fields& fields) {
 
 void StackedPowerUpManager::Describe(Fields& fields) {
     fields.Required("m_StackedPowerUpConfigDict", m_StackedPowerUpConfigDict);
-    // TODO(StackedPowerUpPanelUI): these three are inside the popup; require them and drop the tests for their absence
-    fields("m_ActivatePowerUpButton", m_ActivatePowerUpButton);
-    fields("m_ProfitIAPUpsell", m_ProfitIAPUpsell);
-    fields("m_SpeedIAPUpsell", m_SpeedIAPUpsell);
+    fields.Required("m_PanelUI", m_PanelUI);
+    fields.Required("m_ActivatePowerUpButton", m_ActivatePowerUpButton);
+    fields.Required("m_ProfitIAPUpsell", m_ProfitIAPUpsell);
+    fields.Required("m_SpeedIAPUpsell", m_SpeedIAPUpsell);
     fields.Method("HidePanel", [this] { HidePanel(); });
     fields.Method("OpenIAP", [this] { OpenIAP(); });
 }
 
 void StackedPowerUpManager::OnAwake() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(Key_StackedPowerUpManager);
-    // TODO(StackedPowerUpPanelUI): hand the popup this manager
-    if (m_ActivatePowerUpButton) {
-        m_ActivatePowerUpButton->AddOnRVBtnClicked({this, &StackedPowerUpManager::OnRVStarted});
-        m_ActivatePowerUpButton->AddOnRVClosedListener({this, &StackedPowerUpManager::OnRVClosed});
-        TovakSDK::SceneRegistry->Set(TovakConstants::SceneRegistry_StackedRVClaimBtn,
-                                     RectTransform::Of(m_ActivatePowerUpButton->Object()));
-    }
+    m_PanelUI->Initialize(this);
+    m_ActivatePowerUpButton->AddOnRVBtnClicked({this, &StackedPowerUpManager::OnRVStarted});
+    m_ActivatePowerUpButton->AddOnRVClosedListener({this, &StackedPowerUpManager::OnRVClosed});
+    TovakSDK::SceneRegistry->Set(TovakConstants::SceneRegistry_StackedRVClaimBtn,
+                                 RectTransform::Of(m_ActivatePowerUpButton->Object()));
     RestoreSavedPowerUps();
     TovakSDK::RegisterGameManagerComponent(this);
 }
@@ -70,12 +70,12 @@ Ref<StackedPowerUpDataSO> StackedPowerUpManager::GetPowerUpDataSO(PowerUp powerU
     return m_StackedPowerUpConfigDict.At(powerUp).DataSO;
 }
 
-float StackedPowerUpManager::GetVaultBonusSeconds(PowerUp powerUp) {
-    switch (powerUp) {
-    case PowerUp::Train_Speed_2x: return VaultManager::ValueOf(VaultItem::Common_SpeedBoostDuration);
-    case PowerUp::Overall_Profit_Boost_2x: return VaultManager::ValueOf(VaultItem::Common_ProfitBoostDuration);
-    default: return 0;
-    }
+float StackedPowerUpManager::GetActivationSeconds(PowerUp powerUp) const {
+    return GetPowerUpDataSO(powerUp)->RunTime + VaultManager::ValueOf(VaultDurationCardFor(powerUp));
+}
+
+bool StackedPowerUpManager::IsFreeOfferOpen(PowerUp powerUp) const {
+    return GetPowerUpDataSO(powerUp)->HasInitialFreeOffer && !IsPowerUpClaimed(powerUp);
 }
 
 bool StackedPowerUpManager::TryGetCountDownTime(PowerUp powerUp, TimeSpan& remaining) const {
@@ -95,11 +95,10 @@ void StackedPowerUpManager::RemovePowerUpCountDownListener(std::string_view name
 
 void StackedPowerUpManager::ShowPanelFor(PowerUp powerUp) {
     // All boosts share the button, so one boost's free offer must not stay on it for the next.
-    const bool isFree = GetPowerUpDataSO(powerUp)->HasInitialFreeOffer && !IsPowerUpClaimed(powerUp);
-    if (m_ActivatePowerUpButton)
-        m_ActivatePowerUpButton->SetIsNextRVFree(isFree);
+    const bool isFree = IsFreeOfferOpen(powerUp);
+    m_ActivatePowerUpButton->SetIsNextRVFree(isFree);
     m_LastPickedPowerup = powerUp;
-    // TODO(StackedPowerUpPanelUI): paint and show the popup for (powerUp, isFree)
+    m_PanelUI->ShowPanelFor(powerUp, isFree);
     ShowUpsellFor(powerUp);
     TovakSDK::Events->TriggerEvent(TovakEvent::StackedRV::PopupOpen, StackedRVPopuEventData());
 }
@@ -107,8 +106,6 @@ void StackedPowerUpManager::ShowPanelFor(PowerUp powerUp) {
 void StackedPowerUpManager::ShowUpsellFor(PowerUp powerUp) {
     const bool isProfit = powerUp == PowerUp::Overall_Profit_Boost_2x;
     const bool isSpeed = powerUp == PowerUp::Train_Speed_2x;
-    if (!m_ProfitIAPUpsell || !m_SpeedIAPUpsell)
-        return;
     const Ref<MenuBar> bar = MenuBar::Current();
     if ((isProfit || isSpeed) && bar && !bar->IsMenuBarItemUnlocked(MenuBarItem::SHOP))
         return;
@@ -117,16 +114,21 @@ void StackedPowerUpManager::ShowUpsellFor(PowerUp powerUp) {
 }
 
 void StackedPowerUpManager::HidePanel() {
-    // TODO(StackedPowerUpPanelUI): hide the popup
+    m_PanelUI->Hide();
     TovakSDK::Events->TriggerEvent(TovakEvent::StackedRV::PopupClosed, StackedRVPopuEventData());
 }
 
 void StackedPowerUpManager::OpenIAP() {
-    // TODO(IAPUI): Show(0)
+    // TODO(IAPUI): Show(0), in front of the boosts' and the investor's popups
+}
+
+Ref<Canvas> StackedPowerUpManager::GetCanvas() const {
+    return m_PanelUI->Canvas();
 }
 
 Ref<GameObject> StackedPowerUpManager::GetOnboardingTarget(PowerUp, StackedRVUIType uiType) const {
-    // TODO(StackedPowerUpPanelUI): its m_ActivateBtnTarget for ActivateBtn
+    if (uiType == StackedRVUIType::ActivateBtn)
+        return m_PanelUI->GetActivateBtnTarget();
     if (uiType == StackedRVUIType::IngressBtn)
         return MenuBar::Current()->GetMenuBarBtn(MenuBarItem::ProfitBoost)->Object();
     return nullptr;
@@ -150,12 +152,12 @@ void StackedPowerUpManager::ActivateLast() {
     const DateTime now = DateTime::Now();
     DateTime& end = m_Payload.ActivePowerUps[powerUp].EndTime;
     end = end > now ? end + (now - m_RVStartTime) : now;
-    end = end.AddSeconds(GetPowerUpDataSO(powerUp)->RunTime + GetVaultBonusSeconds(powerUp));
+    end = end.AddSeconds(GetActivationSeconds(powerUp));
     m_Payload.ClaimedPowerUps.Add(powerUp);
     SavePayload();
 
     StartCountDown(powerUp);
-    // TODO(StackedPowerUpPanelUI): repaint the popup for (powerUp, not free)
+    m_PanelUI->ShowPanelFor(powerUp, false);
     OnPowerUpStateChange(powerUp, PowerUpState::Active);
     TovakSDK::Events->TriggerEvent(TovakEvent::StackedRV::Activated, StatckedRVAppliedEventData(powerUp));
 }

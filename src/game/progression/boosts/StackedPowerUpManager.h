@@ -7,10 +7,15 @@
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/sdk/time/CountDownManager.h"
 
+namespace Engine {
+class Canvas;
+}
+
 namespace Tovak {
 
 class RVButton;
 class StackedPowerUpDataSO;
+class StackedPowerUpPanelUI;
 
 struct StackedPowerUpConfig {
     Ref<StackedPowerUpDataSO> DataSO;
@@ -58,8 +63,9 @@ public:
     Ref<StackedPowerUpDataSO> GetPowerUpDataSO(PowerUp powerUp) const;
     DateTime GetPowerUpEndTime(PowerUp powerUp) const { return m_Payload.ActivePowerUps.At(powerUp).EndTime; }
 
-    // The seconds that a vault card adds to each activation.
-    static float GetVaultBonusSeconds(PowerUp powerUp);
+    // What the next activation adds, with its vault card's seconds, and whether it takes no video.
+    float GetActivationSeconds(PowerUp powerUp) const;
+    bool IsFreeOfferOpen(PowerUp powerUp) const;
 
     // The time left at the last tick. Listeners go by the boost's enumeration name.
     bool TryGetCountDownTime(PowerUp powerUp, TimeSpan& remaining) const;
@@ -70,7 +76,7 @@ public:
     void ShowPanelFor(PowerUp powerUp);
     void HidePanel();
     void OpenIAP();
-    // TODO(StackedPowerUpPanelUI): m_PanelUI as GetCanvas()
+    Ref<Canvas> GetCanvas() const;
 
     // What onboarding points at.
     Ref<GameObject> GetOnboardingTarget(PowerUp powerUp, StackedRVUIType type) const;
@@ -108,6 +114,7 @@ private:
     void SavePayload() const;
 
     StackedPowerUpConfigDict m_StackedPowerUpConfigDict;
+    Ref<StackedPowerUpPanelUI> m_PanelUI;
     Ref<RVButton> m_ActivatePowerUpButton;
     Ref<GameObject> m_ProfitIAPUpsell;
     Ref<GameObject> m_SpeedIAPUpsell;

@@ -1,6 +1,7 @@
 #include "game/tutorials/onboarding/steps/StackedRVStep.h"
 
 #include "engine/content/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/sdk/TovakSDK.h"
 
@@ -21,7 +22,7 @@ void StackedRVStep::Prepare() {
 bool StackedRVStep::IsComplete() {
     if (m_Config.ButtonType == StackedRVUIType::ActivateBtn)
         return m_IsPressed;
-    return false; // TODO(StackedPowerUpPanelUI): TovakSDK::StackedPowerUp->GetCanvas() is enabled
+    return TovakSDK::StackedPowerUp->GetCanvas()->IsEnabled();
 }
 
 } // namespace Tovak
