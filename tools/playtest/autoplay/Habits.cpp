@@ -3,6 +3,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/cards/gacha/GachaCardUI.h"
+#include "game/cards/gacha/GachaCardsPanelUI.h"
+#include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/GachaUI.h"
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/sdk/TovakSDK.h"
@@ -41,6 +45,7 @@ constexpr double k_UpgradesWorthAZone = 10;
 
 constexpr int k_HoldsForAHarvest = 20;
 constexpr double k_SmallChange = 0.3;
+constexpr int k_MostScrolls = 4;
 
 double Coins() {
     return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coin);
@@ -152,6 +157,41 @@ bool BuyOffers(Player& player) {
     return true;
 }
 
+bool CanUpgradeCard(const GachaCardDetails& details) {
+    return TovakSDK::Gacha->IsCardFound(details.Card) && details.HasEnoughFragments() &&
+           TovakSDK::Currency->GetCurrencyCount(GachaManager::UpgradeCurrency()) >= details.UpgradePrice();
+}
+
+// Scrolls the list in front until the card is in reach, upgrades it once in its popup, and closes that.
+bool UpgradeInPopup(Player& player, const Component& cardView) {
+    const Screen& screen = Screen::Get();
+    for (int scrolls = 0; !player.Press(cardView.Object()); ++scrolls) {
+        if (scrolls == k_MostScrolls)
+            return false;
+        player.Game().Drag(screen.ToPixel(screen.Size() * Vec2(0.5f, 0.4f)), screen.ToPixel(screen.Size() * 0.6f));
+    }
+    player.Game().Wait(k_SettleSeconds);
+    const bool isUpgraded = player.TapIfThere("UpgradeCard");
+    CloseFrontPanel(player);
+    return Rewarded(player, isUpgraded);
+}
+
+// A card's upgrade button comes with the shop.
+bool UpgradeCards(Player& player) {
+    const Ref<MenuBar> menu = MenuBar::Current();
+    if (!menu->IsMenuBarItemUnlocked(MenuBarItem::Gacha) || !menu->IsMenuBarItemUnlocked(MenuBarItem::SHOP))
+        return false;
+    const std::vector<GachaCardDetails> cards = TovakSDK::Gacha->GetAllNonLockedCardDetails();
+    const auto due = std::ranges::find_if(cards, CanUpgradeCard);
+    if (due == cards.end() || !PressButtonOf(player, *menu->GetMenuBarBtn(MenuBarItem::Gacha)))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    const Ref<GachaCardUI> view = TovakSDK::Gacha->UI()->CardsPanelUI()->ViewOf(due->Card);
+    const bool isUpgraded = view && UpgradeInPopup(player, *view);
+    CloseFrontPanel(player);
+    return isUpgraded;
+}
+
 // The most that the player will pay for one upgrade.
 double UpgradeBudget(Player& player) {
     double budget = Coins();
@@ -229,8 +269,9 @@ std::span<const Habit> Reflexes() {
 }
 
 std::span<const Habit> AllHabits() {
-    static constexpr Habit k_Habits[] = {CloseWhatIsInTheWay, CollectIncome, HarvestFields, ClaimMissions, UnlockZones,
-                                         BuildZones,          BuildStations, BuyOffers,     UpgradeZones};
+    static constexpr Habit k_Habits[] = {CloseWhatIsInTheWay, CollectIncome, HarvestFields, ClaimMissions,
+                                         UnlockZones,         BuildZones,    BuildStations, BuyOffers,
+                                         UpgradeCards,        UpgradeZones};
     return k_Habits;
 }
 

@@ -70,14 +70,6 @@ void GachaCardUI::Configure(Data data) {
                                   : Format("{0}", m_Data.CurrencyAmount));
 }
 
-void GachaCardUI::ShowUnder(Ref<GameObject> parent) {
-    Object().SetParent(parent, Keep::Local);
-    Object().SetLocalPosition(Vec3(0));
-    Object().SetLocalRotation(Quat());
-    Object().SetLocalScale(Vec3(1));
-    Object().SetActive(true);
-}
-
 void GachaCardUI::AnimateCard(int newFragmentCount) {
     CardsSliderUI->ProgressTo({newFragmentCount, m_Data.CardMax});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cards/CardView.h"
 #include "game/cards/gacha/GachaCardDetails.h"
 
 namespace Engine {
@@ -14,7 +15,7 @@ class CardsSliderUI;
 
 // A card as every screen shows it: locked, not found, found with its level and fragments, or as an amount of currency.
 // Get one from GachaUI.
-class GachaCardUI : public Component {
+class GachaCardUI : public CardView {
 public:
     struct Data {
         GachaCardState CardState = GachaCardState::Locked;
@@ -50,9 +51,6 @@ public:
     void Describe(Fields& fields) override;
 
     void Configure(Data data);
-
-    // Activates it in the middle of a parent, upright and at full size.
-    void ShowUnder(Ref<GameObject> parent);
 
     // Counts the fragments up to a new number.
     void AnimateCard(int newFragmentCount);

@@ -23,6 +23,9 @@ public:
     void Hide();
     bool IsOpen() const;
 
+    // Empty while the screen is closed.
+    Ref<GachaCardUI> ViewOf(GachaCard card) const { return m_GachaCardUIDict.GetOr(card); }
+
     // Repaints the view of a card that was upgraded or unlocked.
     void OnEvent(TovakEvent event, const IEventData& data) override;
 

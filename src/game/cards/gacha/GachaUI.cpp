@@ -1,9 +1,11 @@
 #include "game/cards/gacha/GachaUI.h"
 
 #include "engine/content/Fields.h"
+#include "game/cards/gacha/GachaCardPopupUI.h"
 #include "game/cards/gacha/GachaCardUI.h"
 #include "game/cards/gacha/GachaCardsPanelUI.h"
 #include "game/cards/gacha/GachaChestInfoPopupUI.h"
+#include "game/cards/gacha/GachaGapFillingUI.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/GachaRewardsUI.h"
 #include "game/sdk/TovakSDK.h"
@@ -25,13 +27,15 @@ void GachaUI::Describe(Fields& fields) {
     fields.Required("m_GachaRewardsUI", m_GachaRewardsUI);
     fields.Required("m_GachaChestInfoPopupUI", m_GachaChestInfoPopupUI);
     fields.Required("m_GachaCardsPanelUI", m_GachaCardsPanelUI);
+    fields.Required("m_GachaCardPopupUI", m_GachaCardPopupUI);
+    fields.Required("m_GachaGapFillingUI", m_GachaGapFillingUI);
 }
 
 void GachaUI::Init() {
     m_Pool->SetupPool(PoolKey, {m_CardTemplate, k_ViewsMadeInAdvance});
     m_GachaRewardsUI->Init(this);
     m_GachaCardsPanelUI->Init(this);
-    // TODO(GachaCardPopupUI): Init(this) on the card popup and the gap filling
+    m_GachaCardPopupUI->Init(this);
 }
 
 Ref<GachaCardUI> GachaUI::GetCardUIFor(const GachaCardDetails& details, int overwriteFragmentCount,
@@ -65,8 +69,8 @@ void GachaUI::HideCardsPanel() {
     m_GachaCardsPanelUI->Hide();
 }
 
-void GachaUI::ShowCardPopupUI(GachaCard) {
-    // TODO(GachaCardPopupUI): show it for the card's details
+void GachaUI::ShowCardPopupUI(GachaCard card) {
+    m_GachaCardPopupUI->ShowFor(TovakSDK::Gacha->GetCardDetails(card));
 }
 
 void GachaUI::GiveReward(ChestType chestType, const std::vector<GachaReward>& rewards,

@@ -4,10 +4,12 @@
 
 namespace Tovak {
 
+class GachaCardPopupUI;
 class GachaCardUI;
 class GachaCardsPanelUI;
 class GachaChestInfoPopupUI;
 class GachaRewardsUI;
+class GachaGapFillingUI;
 class TovakPool;
 
 // The hub of the card screens. It owns them, and lends painted card views to whoever shows a card.
@@ -41,7 +43,8 @@ public:
     Ref<GachaRewardsUI> RewardsUI() const { return m_GachaRewardsUI; }
     Ref<GachaChestInfoPopupUI> ChestInfoUI() const { return m_GachaChestInfoPopupUI; }
     Ref<GachaCardsPanelUI> CardsPanelUI() const { return m_GachaCardsPanelUI; }
-    // TODO(GachaCardPopupUI): m_GachaCardPopupUI as CardPopupUI(), and m_GachaGapFillingUI as GapsFillUI()
+    Ref<GachaCardPopupUI> CardPopupUI() const { return m_GachaCardPopupUI; }
+    Ref<GachaGapFillingUI> GapsFillUI() const { return m_GachaGapFillingUI; }
 
 private:
     Action PopupOpener(GachaCard card);
@@ -51,6 +54,8 @@ private:
     Ref<GachaRewardsUI> m_GachaRewardsUI;
     Ref<GachaChestInfoPopupUI> m_GachaChestInfoPopupUI;
     Ref<GachaCardsPanelUI> m_GachaCardsPanelUI;
+    Ref<GachaCardPopupUI> m_GachaCardPopupUI;
+    Ref<GachaGapFillingUI> m_GachaGapFillingUI;
 };
 
 } // namespace Tovak
