@@ -6,11 +6,12 @@
 #include "game/cards/vault/VaultManager.h"
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/progression/features/FeatureUnlocker.h"
-#include "game/progression/missions/IMission.h"
 #include "game/progression/missions/MissionDataSO.h"
+#include "game/progression/missions/MissionKinds.h"
 #include "game/progression/missions/MissionUIManager.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/events/Transaction.h"
+#include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameData.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/store/IAPManager.h"
@@ -288,18 +289,31 @@ TEST_F(MissionsTest, AListIsMadeFromMissionAssetsAndChecked) {
     EXPECT_THROW(list->Initialise(), std::logic_error);
 }
 
-TEST_F(MissionsTest, EveryErasMissionsCanBeDoneWithoutPaying) {
+class EraMissionsTest : public Testing::PlayedGame, public testing::WithParamInterface<int> {};
+
+TEST_P(EraMissionsTest, EachCanBeDoneInItsTownWithoutPaying) {
+    Options.Era = GetParam();
     EnterTown();
-    for (const auto& [era, missions] : TovakSDK::Missions->GetLevelToMissionDataSODict()) {
-        SCOPED_TRACE(era);
-        missions->ValidateMissionSOs();
-        EXPECT_GE(missions->MissionConfigs.size(), era == 1 ? 17u : 15u);
-        for (const MissionConfig& config : missions->MissionConfigs)
-            EXPECT_NE(config.MissionType, MissionType::StackedRV) << config.ID;
-        missions->ValidateAllSecondaryUpgradesExist(
-            Game().World().GetContent().Load<IBSecondaryUpgradeListSO>(fmt::format("eras/{}/offers/list", era)));
+    const Ref<MissionDataSO> missions = TovakSDK::Missions->GetLevelToMissionDataSODict().At(GetParam());
+    missions->ValidateMissionSOs();
+    missions->ValidateAllSecondaryUpgradesExist(TovakSDK::Secondary->IBSecondaryUpgradeListSO());
+    EXPECT_GE(missions->MissionConfigs.size(), GetParam() == 1 ? 17u : 15u);
+
+    for (const MissionConfig& config : missions->MissionConfigs) {
+        SCOPED_TRACE(config.ID);
+        EXPECT_NE(config.MissionType, MissionType::StackedRV);
+        if (config.ServiceType != ServiceType::NONE) {
+            const auto zone = TownTrainSystem::Current()->GetStationZoneFor(config.ServiceType);
+            EXPECT_LE(config.TargetLevel, zone->ZoneUpgradeHandler->MaxLevel(UpgradeProperty::Income));
+        }
+        const auto mission = MissionFactory::GetMissionHandlerInstanceFor(config.MissionType);
+        mission->Initiliase({}, config);
+        EXPECT_THAT(mission->GetMissionText(), testing::Not(testing::ContainsRegex("[_{]")));
     }
+    EXPECT_THAT(TovakSDK::Localization->MissingKeys(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Eras, EraMissionsTest, testing::Values(1, 2));
 
 } // namespace
 } // namespace Tovak

@@ -63,9 +63,7 @@ void IMission::ClaimReward(Ref<GameObject> fromTransform) {
     const RewardData reward = m_RewardData;
     const std::string id = UniqueId();
 
-    const Ref<CurrencyInfoUI> counter = TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, Currency::Jewel);
-    TovakSDK::Currency->CollectCurrencyWithUIEffect(Currency::Jewel, {fromTransform}, {counter->UICollectTransform()},
-                                                    CollectionData::InPieces(reward.Reward));
+    TovakSDK::UIMenu->FlyToTopPanel(Currency::Jewel, fromTransform, CollectionData::InPieces(reward.Reward));
     // TODO(PiggyManager): AddToPiggyViaMiniPanel(reward.Reward, fromTransform, not silent)
     m_MissionManager->MarkMissionRewardClaimed(*this);
 
