@@ -1,0 +1,69 @@
+#include "game/production/resources/ResourceZone.h"
+
+#include "engine/content/Fields.h"
+#include "engine/tween/Tween.h"
+#include "game/production/items/ProceduralStockSystem.h"
+#include "game/production/items/ResourceItems.h"
+#include "game/production/resources/ItemTransformerArea.h"
+#include "game/production/warehouses/WarehouseZone.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(ResourceZone);
+
+namespace {
+
+constexpr double k_SecondsPerItem = 0.1;
+constexpr double k_SecondsBetweenPasses = 0.2;
+
+} // namespace
+
+void ResourceZone::Describe(Fields& fields) {
+    IResourceZone::Describe(fields);
+    fields.Required("m_HiddenDisplay", m_HiddenDisplay);
+    fields.Required("m_CoalWarehouseStock", m_CoalWarehouseStock);
+    fields.Required("m_IronWarehouseStock", m_IronWarehouseStock);
+    fields.Required("m_CoalWarehouseZone", m_CoalWarehouseZone);
+    fields.Required("m_IronWarehouseZone", m_IronWarehouseZone);
+}
+
+void ResourceZone::Initialize() {
+    for (const Ref<IResourceZoneComponent>& component : m_ResourceZoneComponents)
+        if (const Ref<ItemTransformerArea> converter = component.As<ItemTransformerArea>())
+            m_TransformerAreas.Add(converter->OutputItem(), converter);
+    IResourceZone::Initialize();
+    MarkAvailable();
+    RoutineCheck();
+    m_CoalWarehouseZone->Initialise();
+    m_IronWarehouseZone->Initialise();
+}
+
+void ResourceZone::Unlock() {
+    IResourceZone::Unlock();
+    MarkAvailable();
+}
+
+void ResourceZone::RoutineCheck() {
+    m_CoalTransferRoutine.Stop();
+    m_IronTransferRoutine.Stop();
+    m_CoalTransferRoutine = StartRoutine(Feed(Item::Type::Coal, m_CoalWarehouseStock));
+    m_IronTransferRoutine = StartRoutine(Feed(Item::Type::Iron, m_IronWarehouseStock));
+}
+
+Routine ResourceZone::Feed(Item::Type input, Ref<ProceduralStockSystem> warehouseStock) {
+    while (true) {
+        for (const auto& [output, converter] : m_TransformerAreas) {
+            const bool isWanted = converter->InputItem() == input && converter->CanDropResource() &&
+                                  converter->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE;
+            if (!isWanted || warehouseStock->IsStockEmpty())
+                continue;
+            const Ref<Item> item = warehouseStock->RemoveItemFromStock();
+            Tween::Kill(item->Object()); // it may still be flying in
+            converter->AddInputItem(item.As<IResourceItem>());
+            co_await Seconds(k_SecondsPerItem);
+        }
+        co_await Seconds(k_SecondsBetweenPasses);
+    }
+}
+
+} // namespace Tovak

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/data/OrderedMap.h"
+#include "game/production/items/Item.h"
+#include "game/production/resources/IResourceZone.h"
+
+namespace Tovak {
+
+class ItemTransformerArea;
+class ProceduralStockSystem;
+class WarehouseZone;
+
+// The town's resource zone. Two feeds move coal and iron from the warehouses into each converter that is open and has
+// room, for as long as the town runs.
+class ResourceZone : public IResourceZone {
+public:
+    // TODO(ResourceOnboardingHandler): m_ResourceOnboardingHandler as ResourceOnboardingHandler()
+
+    void Describe(Fields& fields) override;
+    void Initialize() override;
+
+    void Unlock() override;
+    void MarkAvailable() { m_HiddenDisplay->SetActive(false); }
+
+    // The converter that makes this kind, or none.
+    Ref<ItemTransformerArea> GetTransformerAreaFor(Item::Type output) const { return m_TransformerAreas.GetOr(output); }
+
+    // Starts both feeds anew.
+    void RoutineCheck();
+
+protected:
+    void OnEnter() override {}
+    void OnExit() override {}
+
+private:
+    Routine Feed(Item::Type input, Ref<ProceduralStockSystem> warehouseStock);
+
+    Ref<GameObject> m_HiddenDisplay;
+    Ref<ProceduralStockSystem> m_CoalWarehouseStock;
+    Ref<ProceduralStockSystem> m_IronWarehouseStock;
+    Ref<WarehouseZone> m_CoalWarehouseZone;
+    Ref<WarehouseZone> m_IronWarehouseZone;
+
+    OrderedMap<Item::Type, Ref<ItemTransformerArea>> m_TransformerAreas;
+    RoutineHandle m_CoalTransferRoutine;
+    RoutineHandle m_IronTransferRoutine;
+};
+
+} // namespace Tovak
