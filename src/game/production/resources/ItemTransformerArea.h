@@ -9,7 +9,8 @@ class ConveyorBelt;
 class LevelPool;
 class ProgressBlobUI;
 
-// A converter. It turns one item of its input pile at a time into another kind, which rides its belt to the output pile.
+// A converter. It turns one item of its input pile at a time into another kind, which rides its belt to the output
+// pile.
 class ItemTransformerArea : public IResourceArea, public IResourceDropUser, public IResourcePickupUser {
 public:
     void Describe(Fields& fields) override;

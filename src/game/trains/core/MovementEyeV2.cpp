@@ -59,17 +59,17 @@ void MovementEyeV2::OnDisable() {
 void MovementEyeV2::OnTriggerEnter(Collider& other) {
     if (IsOn(other, Layers::TrainTail))
         StopBehind(other);
-    else if (IsOn(other, Layers::ResourceLoadingArea))
-        m_TownTrain->ReachedLoadingArea(other.Object());
-    else if (IsOn(other, Layers::ResourceCollectionZone))
-        m_TownTrain->TriggerResourceEntered();
     else if (const Ref<TrainSubStation> subStation = ComponentOn<TrainSubStation>(other, Layers::TownSubStation))
         m_TownTrain->ReachedSubStation(subStation);
+    else
+        OnTriggerStay(other);
 }
 
 // A fast train rolls a little past its stop, and may then begin its next run with the trigger in view already.
 void MovementEyeV2::OnTriggerStay(Collider& other) {
-    if (IsOn(other, Layers::ResourceCollectionZone))
+    if (IsOn(other, Layers::ResourceLoadingArea))
+        m_TownTrain->ReachedLoadingArea(other.Object());
+    else if (IsOn(other, Layers::ResourceCollectionZone))
         m_TownTrain->TriggerResourceEntered();
 }
 

@@ -49,6 +49,7 @@ void GoodsTrainV3::AssignService(std::shared_ptr<IServiceDocument> serviceDocume
 
 void GoodsTrainV3::BeginService(std::shared_ptr<IServiceDocument> serviceDocument, Action onServiceComplete) {
     TownTrainV2::BeginService(std::move(serviceDocument), std::move(onServiceComplete));
+    m_IsDueToLoad = true;
     ChangeState<TownTrainV2Moving>();
     StartTrain();
 }
@@ -73,7 +74,8 @@ void GoodsTrainV3::StartTrain() {
 // Loading
 
 void GoodsTrainV3::ReachedLoadingArea(GameObject& trigger) {
-    if (const Ref<ResourceLoadingAreaTrigger> area = trigger.GetComponent<ResourceLoadingAreaTrigger>())
+    const Ref<ResourceLoadingAreaTrigger> area = trigger.GetComponent<ResourceLoadingAreaTrigger>();
+    if (area && std::exchange(m_IsDueToLoad, false))
         EnterResourceLoadingArea(area);
 }
 

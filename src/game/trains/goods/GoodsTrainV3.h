@@ -26,7 +26,7 @@ public:
     void StartTrain() override;
     bool IsLoading() const { return m_IsLoading; }
 
-    // The second tells the crash reporter of a failure, and throws it on.
+    // The first counts once in a service. The second tells the crash reporter of a failure, and throws it on.
     void ReachedLoadingArea(GameObject& trigger) override;
     void EnterResourceLoadingArea(Ref<ResourceLoadingAreaTrigger> trigger);
 
@@ -46,6 +46,7 @@ private:
     std::shared_ptr<GoodsTrainDocument> m_GoodsTrainDocument;
     Ref<OrderInfoUIManager> m_OrderInfoUIManager;
     Ref<OrderInfoUI> m_OrderInfoUI;
+    bool m_IsDueToLoad = false;
     bool m_IsLoading = false;
 };
 
