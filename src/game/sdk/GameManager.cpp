@@ -208,8 +208,8 @@ void GameManager::ShowRoyalOffer() {
 }
 
 void GameManager::ShowFastLaneOffer() {
-    // TODO(IAPVaultFastLaneOfferUI): RevealOnStartup, if the store has one; then, if there is a vault, its
-    // TryPlayFastLaneUpsell
+    // TODO(IAPVaultFastLaneOfferUI): RevealOnStartup, if the store has one
+    TovakSDK::Vault->TryPlayFastLaneUpsell();
 }
 
 } // namespace Tovak

@@ -7,6 +7,11 @@
 #include "game/cards/gacha/GachaCardsPanelUI.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/GachaUI.h"
+#include "game/cards/vault/VaultIngressUI.h"
+#include "game/cards/vault/VaultItemUI.h"
+#include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/VaultPanelUI.h"
+#include "game/cards/vault/VaultUI.h"
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/sdk/TovakSDK.h"
@@ -192,6 +197,27 @@ bool UpgradeCards(Player& player) {
     return isUpgraded;
 }
 
+bool WatchVaultReveal(Player& player) {
+    if (!TovakSDK::Vault->UI()->UnlockUI()->IsShowing())
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    return player.TapIfThere("NextVaultCard");
+}
+
+bool UpgradeVaultCards(Player& player) {
+    const Ref<VaultManager> vault = TovakSDK::Vault;
+    if (!std::ranges::any_of(vault->GetUnlockedItems(),
+                             [&](const auto& card) { return vault->CanUpgradeItem(card.Item); }) ||
+        !PressButtonOf(player, *vault->UI()->IngressUI()))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    const std::vector<Ref<VaultItemUI>> views = vault->UI()->GetVaultPanel()->ActiveCards();
+    const auto due = std::ranges::find_if(views, [&](const auto& view) { return vault->CanUpgradeItem(view->Item()); });
+    const bool isUpgraded = due != views.end() && UpgradeInPopup(player, **due);
+    CloseFrontPanel(player);
+    return isUpgraded;
+}
+
 // The most that the player will pay for one upgrade.
 double UpgradeBudget(Player& player) {
     double budget = Coins();
@@ -269,9 +295,9 @@ std::span<const Habit> Reflexes() {
 }
 
 std::span<const Habit> AllHabits() {
-    static constexpr Habit k_Habits[] = {CloseWhatIsInTheWay, CollectIncome, HarvestFields, ClaimMissions,
-                                         UnlockZones,         BuildZones,    BuildStations, BuyOffers,
-                                         UpgradeCards,        UpgradeZones};
+    static constexpr Habit k_Habits[] = {WatchVaultReveal, CloseWhatIsInTheWay, CollectIncome,     HarvestFields,
+                                         ClaimMissions,    UnlockZones,         BuildZones,        BuildStations,
+                                         BuyOffers,        UpgradeCards,        UpgradeVaultCards, UpgradeZones};
     return k_Habits;
 }
 

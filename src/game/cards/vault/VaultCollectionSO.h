@@ -23,7 +23,22 @@ public:
     std::vector<Ref<VaultItemSO>> GetItemsByCategory(VaultCategory category) const;
     int GetTotalItemCount() const { return static_cast<int>(VaultItems.size()); }
 
+    // The card of an install's nth draw: from the script, less the entries to skip, and at random once that has run
+    // out. A scripted card heeds neither the era nor the exclusions.
+    VaultItem DrawForIndex(int drawIndex, int currentEra, const VaultItemSet& exclude,
+                           const VaultItemSet& riggedSkip) const;
+    bool CanDraw(int drawIndex, int currentEra, const VaultItemSet& riggedSkip) const;
+
+    // A rarity by weight, then any of its cards. For want of one it gives up the rarity, and then the exclusions; NONE
+    // comes only from an era without cards.
+    VaultItem DrawRandomItem(int currentEra, const VaultItemSet& exclude) const;
+    VaultRarity DrawRandomRarity() const;
+    std::vector<Ref<VaultItemSO>> DrawablePool(int currentEra, std::optional<VaultRarity> rarity = {},
+                                               const VaultItemSet& exclude = {}) const;
+
 private:
+    VaultItem ScriptedCard(int drawIndex, const VaultItemSet& riggedSkip) const;
+
     float m_CommonWeight = 60;
     float m_RareWeight = 25;
     float m_EpicWeight = 12;

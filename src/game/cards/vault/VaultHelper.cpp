@@ -1,6 +1,7 @@
 #include "game/cards/vault/VaultHelper.h"
 
 #include "engine/data/Format.h"
+#include "game/cards/vault/VaultItemUI.h"
 #include "game/cards/vault/VaultManager.h"
 #include "game/sdk/TovakSDK.h"
 
@@ -49,6 +50,19 @@ std::string VaultSpriteTag(VaultItem item) {
 
 std::string Gold(std::string_view text) {
     return Format("<color=#{0}>{1}</color>", VaultManager::BoostColorHex(), text);
+}
+
+void PaintVaultItemUI(VaultItemUI& cardUI, const VaultItemDetails& details, Callback<VaultItem> onCardClicked,
+                      bool showUpgradeReady) {
+    cardUI.Configure({.Item = details.Item,
+                      .Rarity = details.ItemSO->Rarity,
+                      .CardName = details.ItemSO->Name,
+                      .CardIcon = details.ItemSO->Icon,
+                      .CardLevel = details.ItemData->CurrentLevel,
+                      .FragmentCount = details.ItemData->FragmentCount,
+                      .FragmentsRequired = details.FragmentsNeeded(),
+                      .OnCardClicked = std::move(onCardClicked),
+                      .ShowUpgradeReady = showUpgradeReady});
 }
 
 } // namespace Tovak::VaultHelper

@@ -2,6 +2,11 @@
 
 #include "game/cards/vault/VaultItem.h"
 
+namespace Tovak {
+class VaultItemUI;
+struct VaultItemDetails;
+} // namespace Tovak
+
 // What the screens that show vault cards share.
 namespace Tovak::VaultHelper {
 
@@ -23,5 +28,8 @@ std::string VaultSpriteTag(VaultItem item);
 
 // The text in the colour of figures that a card has raised.
 std::string Gold(std::string_view text);
+
+void PaintVaultItemUI(VaultItemUI& cardUI, const VaultItemDetails& details, Callback<VaultItem> onCardClicked,
+                      bool showUpgradeReady);
 
 } // namespace Tovak::VaultHelper

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/OrderedSet.h"
 #include "game/Game.h"
 
 namespace Tovak {
@@ -15,5 +16,7 @@ NAMED_ENUM(VaultItem, Common_ProfitBoostDuration = 1, Common_SpeedBoostDuration 
 
 NAMED_ENUM(VaultRarity, Common, Rare, Epic);
 NAMED_ENUM(VaultCategory, Income, Speed, Capacity, Passive, Special);
+
+using VaultItemSet = OrderedSet<VaultItem>;
 
 } // namespace Tovak

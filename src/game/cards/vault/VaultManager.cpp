@@ -5,6 +5,7 @@
 #include "game/cards/vault/VaultCollectionSO.h"
 #include "game/cards/vault/VaultConsts.h"
 #include "game/cards/vault/VaultHelper.h"
+#include "game/cards/vault/VaultUI.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
@@ -15,15 +16,6 @@
 namespace Tovak {
 
 REGISTER_CLASS(VaultManager);
-
-namespace {
-
-void LogVaultBQ(std::string_view eventName, const Platform::EventParameters& parameters) {
-    if (ABTestManager::IS_VAULT_AB_T1 && TovakSDK::Stats)
-        TovakSDK::Stats->LogBQEvent(eventName, parameters);
-}
-
-} // namespace
 
 // The manager's colours, for those who ask without a manager or while it is still starting.
 struct VaultManager::SharedColors : System {
@@ -65,6 +57,7 @@ bool VaultManager::Roll(VaultItem item) {
 
 void VaultManager::Describe(Fields& fields) {
     fields.Required("m_VaultCollection", m_VaultCollection);
+    fields.Required("m_VaultUI", m_VaultUI);
     fields("m_BoostColor", m_BoostColor);
     fields("m_CommonColor", m_CommonColor);
     fields("m_RareColor", m_RareColor);
@@ -77,8 +70,8 @@ void VaultManager::Init() {
         {VaultRarity::Common, m_CommonColor}, {VaultRarity::Rare, m_RareColor}, {VaultRarity::Epic, m_EpicColor}};
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY);
     m_VaultCollection->Initialize();
-    // TODO(VaultUI): m_VaultUI->Init(this)
     InitializeItemData();
+    m_VaultUI->Initialize(this);
 }
 
 // Leaves the record with exactly the cards of the collection.
@@ -225,6 +218,11 @@ Color VaultManager::GetRarityColor(VaultRarity rarity) {
 
 void VaultManager::Announce(TovakEvent event, VaultItem item) const {
     TovakSDK::Events->TriggerEvent(event, VaultItemEventData(item, GetItemDetails(item)));
+}
+
+void VaultManager::LogVaultBQ(std::string_view eventName, const Platform::EventParameters& parameters) {
+    if (ABTestManager::IS_VAULT_AB_T1 && TovakSDK::Stats)
+        TovakSDK::Stats->LogBQEvent(eventName, parameters);
 }
 
 void VaultManager::SavePayload() const {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/data/OrderedMap.h"
-#include "engine/data/OrderedSet.h"
 #include "game/cards/vault/VaultItemDetails.h"
 #include "game/sdk/core/ITovakManager.h"
+#include "platform/services/Analytics.h"
 
 namespace Tovak {
 
 class VaultCollectionSO;
+class VaultUI;
 
 // Counters of a chance card's coming rolls. The roll that finds one at 1 succeeds.
 struct ChanceRigData {
@@ -63,6 +64,30 @@ public:
     bool IsItemReadyForUpgrade(VaultItem item) const { return m_ReadyForUpgradeSet.Contains(item); }
     int GetReadyForUpgradeCount() const { return m_ReadyForUpgradeSet.Count(); }
 
+    // A pull, which the caller has charged for: grants its cards, counts them and reveals them.
+    bool CanDraw() const;
+    std::vector<VaultItem> DrawAndReveal(int count);
+
+    // The steps of a pull on their own. Drawing is at random and changes nothing; each copy granted is one fragment.
+    std::vector<VaultItem> Draw(int count) const;
+    void GrantCards(std::span<const VaultItem> items);
+    void ShowReveal(std::span<const VaultItem> items) const;
+
+    // Leads to the fast-lane offer, once a run and from the second pull on.
+    void TryPlayFastLaneUpsell();
+
+    // What random draws avoid: cards at their highest level, those that the royal offer makes useless, and both.
+    VaultItemSet GetMaxedItems() const;
+    static VaultItemSet GetRoyalExclusions();
+    VaultItemSet GetDrawExclusions() const;
+
+    // The offers grant and reveal so many cards of each rarity, whatever the exclusions: out of all cards, those of the
+    // era, or a pool. A rarity without candidates falls back to all of its cards.
+    std::vector<VaultItem> GrantFastLaneLadder(int common, int rare, int epic);
+    std::vector<VaultItem> GrantFastLaneLadderEraGated(int common, int rare, int epic);
+    std::vector<VaultItem> GrantFastLaneLadderFromPool(int common, int rare, int epic, std::span<const VaultItem> pool);
+    std::vector<VaultItem> DrawByRarity(VaultRarity rarity, int count) const;
+
     // Cards from offers are no draws.
     bool HasDrawnBefore() const { return m_Payload.TotalDraws > 0; }
     static int CurrentEra();
@@ -73,7 +98,7 @@ public:
     static Color GetRarityColor(VaultRarity rarity);
 
     Ref<VaultCollectionSO> Collection() const { return m_VaultCollection; }
-    // TODO(VaultUI): m_VaultUI as UI(), and the draws, which count TotalDraws and TotalPulls
+    Ref<VaultUI> UI() const { return m_VaultUI; }
 
 private:
     struct Payload {
@@ -96,15 +121,26 @@ private:
     bool ConsumeRiggedRoll(VaultItem item);
     void Announce(TovakEvent event, VaultItem item) const;
     void SavePayload() const;
+    static void LogVaultBQ(std::string_view eventName, const Platform::EventParameters& parameters);
+
+    std::vector<VaultItem> DrawCounted(int count);
+    void LogCardDrops(std::span<const VaultItem> drawn, int count, bool isFirstFree, VaultItemSet known) const;
+    std::vector<Ref<VaultItemSO>> EraGatedCandidates(VaultRarity rarity, int era) const;
+    std::vector<Ref<VaultItemSO>> PoolCandidates(VaultRarity rarity, std::span<const VaultItem> pool) const;
+    std::vector<VaultItem> DrawByRarityFrom(std::vector<Ref<VaultItemSO>> candidates, int count,
+                                            VaultRarity fallbackRarity) const;
+    std::vector<VaultItem> GrantAndReveal(std::vector<VaultItem> drawn);
 
     Ref<VaultCollectionSO> m_VaultCollection;
+    Ref<VaultUI> m_VaultUI;
     Color m_BoostColor = k_BoostColor;
     Color m_CommonColor = k_CommonColor;
     Color m_RareColor = k_RareColor;
     Color m_EpicColor = k_EpicColor;
 
     Payload m_Payload;
-    OrderedSet<VaultItem> m_ReadyForUpgradeSet;
+    VaultItemSet m_ReadyForUpgradeSet;
+    bool m_FastLaneUpsellShownThisSession = false;
 };
 
 } // namespace Tovak

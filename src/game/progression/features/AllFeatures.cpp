@@ -1,6 +1,7 @@
 #include "game/progression/features/AllFeatures.h"
 
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/VaultUI.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -112,7 +113,7 @@ void VaultEraStartFeature::OnSilentEnable() {
 void VaultFeature::Enable(Manner) {
     if (!ABTestManager::IS_VAULT_AB_T1)
         return;
-    // TODO(VaultIngressUI): ShowIngress(), if the vault, its UI and that button all exist
+    TovakSDK::Vault->UI()->ShowIngress();
     TovakSDK::Features->ManualUnlock(FeatureID::VaultFastLane, false);
     if (TovakSDK::Vault && !TovakSDK::Vault->HasDrawnBefore())
         TovakSDK::Tutorial->PlayTutorial(Tutorial::VaultOnboardingTutorial);

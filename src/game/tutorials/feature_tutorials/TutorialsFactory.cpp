@@ -1,5 +1,7 @@
 #include "game/tutorials/feature_tutorials/TutorialsFactory.h"
 
+#include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/VaultUI.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
@@ -38,10 +40,6 @@ void ShowInvestment() {
 void OfferStarterBundle() {
     TovakSDK::Features->ManualUnlock(FeatureID::StarterBundle, false);
     // TODO(StarterBundle): ShowOfferPopupOncePerSession, with no callback
-}
-
-void ShowVaultIngress() {
-    // TODO(VaultIngressUI): ShowIngress(), if the vault, its UI and the ingress exist
 }
 
 void OfferFastLane() {
@@ -171,7 +169,7 @@ void VaultOnboardingTutorial(Script& script) {
         .WaitForClosed({Singular, Missions, Gacha, GachaReward, SagaMap, IAP})
         .Narrate({"A hidden Vault has appeared! The cards inside give permanent boosts to your railway — and they stay "
                   "with you across every era. Tap to open it!"})
-        .ExecuteInline([] { ShowVaultIngress(); })
+        .ExecuteInline([] { TovakSDK::Vault->UI()->ShowIngress(); })
         .WaitFor(k_ShortBeat)
         .FocusAndHighlight(SceneRegistry_VaultIngressBtn)
         .WaitForOpen(Vault)

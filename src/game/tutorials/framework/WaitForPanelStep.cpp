@@ -4,6 +4,10 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/GachaRewardsUI.h"
 #include "game/cards/gacha/GachaUI.h"
+#include "game/cards/vault/VaultItemPopupUI.h"
+#include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/VaultPanelUI.h"
+#include "game/cards/vault/VaultUI.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionUIManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -14,53 +18,42 @@ namespace Tovak {
 
 namespace {
 
-// Only the vault's panels can be missing.
-enum class PanelState { Closed, Open, Missing };
-
-PanelState OpenIf(bool isOpen) {
-    return isOpen ? PanelState::Open : PanelState::Closed;
-}
-
 struct PanelWatch {
-    PanelState (*State)();
+    bool (*IsOpen)();
 
     // They only prompt a look at the state.
     std::vector<TovakEvent> Events;
-
-    bool IsOverWhenMissing = false;
 };
 
 PanelWatch WatchOf(TutorialPanel panel) {
     using Event = TovakEvent;
     switch (panel) {
     case TutorialPanel::Singular:
-        return {[] { return OpenIf(TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular)); },
+        return {[] { return TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular); },
                 {Event::SingularPanel::Open, Event::SingularPanel::Close}};
     case TutorialPanel::Missions:
-        return {[] { return OpenIf(TovakSDK::Missions->UI()->IsPanelUIOpen()); },
+        return {[] { return TovakSDK::Missions->UI()->IsPanelUIOpen(); },
                 {Event::Mission::PopupOpen, Event::Mission::PopupClosed}};
     case TutorialPanel::Gacha:
-        return {[] { return OpenIf(TovakSDK::Gacha->UI()->CardsPanelUI()->IsOpen()); },
+        return {[] { return TovakSDK::Gacha->UI()->CardsPanelUI()->IsOpen(); },
                 {Event::Gacha::PanelUIOpen, Event::Gacha::PanelUIClosed}};
     case TutorialPanel::GachaReward:
-        return {[] { return OpenIf(TovakSDK::Gacha->UI()->RewardsUI()->IsOpen()); },
+        return {[] { return TovakSDK::Gacha->UI()->RewardsUI()->IsOpen(); },
                 {Event::Gacha::RewardUIPanelOpen, Event::Gacha::RewardUIPanelClosed}};
     case TutorialPanel::IAP:
-        // TODO(IAPUI): OpenIf it IsPanelOpen
-        return {[] { return PanelState::Closed; }, {Event::IAP::UIPanelOpen, Event::IAP::UIPanelClosed}};
+        // TODO(IAPUI): whether it IsPanelOpen
+        return {[] { return false; }, {Event::IAP::UIPanelOpen, Event::IAP::UIPanelClosed}};
     case TutorialPanel::SagaMap:
-        // TODO(SagaMapUIV2): OpenIf it IsOpen
-        return {[] { return PanelState::Closed; }, {Event::SagaMapV2::PanelOpen, Event::SagaMapV2::PanelClosed}};
+        // TODO(SagaMapUIV2): whether it IsOpen
+        return {[] { return false; }, {Event::SagaMapV2::PanelOpen, Event::SagaMapV2::PanelClosed}};
     case TutorialPanel::Vault:
-        // TODO(VaultPanelUI): OpenIf it IsOpen; Missing without the vault, its UI or this panel
-        return {[] { return PanelState::Missing; }, {Event::Vault::PanelUIOpen, Event::Vault::PanelUIClosed}};
+        return {[] { return TovakSDK::Vault->UI()->GetVaultPanel()->IsOpen(); },
+                {Event::Vault::PanelUIOpen, Event::Vault::PanelUIClosed}};
     case TutorialPanel::VaultPopup:
-        // TODO(VaultItemPopupUI): OpenIf it IsOpen; Missing without the vault, its UI or this popup
-        return {
-            [] { return PanelState::Missing; }, {Event::Vault::ItemPopupUIOpen, Event::Vault::ItemPopupUIClosed}, true};
+        return {[] { return TovakSDK::Vault->UI()->GetItemPopup()->IsOpen(); },
+                {Event::Vault::ItemPopupUIOpen, Event::Vault::ItemPopupUIClosed}};
     case TutorialPanel::VaultReveal:
-        // TODO(VaultUnlockUI): OpenIf it is showing; Missing without the vault, its UI or this reveal
-        return {[] { return PanelState::Missing; }, {Event::Vault::RevealClosed}, true};
+        return {[] { return TovakSDK::Vault->UI()->UnlockUI()->IsShowing(); }, {Event::Vault::RevealClosed}};
     }
     throw std::invalid_argument("no such tutorial panel");
 }
@@ -83,9 +76,7 @@ void WaitForPanelStep::OnEvent(TovakEvent event, const IEventData& data) {
 }
 
 bool WaitForPanelStep::CheckExitCondition() const {
-    const PanelWatch watch = WatchOf(m_Panel);
-    const PanelState state = watch.State();
-    return state == PanelState::Missing ? watch.IsOverWhenMissing : state == OpenIf(m_WaitForActive);
+    return WatchOf(m_Panel).IsOpen() == m_WaitForActive;
 }
 
 } // namespace Tovak
