@@ -156,6 +156,14 @@ TEST_F(VaultScreens, TheGridPutsRarityBeforeLevel) {
     EXPECT_EQ(Text(*Part<VaultItemSliderUI>(Panel(), "Fragments"), "Label"), "5/5");
 }
 
+TEST_F(VaultScreens, TheOpenGridMarksACardAsItBecomesReady) {
+    Own(Common_OfflineIncome, 1, 4);
+    UI().ShowVaultPanel();
+    EXPECT_FALSE(Part<Component>(Panel(), "Ready")->Object().IsActive());
+    Own(Common_OfflineIncome, 1, 1);
+    EXPECT_TRUE(Part<Component>(Panel(), "Ready")->Object().IsActive());
+}
+
 TEST_F(VaultScreens, ThePopupUpgradesAsFarAsFragmentsAndLevelsGo) {
     Own(Common_OfflineIncome, 1, 7);
     UI().ShowItemPopup(Common_OfflineIncome);

@@ -46,8 +46,8 @@ void VaultPanelUI::Initialize(Ref<VaultManager> manager) {
     m_VaultManager = manager;
     m_GemCounter->OnAwake();
     m_CloseButton->OnClick.Connect(this, &VaultPanelUI::Hide);
-    TovakSDK::Events->AddListener(
-        this, {Vault::ItemUnlocked, Vault::ItemUpgraded, Vault::ItemAcquired, Vault::ItemFragmentsAdded});
+    TovakSDK::Events->AddListener(this, {Vault::ItemUnlocked, Vault::ItemUpgraded, Vault::ItemAcquired,
+                                         Vault::ItemFragmentsAdded, Vault::ItemReadyForUpgrade});
 }
 
 bool VaultPanelUI::IsOpen() const {
