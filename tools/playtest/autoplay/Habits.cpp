@@ -14,6 +14,7 @@
 #include "game/cards/vault/VaultUI.h"
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
+#include "game/production/warehouses/IWarehouseZone.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/town/stations/Unlocker.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
@@ -287,6 +288,26 @@ bool HarvestFields(Player& player) {
     return player.TendEach<GoodsZoneV2>(NeedsAHand, [&](GoodsZoneV2& field) { return Harvest(player, field); });
 }
 
+bool IsTruckDue(Player& player, const IWarehouseZone& warehouse) {
+    ZoneUpgradeHandler& levels = *warehouse.ZoneUpgradeHandler;
+    return warehouse.IsUnlocked() && !levels.IsAtMaxLevel(UpgradeProperty::Capacity) &&
+           levels.CostForNextUpgrade(UpgradeProperty::Capacity) <= UpgradeBudget(player);
+}
+
+bool BuyTruck(Player& player, const IWarehouseZone& warehouse) {
+    if (!player.TapInWorld(warehouse.GetZonePointerTM()->Position()))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    const bool isBought = player.TapIfThere("UpgradeButton");
+    CloseFrontPanel(player);
+    return Rewarded(player, isBought);
+}
+
+bool BuyTrucks(Player& player) {
+    return player.TendEach<IWarehouseZone>([&](IWarehouseZone& warehouse) { return IsTruckDue(player, warehouse); },
+                                           [&](IWarehouseZone& warehouse) { return BuyTruck(player, warehouse); });
+}
+
 } // namespace
 
 std::span<const Habit> Reflexes() {
@@ -295,9 +316,9 @@ std::span<const Habit> Reflexes() {
 }
 
 std::span<const Habit> AllHabits() {
-    static constexpr Habit k_Habits[] = {WatchVaultReveal, CloseWhatIsInTheWay, CollectIncome,     HarvestFields,
-                                         ClaimMissions,    UnlockZones,         BuildZones,        BuildStations,
-                                         BuyOffers,        UpgradeCards,        UpgradeVaultCards, UpgradeZones};
+    static constexpr Habit k_Habits[] = {
+        WatchVaultReveal, CloseWhatIsInTheWay, CollectIncome, HarvestFields,     ClaimMissions, UnlockZones, BuildZones,
+        BuildStations,    BuyOffers,           UpgradeCards,  UpgradeVaultCards, BuyTrucks,     UpgradeZones};
     return k_Habits;
 }
 

@@ -37,6 +37,8 @@ public:
     double GetIncome(UpgradeProperty upgradeProperty) const;
     double GetInfoValue() const { return 1; }
 
+    Ref<GameObject> GetZonePointerTM() const { return m_ZonePointerTM; }
+
     // Opening and closing its panel.
     void OnSelect(Action onSelectionDone) override;
     void ForceDeselect() override;

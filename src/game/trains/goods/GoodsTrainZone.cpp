@@ -3,6 +3,7 @@
 #include "engine/data/Format.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/production/items/ProceduralStockSystem.h"
+#include "game/production/trucks/DeliveryZoneHelper.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
@@ -28,6 +29,7 @@ void GoodsTrainZone::Describe(Fields& fields) {
     fields("m_GoodsZone", m_GoodsZone);
     fields("m_ZoneCapacityForMilestones", m_ZoneCapacityForMilestones);
     fields("m_Stock", m_Stock);
+    fields("m_DeliveryZoneHelper", m_DeliveryZoneHelper);
     fields.Required("m_Resource", m_Resource);
     fields("PayloadKey", PayloadKey);
 }
@@ -36,6 +38,8 @@ void GoodsTrainZone::OnInitialize() {
     TrainStationZone::OnInitialize();
     m_TotalZoneCapacity =
         CapacityAt(ZoneUpgradeHandler->MilestonesAchievedFor(UpgradeProperty::Income), "milestone").value_or(1);
+    if (m_DeliveryZoneHelper)
+        m_DeliveryZoneHelper->Initialize(this);
     if (m_GoodsZone)
         m_GoodsZone->Initialize(this);
     CreateFieldTimer();
@@ -101,6 +105,18 @@ Ref<Item> GoodsTrainZone::TryGetItem(Item::Type) {
 
 int GoodsTrainZone::TotalCapacityFor(Item::Type) const {
     return m_Stock->TotalCapacity();
+}
+
+bool GoodsTrainZone::IsZoneFullForItem(Item::Type itemType) const {
+    return m_DeliveryZoneHelper->IsZoneFull(itemType);
+}
+
+void GoodsTrainZone::OnItemCollectionStart(Ref<ITransportVehicle> vehicle) {
+    m_DeliveryZoneHelper->OnItemCollectionStart(vehicle);
+}
+
+void GoodsTrainZone::OnItemCollectionEnd(Ref<ITransportVehicle>) {
+    m_DeliveryZoneHelper->OnItemCollectionEnd();
 }
 
 } // namespace Tovak

@@ -6,7 +6,9 @@
 
 namespace Tovak {
 
+class DeliveryZoneHelper;
 class GoodsZoneV2;
+class ITransportVehicle;
 class ProceduralStockSystem;
 
 // A zone that says how much its field may store.
@@ -30,8 +32,9 @@ public:
     virtual Ref<Item> TryGetItem(Item::Type itemType) = 0;
     virtual int TotalCapacityFor(Item::Type itemType) const = 0;
 
-    // TODO(DeliveryZoneHelper): IsZoneFullForItem, OnItemCollectionStart and OnItemCollectionEnd, which GoodsTrainZone
-    // forwards to an optional m_DeliveryZoneHelper that it initialises before its goods zone
+    virtual bool IsZoneFullForItem(Item::Type itemType) const = 0;
+    virtual void OnItemCollectionStart(Ref<ITransportVehicle> vehicle) = 0;
+    virtual void OnItemCollectionEnd(Ref<ITransportVehicle> vehicle) = 0;
 };
 
 // The platforms of a goods service. It owns the goods zone that supplies them, whose warehouse grows with this zone's
@@ -58,6 +61,11 @@ public:
     int TotalCapacityFor(Item::Type itemType) const override;
     void RequestItemsTest(int amount) { OnOrderPlaced(amount); }
 
+    // Unloading a truck into that pile. These throw for a zone without a DeliveryZoneHelper.
+    bool IsZoneFullForItem(Item::Type itemType) const override;
+    void OnItemCollectionStart(Ref<ITransportVehicle> vehicle) override;
+    void OnItemCollectionEnd(Ref<ITransportVehicle> vehicle) override;
+
 protected:
     void OnInitialize() override;
     void OnUnlock() override;
@@ -79,6 +87,7 @@ private:
     Ref<GoodsZoneV2> m_GoodsZone;
     std::vector<int> m_ZoneCapacityForMilestones;
     Ref<ProceduralStockSystem> m_Stock;
+    Ref<DeliveryZoneHelper> m_DeliveryZoneHelper;
     Bindings::Currency m_Resource = Bindings::Currency::Wheat;
     std::string PayloadKey = "TownFieldStation_Key";
 
