@@ -5,6 +5,8 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenEffect.h"
+#include "engine/render/ScreenEffectPass.h"
 #include "engine/render/UiRenderer.h"
 
 namespace Engine {
@@ -56,6 +58,17 @@ struct Renderer::Device {
     SceneRenderer Scene;
     UiRenderer Ui;
     std::optional<Targets> Pictures;
+    std::optional<ScreenEffectPass> EffectPass;
+
+    // From the samples to the frame, through the camera's effect if it has one.
+    void Resolve(const Camera& camera) {
+        const Ref<ScreenEffect> effect = camera.GetComponent<ScreenEffect>();
+        if (!effect || !effect->IsEnabled())
+            return Gl::Blit(Pictures->Sampled.Id(), Pictures->Frame.Id(), Pictures->Size, GL_COLOR_BUFFER_BIT);
+        if (!EffectPass || !EffectPass->Fits(effect->Shader(), Pictures->Size))
+            EffectPass.emplace(effect->Shader(), Pictures->Size);
+        EffectPass->Draw(Pictures->Sampled, Pictures->Frame);
+    }
 };
 
 Renderer::Renderer() = default;
@@ -78,7 +91,7 @@ void Renderer::DrawFrame() {
         viewProjection = camera->ViewProjection();
         Clear(targets.Sampled);
         m_Stats = m_Device->Scene.Draw(*camera, ShownTo(*camera), m_Sources, targets.Sampled);
-        Gl::Blit(targets.Sampled.Id(), targets.Frame.Id(), size, GL_COLOR_BUFFER_BIT);
+        m_Device->Resolve(*camera);
     } else {
         Clear(targets.Frame);
     }

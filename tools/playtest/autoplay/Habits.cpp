@@ -15,6 +15,7 @@
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/production/warehouses/IWarehouseZone.h"
+#include "game/progression/offline/OfflineRewardsUIManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/town/stations/Unlocker.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
@@ -115,6 +116,12 @@ bool FollowTheHand(Player& player) {
 bool CloseWhatIsInTheWay(Player& player) {
     const bool isCovered = Input::Get().IsOverUi(Screen::Get().Size() * Vec2(0.5f, 0.25f));
     return isCovered && CloseFrontPanel(player);
+}
+
+// The single amount: the player watches no videos, and so lets the investor and the boosts pass too.
+bool ClaimOfflineEarnings(Player& player) {
+    return player.TendEach<OfflineRewardsUIManager>(
+        IsShown, [&](OfflineRewardsUIManager&) { return Rewarded(player, player.TapIfThere("OfflineClaim")); });
 }
 
 bool CollectIncome(Player& player) {
@@ -319,6 +326,8 @@ std::span<const Habit> AllHabits() {
     static constexpr Habit k_Habits[] = {
         WatchVaultReveal, CloseWhatIsInTheWay, CollectIncome, HarvestFields,     ClaimMissions, UnlockZones, BuildZones,
         BuildStations,    BuyOffers,           UpgradeCards,  UpgradeVaultCards, BuyTrucks,     UpgradeZones};
+        ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields, ClaimMissions,
+        UnlockZones,          BuildZones,          BuildStations, BuyOffers,     UpgradeZones};
     return k_Habits;
 }
 
