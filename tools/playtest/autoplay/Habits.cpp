@@ -324,10 +324,8 @@ std::span<const Habit> Reflexes() {
 
 std::span<const Habit> AllHabits() {
     static constexpr Habit k_Habits[] = {
-        WatchVaultReveal, CloseWhatIsInTheWay, CollectIncome, HarvestFields,     ClaimMissions, UnlockZones, BuildZones,
+        WatchVaultReveal, ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields,     ClaimMissions, UnlockZones, BuildZones,
         BuildStations,    BuyOffers,           UpgradeCards,  UpgradeVaultCards, BuyTrucks,     UpgradeZones};
-        ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields, ClaimMissions,
-        UnlockZones,          BuildZones,          BuildStations, BuyOffers,     UpgradeZones};
     return k_Habits;
 }
 
