@@ -324,8 +324,9 @@ std::span<const Habit> Reflexes() {
 
 std::span<const Habit> AllHabits() {
     static constexpr Habit k_Habits[] = {
-        WatchVaultReveal, ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields,     ClaimMissions, UnlockZones, BuildZones,
-        BuildStations,    BuyOffers,           UpgradeCards,  UpgradeVaultCards, BuyTrucks,     UpgradeZones};
+        WatchVaultReveal, ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields,
+        ClaimMissions,    UnlockZones,          BuildZones,          BuildStations, BuyOffers,
+        UpgradeCards,     UpgradeVaultCards,    BuyTrucks,           UpgradeZones};
     return k_Habits;
 }
 
