@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/town/stations/IStation.h"
+#include "game/trains/goods/GoodsTrainZone.h"
 #include "game/ui/panels/UIPanelManager.h"
 
 namespace Tovak {
@@ -15,8 +17,12 @@ void OneActionButtonStepConfig::Describe(Fields& fields) {
 
 void OneActionButtonStep::Prepare() {
     // TODO(OneActionButtonPanelUI): for PanelButton, m_HandTarget = the panel's GetActionButtonTM
-    // TODO(GoodsTrainZone): for OpenPoint, if StationOf(stationID)->AssociatedZone is one, m_Space = World and
-    // m_HandTarget = its GetResourceZoneTarget
+    if (m_Config.oneActionButtonOBType != OneActionButtonOBType::OpenPoint)
+        return;
+    if (const Ref<GoodsTrainZone> zone = StationOf(m_Config.stationID)->AssociatedZone.As<GoodsTrainZone>()) {
+        m_Space = UISpace::World;
+        m_HandTarget = zone->GetResourceZoneTarget();
+    }
 }
 
 bool OneActionButtonStep::IsComplete() {
