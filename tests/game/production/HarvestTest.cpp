@@ -52,26 +52,26 @@ TEST_P(EveryProduce, GoesFromTheFieldToTheWarehouseRoundAfterRound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Goods, EveryProduce,
-    testing::ValuesIn(std::vector<Produce>{{Kind::Wheat, Kind::WheatCollectable},
-                                           {Kind::Fish, Kind::Fish, 5},
-                                           {Kind::Shrimp, Kind::Shrimp, 5},
-                                           {Kind::Coal, Kind::Coal},
-                                           {Kind::Iron, Kind::Iron},
-                                           {Kind::Watermelon, Kind::WatermelonCollectable},
-                                           {Kind::Cotton, Kind::CottonCollectable},
-                                           {Kind::Orange, Kind::Orange, 12, k_Orchard},
-                                           {Kind::Oats, Kind::OatsPacket},
-                                           {Kind::Strawberry, Kind::StrawberryCollectable},
-                                           {Kind::WeedCrop, Kind::WeedCollectible},
-                                           {Kind::CarScrapProduced, Kind::CarScrapCollectible},
-                                           {Kind::OilProduced, Kind::OilCollectible},
-                                           {Kind::WoodProduced, Kind::WoodCollectible},
-                                           {Kind::ComputerProduced, Kind::ComputerCollectible},
-                                           {Kind::CellphoneProduced, Kind::CellphoneCollectible},
-                                           {Kind::TreeProduced, Kind::TreeCollectible, 72, k_Sawmill}}),
-    [](const auto& test) { return std::string(EnumName(test.param.Grown)); });
+INSTANTIATE_TEST_SUITE_P(Goods, EveryProduce,
+                         testing::ValuesIn(std::vector<Produce>{
+                             {Kind::Wheat, Kind::WheatCollectable},
+                             {Kind::Fish, Kind::Fish, 5},
+                             {Kind::Shrimp, Kind::Shrimp, 5},
+                             {Kind::Coal, Kind::Coal},
+                             {Kind::Iron, Kind::Iron},
+                             {Kind::Watermelon, Kind::WatermelonCollectable},
+                             {Kind::Cotton, Kind::CottonCollectable},
+                             {Kind::Orange, Kind::Orange, 12, k_Orchard},
+                             {Kind::Oats, Kind::OatsPacket},
+                             {Kind::Strawberry, Kind::StrawberryCollectable},
+                             {Kind::WeedCrop, Kind::WeedCollectible},
+                             {Kind::CarScrapProduced, Kind::CarScrapCollectible},
+                             {Kind::OilProduced, Kind::OilCollectible},
+                             {Kind::WoodProduced, Kind::WoodCollectible},
+                             {Kind::ComputerProduced, Kind::ComputerCollectible},
+                             {Kind::CellphoneProduced, Kind::CellphoneCollectible},
+                             {Kind::TreeProduced, Kind::TreeCollectible, 72, k_Sawmill}}),
+                         [](const auto& test) { return std::string(EnumName(test.param.Grown)); });
 
 using Harvesting = FieldTest;
 
@@ -139,8 +139,9 @@ TEST_F(Harvesting, ACountedHarvestFillsTheCounterAndLeavesItAsItems) {
     Build({.Produce = Kind::Watermelon,
            .Components = "GoodsZoneV2: {m_DefaultGrowthTime: 200}",
            .Overrides = k_Counted,
-           .Economy = "IsPartOf3VectorSystem: true\n        UpgradePropertiesDict: "
-                      "{Quantity: {MaxLevel: 5, MultiplierConfig: None, ValueGrowthCurve: Linear, StartingValue: 25}}"});
+           .Economy =
+               "IsPartOf3VectorSystem: true\n        UpgradePropertiesDict: "
+               "{Quantity: {MaxLevel: 5, MultiplierConfig: None, ValueGrowthCurve: Linear, StartingValue: 25}}"});
     ASSERT_TRUE(Harvest());
     EXPECT_EQ(Stored(), 25);
     EXPECT_EQ(Field->RemainingTime(), 200);
@@ -153,7 +154,8 @@ TEST_F(Harvesting, ACountedHarvestFillsTheCounterAndLeavesItAsItems) {
 
 TEST_F(Harvesting, TheFirstLinesMilestonesRaiseTheYieldOfOre) {
     Build({.Produce = Kind::Coal, .Overrides = "Collector: {components: {GoodsCollector: {m_Level2Onwards: true}}}"});
-    ZoneUpgradeHandler& levels = *TownTrainSystem::Current()->GetStationZoneFor(ServiceType::Service_Goods_1)->ZoneUpgradeHandler;
+    ZoneUpgradeHandler& levels =
+        *TownTrainSystem::Current()->GetStationZoneFor(ServiceType::Service_Goods_1)->ZoneUpgradeHandler;
     TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 1e9);
     levels.Unlock();
     while (levels.MilestonesAchievedFor(UpgradeProperty::Income) < 1)

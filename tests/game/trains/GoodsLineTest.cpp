@@ -2,6 +2,7 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
+#include "game/town/TestZone.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/goods/GoodsTrainV2.h"
@@ -11,8 +12,6 @@
 #include "playtest/autoplay/AutoPlayer.h"
 #include "support/GameTest.h"
 #include "support/PlayedGame.h"
-
-#include "game/town/TestZone.h"
 
 namespace Testing {
 namespace {
