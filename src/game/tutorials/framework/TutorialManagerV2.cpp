@@ -3,7 +3,6 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
-#include "game/sdk/scenes/ScreenManager.h"
 #include "game/services/online/CloudDBManager.h"
 #include "game/tutorials/feature_tutorials/TutorialsFactory.h"
 #include "game/tutorials/framework/TutorialContext.h"
@@ -28,7 +27,6 @@ void TutorialManagerV2::Init() {
 
 void TutorialManagerV2::PostInit() {
     TovakSDK::DB->OnBeforeWipe.Connect(this, &TutorialManagerV2::AbandonAll);
-    TovakSDK::ScreenManager->OnBeforeSwitchScene.Connect(this, &TutorialManagerV2::AbandonAll);
 }
 
 void TutorialManagerV2::PlayTutorial(Tutorial tutorial) {

@@ -7,7 +7,7 @@
 namespace Tovak {
 
 // Plays the tutorials of the features, and remembers which are finished in this era. Several can run side by side, and
-// those that are unfinished when their town is left are dropped.
+// those that are unfinished at era travel are dropped.
 //
 //     TovakSDK::Tutorial->PlayTutorial(Tutorial::MissionTutorial);
 class TutorialManagerV2 : public Component, public ITovakManager, public IEventsListener {

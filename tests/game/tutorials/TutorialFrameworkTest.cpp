@@ -1,0 +1,217 @@
+#include "FeatureTutorialTest.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/cards/gacha/GachaManager.h"
+#include "game/sdk/DBManager.h"
+#include "game/town/TestZone.h"
+#include "game/tutorials/SceneRegistry.h"
+#include "game/tutorials/feature_tutorials/TutorialSequenceExtensions.h"
+
+using namespace Tovak;
+using testing::ElementsAre;
+
+namespace {
+
+class Completions : public Testing::Heard<TutorialCompleteEventData> {
+public:
+    Completions() : Heard(TovakEvent::Tutorial::Complete) {}
+
+    std::vector<Tutorial> Tutorials() const {
+        std::vector<Tutorial> tutorials;
+        std::ranges::transform(*this, std::back_inserter(tutorials), &TutorialCompleteEventData::Tutorial);
+        return tutorials;
+    }
+};
+
+class TutorialRecordTest : public Testing::FeatureTutorialTest {
+protected:
+    // One that ends by itself in a second and a half, and one that waits for the player.
+    static constexpr Tutorial k_Brief = Tutorial::ProfitBtnHightlightTutorial;
+    static constexpr Tutorial k_Patient = Tutorial::ManagerAutomationTutorial;
+
+    TutorialRecordTest() { EnterTown(); }
+};
+
+TEST_F(TutorialRecordTest, OverlappingTutorialsEachCompleteTheirOwnAndNoneRunsTwice) {
+    const Completions completions;
+    Tutorials().PlayTutorial(k_Brief);
+    Tutorials().ForcePlayTutorial(k_Brief);
+    Tutorials().PlayTutorialWithoutPersistence(k_Brief);
+    Tutorials().PlayTutorial(k_Patient);
+    Game().Wait(3);
+    EXPECT_THAT(completions.Tutorials(), ElementsAre(k_Brief));
+    EXPECT_TRUE(Tutorials().IsTutorialCompleted(k_Brief));
+    EXPECT_FALSE(Tutorials().IsTutorialCompleted(k_Patient));
+    EXPECT_TRUE(Tutorials().IsTutorialRunning(k_Patient));
+}
+
+TEST_F(TutorialRecordTest, ACompletedTutorialIsKeptUntilTheEraEndsAndPlaysAgainOnlyByForce) {
+    Tutorials().PlayTutorial(Tutorial::None);
+    Tutorials().PlayTutorialWithoutPersistence(k_Brief);
+    Game().Wait(2);
+    EXPECT_FALSE(TovakSDK::DB->HasKey(TutorialManagerV2::DB_KEY));
+
+    Tutorials().PlayTutorial(k_Brief);
+    Game().Wait(2);
+    Game().Restart();
+    EnterTown();
+    Tutorials().PlayTutorial(k_Brief);
+    EXPECT_FALSE(Tutorials().IsTutorialRunning(k_Brief));
+    Tutorials().ForcePlayTutorial(k_Brief);
+    EXPECT_TRUE(Tutorials().IsTutorialRunning(k_Brief));
+
+    Raise(TovakEvent::GameLevel::Complete);
+    EXPECT_FALSE(Tutorials().IsTutorialCompleted(k_Brief));
+}
+
+TEST_F(TutorialRecordTest, TheWipeDropsWhatIsUnfinishedWithAllItsSteps) {
+    const int objects = Tutorials().Object().ChildCount();
+    Tutorials().PlayTutorial(k_Brief);
+    Tutorials().PlayTutorial(k_Patient);
+    TovakSDK::DB->DeleteDB();
+    Game().Wait(3);
+    EXPECT_FALSE(IsNarrating());
+    EXPECT_FALSE(Tutorials().IsTutorialCompleted(k_Brief));
+    EXPECT_FALSE(Tutorials().IsTutorialRunning(k_Patient));
+    EXPECT_EQ(Tutorials().Object().ChildCount(), objects);
+}
+
+// Two buttons of the test's own, and sequences written on the spot.
+class TutorialStepsTest : public Testing::FeatureTutorialTest {
+protected:
+    TutorialStepsTest() {
+        Options.ExtraFiles["test/buttons.yaml"] = R"(
+            template: ui/kit/screen
+            with: {order: 50}
+            children:
+              - {name: Left, rect: {size: [100, 40], pos: [-200, 0]}, button: {}}
+              - {name: Right, rect: {size: [100, 40], pos: [200, 0]}, button: {}})";
+        EnterTown();
+        Buttons = Instantiate(Engine::Decode<Ref<GameObject>>(Value("template:test/buttons")));
+        for (const char* name : {"Left", "Right"}) {
+            TovakSDK::SceneRegistry->Set(name, Buttons->Find(name)->GetComponent<Button>());
+            Buttons->Find(name)->GetComponent<Button>()->OnClick.Connect(Buttons, [=, this] { Clicks.push_back(name); });
+        }
+    }
+
+    static TutorialSequenceExtensions Script() { return TutorialSequenceExtensions(Tutorials().Context()); }
+    TutorialSequence& Start(TutorialSequenceExtensions& script) {
+        m_Sequences.emplace_back(script.Build())->StartSequence();
+        return *m_Sequences.back();
+    }
+
+    static Vec2 PointAt(float x) { return Screen::Get().Size() * 0.5f + Vec2(x, 0); }
+    void TapAt(float x) { Game().Tap(Screen::Get().ToPixel(PointAt(x))); }
+    static bool IsDark() { return Input::Get().IsOverUi(PointAt(0)); }
+
+    static constexpr std::string_view k_Left = "Left";
+    static constexpr std::string_view k_Right = "Right";
+
+    Ref<GameObject> Buttons;
+    std::vector<std::string> Clicks;
+
+private:
+    std::vector<std::unique_ptr<TutorialSequence>> m_Sequences;
+};
+
+TEST_F(TutorialStepsTest, TheHoleNarrowsOntoItsButtonAndOnlyAClickInItPressesAnything) {
+    const TutorialSequence& sequence = Start(Script().FocusAndHighlight(k_Left));
+    const Ref<Image> overlay = Tutorials().Object().Find("Focus/Overlay")->GetComponent<Image>();
+    EXPECT_EQ(Vec2(overlay->GetVector("_HoleSize")), Vec2(2120, 2060));
+    Game().Wait(0.6);
+    EXPECT_EQ(Vec2(overlay->GetVector("_HoleSize")), Vec2(120, 60));
+    EXPECT_EQ(Vec2(overlay->GetVector("_HoleCenter")), PointAt(-200));
+    EXPECT_EQ(Playtest::HintPixel(), Screen::Get().ToPixel(PointAt(-200)));
+
+    TapAt(200);
+    TapAt(-264);
+    EXPECT_TRUE(sequence.IsRunning());
+    TapAt(-256);
+    EXPECT_THAT(Clicks, ElementsAre("Left"));
+    EXPECT_FALSE(sequence.IsRunning());
+    EXPECT_FALSE(IsDark());
+}
+
+TEST_F(TutorialStepsTest, TwoSequencesTakeTurnsOnTheOverlay) {
+    const TutorialSequence& first = Start(Script().FocusAndHighlight(k_Left));
+    Start(Script().FocusAndHighlight(k_Right));
+    TapAt(-200);
+    TapAt(200);
+    EXPECT_TRUE(first.IsRunning());
+    EXPECT_TRUE(IsDark());
+    TapAt(-200);
+    EXPECT_THAT(Clicks, ElementsAre("Right", "Left"));
+    EXPECT_FALSE(IsDark());
+}
+
+TEST_F(TutorialStepsTest, NothingShowsWhileItsTargetIsHiddenOrCovered) {
+    Start(Script().FocusAndHighlight(k_Left).PointAtUpUntil(k_Right, {TovakEvent::Mission::Start}));
+    for (const float x : {-200.f, 200.f}) {
+        Buttons->GetComponent<Canvas>()->SetEnabled(false);
+        Game().Step();
+        EXPECT_FALSE(Hint());
+        EXPECT_FALSE(IsDark());
+
+        Buttons->GetComponent<Canvas>()->SetEnabled(true);
+        TovakSDK::Gacha->ShowUI();
+        Game().Wait(0.5);
+        EXPECT_FALSE(Hint());
+        Game().Tap("Close");
+        Game().Step();
+        ASSERT_TRUE(Hint());
+        EXPECT_EQ(Hint()->Point, PointAt(x));
+        TapAt(x);
+    }
+}
+
+TEST_F(TutorialStepsTest, AHandWaitsForAnEventThatComesAfterItsStart) {
+    const TutorialSequence& sequence = Start(Script().WaitFor(1).HoldAtUpUntil(k_Left, {TovakEvent::Mission::Start}));
+    Raise(TovakEvent::Mission::Start);
+    Game().Wait(2);
+    EXPECT_TRUE(Playtest::IsHintAHold());
+    Raise(TovakEvent::Mission::Start);
+    EXPECT_FALSE(sequence.IsRunning());
+    EXPECT_FALSE(Hint());
+}
+
+TEST_F(TutorialStepsTest, AFlashEndsAfterASecondAndPressesNothing) {
+    const TutorialSequence& sequence = Start(Script().FocusAndDefocus(k_Left));
+    TapAt(-200);
+    Game().Wait(0.7);
+    EXPECT_TRUE(IsDark());
+    Game().Wait(0.4);
+    EXPECT_FALSE(sequence.IsRunning());
+    EXPECT_FALSE(IsDark());
+    EXPECT_TRUE(Clicks.empty());
+}
+
+TEST_F(TutorialStepsTest, StepsWithNothingToDoAndCodeThatFailsAreOverAtOnce) {
+    Game().AllowError("Error executing inline code in tutorial step: derailed");
+    const Testing::ExpectedError error("derailed");
+    const Testing::Heard<TutorialCompleteEventData> steps(TovakEvent::Tutorial::StepComplete);
+    const TutorialSequence& sequence = Start(Script()
+                                                 .WaitForEvent({})
+                                                 .FocusAndHighlight(TovakConstants::SceneRegistry_AutomationRadioBtn)
+                                                 .FocusAndDefocus(TovakConstants::SceneRegistry_AutomationRadioBtn)
+                                                 .ExecuteInline([] { throw std::runtime_error("derailed"); }));
+    EXPECT_FALSE(sequence.IsRunning());
+    EXPECT_EQ(steps.size(), 4u);
+    EXPECT_FALSE(IsDark());
+}
+
+TEST_F(TutorialStepsTest, APanelWaitGoesByThePanelAndNotByItsEvents) {
+    const TutorialSequence& closed = Start(Script().WaitForClosed({TutorialPanel::Gacha}));
+    EXPECT_TRUE(closed.IsRunning());
+    Game().Step(2);
+    EXPECT_FALSE(closed.IsRunning());
+
+    const TutorialSequence& opened = Start(Script().WaitForOpen(TutorialPanel::Gacha));
+    Raise(TovakEvent::Gacha::PanelUIOpen);
+    EXPECT_TRUE(opened.IsRunning());
+    TovakSDK::Gacha->ShowUI();
+    EXPECT_FALSE(opened.IsRunning());
+}
+
+} // namespace
