@@ -8,6 +8,8 @@
 #include "game/tutorials/TovakConstants.h"
 #include "game/tutorials/feature_tutorials/TutorialSequenceExtensions.h"
 #include "game/ui/panels/UIPanelManager.h"
+#include "game/sdk/GameManager.h"
+#include "game/sdk/touch/TouchManager.h"
 
 namespace Tovak {
 
@@ -29,7 +31,9 @@ const std::vector<TutorialPanel> k_MissionsLast{Gacha, GachaReward, IAP, Mission
 
 // What tutorials do to the game
 
+// A zone that stayed selected would keep the camera, and swallow the next tap in the town.
 void HideZonePanel() {
+    GameManager::Instance()->GetManager<TouchManager>()->ClearActiveTouchReceiver();
     TovakSDK::UIPanel->HidePanel(UIPanelType::UpgradePanelSingular);
 }
 
