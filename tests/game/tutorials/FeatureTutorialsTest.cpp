@@ -1,9 +1,12 @@
-#include "FeatureTutorialTest.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/town/TestZone.h"
 #include "playtest/GrownTown.h"
 #include "playtest/autoplay/Player.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
+#include "game/tutorials/onboarding/NarrationManager.h"
+#include "playtest/autoplay/AutoPlayer.h"
 
 using namespace Tovak;
 
@@ -13,6 +16,14 @@ constexpr GachaCard k_FirstCard = GachaCard::Automator_Zone1;
 
 void Unlock(FeatureID feature) {
     TovakSDK::Features->ManualUnlock(feature, true);
+}
+
+void FulfilTheFirstMission() {
+    TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Coin, 100);
+    const Ref<IStationZone> zone = Scenes::Get().Find("/Yard/P1")->GetComponent<IStationZone>();
+    for (int level = 1; level < 5; ++level)
+        zone->ZoneUpgradeHandler->Upgrade(UpgradeProperty::Income);
+    Unlock(FeatureID::Missions);
 }
 
 void ReadyTheFirstCard() {
@@ -35,12 +46,16 @@ struct Lesson {
 };
 
 const Lesson k_Lessons[] = {
-    {Tutorial::MissionTutorial, [] { Unlock(FeatureID::Missions); }, &TovakEvent::Mission::Claimed},
+    {Tutorial::MissionTutorial, FulfilTheFirstMission, &TovakEvent::Mission::Claimed},
     {Tutorial::FreeProfitTutorial, [] { Unlock(FeatureID::ProfitBoost); }, &TovakEvent::StackedRV::Activated},
     {Tutorial::SpeedBoostTutorial, [] { Unlock(FeatureID::SpeedBoost); }, &TovakEvent::StackedRV::Activated},
     {Tutorial::GachaUpgradeTutorial, ReadyTheFirstCard, &TovakEvent::Gacha::CardUpgraded},
     {Tutorial::ManagerAutomationTutorial, UpgradeTheFirstCard, &TovakEvent::ZoneUpgrade::AutomationDisabled},
 };
+
+void PrintTo(const Lesson& lesson, std::ostream* out) {
+    *out << EnumName(lesson.Tutorial);
+}
 
 class Count : public Tracked, public IEventsListener {
 public:
@@ -53,6 +68,7 @@ public:
 class FeatureTutorialsTest : public testing::TestWithParam<Lesson> {
 protected:
     static constexpr double k_PatienceSeconds = 60;
+    static constexpr double k_IdleSeconds = 6;
 
     // A grown town in which this tutorial alone is playing.
     void Begin() {
@@ -73,7 +89,9 @@ protected:
 
     static bool IsRunning() { return TovakSDK::Tutorial->IsTutorialRunning(GetParam().Tutorial); }
 
-    // Gives how many steps are done, which may be a few more.
+    static bool IsAskedToAct() { return Playtest::HintPixel() || TovakSDK::Narration->IsNarrating(); }
+
+    // Does what is shown, and closes a panel in which nothing is. Gives how many steps are done, which may be a few more.
     int FollowSteps(int count) {
         const Count steps(TovakEvent::Tutorial::StepComplete);
         const double limit = m_Game->SecondsPlayed() + k_PatienceSeconds;
@@ -82,6 +100,8 @@ protected:
                 m_Game->Hold(*hint, Playtest::IsHintAHold() ? 1 : 0);
             else if (TovakSDK::Narration->IsNarrating())
                 m_Game->Tap(Vec2(270, 400));
+            else if (!m_Game->WaitUntil([&] { return steps.Times >= count || IsAskedToAct(); }, k_IdleSeconds))
+                CloseThePanel();
             m_Game->Wait(0.2);
         }
         return steps.Times;
@@ -126,7 +146,6 @@ TEST_P(FeatureTutorialsTest, ClosingThePanelAtAnyStepTrapsNobody) {
     InterruptAtEachStep([this] { CloseThePanel(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, FeatureTutorialsTest, testing::ValuesIn(k_Lessons),
-                         [](const auto& info) { return EnumName(info.param.Tutorial); });
+INSTANTIATE_TEST_SUITE_P(Lessons, FeatureTutorialsTest, testing::ValuesIn(k_Lessons), testing::PrintToStringParamName());
 
 } // namespace

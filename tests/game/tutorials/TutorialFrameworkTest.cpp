@@ -1,4 +1,5 @@
-#include "FeatureTutorialTest.h"
+#include "GuideTest.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,7 +26,15 @@ public:
     }
 };
 
-class TutorialRecordTest : public Testing::FeatureTutorialTest {
+// The first town, with the feature tutorials at hand.
+class TutorialFrameworkTest : public Testing::GuideTest {
+protected:
+    static TutorialManagerV2& Tutorials() { return *TovakSDK::Tutorial; }
+    static std::optional<TutorialHint> Hint() { return Tutorials().Context()->Hint(); }
+    static void Raise(TovakEvent event) { TovakSDK::Events->TriggerEvent(event); }
+};
+
+class TutorialRecordTest : public TutorialFrameworkTest {
 protected:
     // One that ends by itself in a second and a half, and one that waits for the player.
     static constexpr Tutorial k_Brief = Tutorial::ProfitBtnHightlightTutorial;
@@ -79,7 +88,7 @@ TEST_F(TutorialRecordTest, TheWipeDropsWhatIsUnfinishedWithAllItsSteps) {
 }
 
 // Two buttons of the test's own, and sequences written on the spot.
-class TutorialStepsTest : public Testing::FeatureTutorialTest {
+class TutorialStepsTest : public TutorialFrameworkTest {
 protected:
     TutorialStepsTest() {
         Options.ExtraFiles["test/buttons.yaml"] = R"(
