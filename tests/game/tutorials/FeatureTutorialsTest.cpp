@@ -1,12 +1,12 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/progression/features/FeatureUnlocker.h"
-#include "game/town/TestZone.h"
-#include "playtest/GrownTown.h"
-#include "playtest/autoplay/Player.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/town/TestZone.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/NarrationManager.h"
+#include "playtest/GrownTown.h"
 #include "playtest/autoplay/AutoPlayer.h"
+#include "playtest/autoplay/Player.h"
 
 using namespace Tovak;
 
@@ -91,7 +91,8 @@ protected:
 
     static bool IsAskedToAct() { return Playtest::HintPixel() || TovakSDK::Narration->IsNarrating(); }
 
-    // Does what is shown, and closes a panel in which nothing is. Gives how many steps are done, which may be a few more.
+    // Does what is shown, and closes a panel in which nothing is. Gives how many steps are done, which may be a few
+    // more.
     int FollowSteps(int count) {
         const Count steps(TovakEvent::Tutorial::StepComplete);
         const double limit = m_Game->SecondsPlayed() + k_PatienceSeconds;
@@ -110,7 +111,8 @@ protected:
     bool CanPlayOn() {
         TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Coin, 10);
         const auto levels = Playtest::ZoneLevels();
-        return Playtest::AutoPlayer(*m_Game).PlayUntil([&] { return Playtest::ZoneLevels() != levels; }, k_PatienceSeconds);
+        return Playtest::AutoPlayer(*m_Game).PlayUntil([&] { return Playtest::ZoneLevels() != levels; },
+                                                       k_PatienceSeconds);
     }
 
     void InterruptAtEachStep(const std::function<void()>& interrupt) {
@@ -146,6 +148,7 @@ TEST_P(FeatureTutorialsTest, ClosingThePanelAtAnyStepTrapsNobody) {
     InterruptAtEachStep([this] { CloseThePanel(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, FeatureTutorialsTest, testing::ValuesIn(k_Lessons), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Lessons, FeatureTutorialsTest, testing::ValuesIn(k_Lessons),
+                         testing::PrintToStringParamName());
 
 } // namespace

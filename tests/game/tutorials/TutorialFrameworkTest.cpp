@@ -1,5 +1,4 @@
 #include "GuideTest.h"
-#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +8,7 @@
 #include "game/town/TestZone.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/tutorials/feature_tutorials/TutorialSequenceExtensions.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 
 using namespace Tovak;
 using testing::ElementsAre;
@@ -101,7 +101,8 @@ protected:
         Buttons = Instantiate(Engine::Decode<Ref<GameObject>>(Value("template:test/buttons")));
         for (const char* name : {"Left", "Right"}) {
             TovakSDK::SceneRegistry->Set(name, Buttons->Find(name)->GetComponent<Button>());
-            Buttons->Find(name)->GetComponent<Button>()->OnClick.Connect(Buttons, [=, this] { Clicks.push_back(name); });
+            Buttons->Find(name)->GetComponent<Button>()->OnClick.Connect(Buttons,
+                                                                         [=, this] { Clicks.push_back(name); });
         }
     }
 

@@ -3,13 +3,13 @@
 #include "game/cards/vault/VaultManager.h"
 #include "game/cards/vault/VaultUI.h"
 #include "game/progression/features/FeatureUnlocker.h"
+#include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/touch/TouchManager.h"
 #include "game/tutorials/TovakConstants.h"
 #include "game/tutorials/feature_tutorials/TutorialSequenceExtensions.h"
 #include "game/ui/panels/UIPanelManager.h"
-#include "game/sdk/GameManager.h"
-#include "game/sdk/touch/TouchManager.h"
 
 namespace Tovak {
 
