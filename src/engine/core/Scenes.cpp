@@ -48,6 +48,7 @@ void Scenes::LoadNow(std::string_view name) {
     Lifecycle::Get().DestroyNow(*m_Scene);
     Lifecycle::Get().DestroyNow(std::exchange(m_Scene, std::move(next)));
     m_CurrentName = name;
+    OnUnloaded();
     m_Scene->SetActive(true);
     OnLoaded();
 }

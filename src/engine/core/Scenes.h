@@ -30,8 +30,9 @@ public:
     int CurrentIndex() const;
     std::vector<std::string> ListedScenes() const;
 
-    // Raised when the old scene is about to go, and when the new one has woken.
+    // Raised when the old scene is about to go, when it has gone, and when the new one has woken: all in one go.
     Signal<> OnUnloading;
+    Signal<> OnUnloaded;
     Signal<> OnLoaded;
 
     // Surviving objects first, then the scene's.

@@ -92,8 +92,15 @@ void DBManager::ReportUnreadable(std::string_view key, const DataError& error) {
 }
 
 void DBManager::CommitDB() {
+    if (m_AreCommitsSuspended)
+        return;
     HandleGeneralStuff();
     Store().Commit();
+}
+
+void DBManager::ResumeCommits() {
+    m_AreCommitsSuspended = false;
+    CommitDB();
 }
 
 void DBManager::HandleGeneralStuff() {

@@ -44,6 +44,10 @@ public:
 
     void CommitDB();
 
+    // Nothing is written between these two, and the second commits: for changes that must reach the file together.
+    void SuspendCommits() { m_AreCommitsSuspended = true; }
+    void ResumeCommits();
+
     // The wipe at era travel: deletes every record but the account's, and commits. What must be settled first listens
     // to OnBeforeWipe, and a record that is written again from OnWiped is in that same commit.
     void DeleteDB();
@@ -89,6 +93,7 @@ private:
 
     std::unique_ptr<Platform::SaveStore> m_Store;
     Payload m_Payload;
+    bool m_AreCommitsSuspended = false;
     double m_CommitedPlaytime = 0;
     std::optional<double> m_FocusLostAt;
     float m_TimeSpanSinceInstallHrs = 0;

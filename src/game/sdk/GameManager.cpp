@@ -5,6 +5,7 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/GachaUI.h"
 #include "game/cards/vault/VaultManager.h"
+#include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -150,7 +151,8 @@ void GameManager::OnGameStateUpdate(GameStates state) {
     } else if (state == GameStates::FirstChestGiven) {
         UnlockGacha({}, true);
     } else if (state == GameStates::FirstMilestoneAchievedOnZone1 && Era() == 2) {
-        // TODO(SagaMapV2): if the player travelled to era 2 in this run, PlayTutorial(SagaMapPassiveIncomeTutorial)
+        if (TovakSDK::SagaMap->HasTraveledToEra2ThisSession())
+            TovakSDK::Tutorial->PlayTutorial(Tutorial::SagaMapPassiveIncomeTutorial);
     }
 }
 

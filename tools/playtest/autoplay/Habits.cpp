@@ -15,8 +15,13 @@
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/production/warehouses/IWarehouseZone.h"
+#include "game/progression/eras/SagaMapAngelInvestmentUI.h"
+#include "game/progression/eras/SagaMapIngressUI.h"
+#include "game/progression/eras/SagaMapV2.h"
+#include "game/progression/eras/TravelRule.h"
 #include "game/progression/offline/OfflineRewardsUIManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/town/service/TownTrainSystem.h"
 #include "game/town/stations/Unlocker.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
@@ -109,6 +114,19 @@ bool FollowTheTutorial(Player& player) {
 bool FollowTheHand(Player& player) {
     return player.TendEach<TutorialManager>([](TutorialManager& pointer) { return pointer.HandPoint().has_value(); },
                                             [&](Ref<TutorialManager>) { return FollowHint(player); });
+}
+
+bool TakeInvestment(Player& player) {
+    return player.TendEach<SagaMapAngelInvestmentUI>(
+        [](SagaMapAngelInvestmentUI& panel) { return panel.IsOpen(); },
+        [&](SagaMapAngelInvestmentUI& panel) { return Rewarded(player, PressButtonOf(player, panel)); });
+}
+
+bool SitOutTheJourney(Player& player) {
+    if (!TovakSDK::SagaMap->IsTravelling())
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    return true;
 }
 
 // Habits
@@ -315,10 +333,34 @@ bool BuyTrucks(Player& player) {
                                            [&](IWarehouseZone& warehouse) { return BuyTruck(player, warehouse); });
 }
 
+bool HasBusinessOnTheMap(const SagaMapIngressUI& button) {
+    const SagaMapV2& map = *TovakSDK::SagaMap;
+    return !button.IsLocked() &&
+           (map.HasAnyPassiveIncomeAvailable() ||
+            (map.HasNextTown() && TravelRule::For(map.GetCurrentEraIndex(), *TownTrainSystem::Current()).IsMet));
+}
+
+bool VisitTheMap(Player& player) {
+    return player.TendEach<SagaMapIngressUI>(HasBusinessOnTheMap, [&](SagaMapIngressUI& button) {
+        if (!PressButtonOf(player, button))
+            return false;
+        player.Game().Wait(k_NextHintSeconds);
+        bool hasCollected = false;
+        while (player.TapIfThere("CollectIncome"))
+            hasCollected = true;
+        player.TapIfThere("Travel");
+        const bool isTravelling = TovakSDK::SagaMap->IsTravelling();
+        if (!isTravelling)
+            CloseFrontPanel(player);
+        return Rewarded(player, hasCollected || isTravelling);
+    });
+}
+
 } // namespace
 
 std::span<const Habit> Reflexes() {
-    static constexpr Habit k_Reflexes[] = {TapThroughNarration, OpenChests, FollowTheTutorial, FollowTheHand};
+    static constexpr Habit k_Reflexes[] = {SitOutTheJourney,  TapThroughNarration, OpenChests,
+                                           FollowTheTutorial, FollowTheHand,       TakeInvestment};
     return k_Reflexes;
 }
 
@@ -326,7 +368,7 @@ std::span<const Habit> AllHabits() {
     static constexpr Habit k_Habits[] = {
         WatchVaultReveal, ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields,
         ClaimMissions,    UnlockZones,          BuildZones,          BuildStations, BuyOffers,
-        UpgradeCards,     UpgradeVaultCards,    BuyTrucks,           UpgradeZones};
+        UpgradeCards,     UpgradeVaultCards,    BuyTrucks,           UpgradeZones,  VisitTheMap};
     return k_Habits;
 }
 

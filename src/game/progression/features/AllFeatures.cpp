@@ -2,6 +2,8 @@
 
 #include "game/cards/vault/VaultManager.h"
 #include "game/cards/vault/VaultUI.h"
+#include "game/progression/eras/SagaMapV2.h"
+#include "game/progression/eras/TimeTraveller.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -95,7 +97,7 @@ void RoyalAdsFirstTimeUpsellFeature::Enable(Manner manner) {
 }
 
 void TimeTravellerFeature::Enable(Manner) {
-    // TODO(TimeTraveller): Activate()
+    TovakSDK::SagaMap->TimeTraveller()->Activate();
 }
 
 void VaultFastLaneFeature::Enable(Manner) {

@@ -2,6 +2,8 @@
 
 #include "game/cards/vault/VaultManager.h"
 #include "game/cards/vault/VaultUI.h"
+#include "game/progression/eras/SagaMapUIV2.h"
+#include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -38,7 +40,7 @@ void HideZonePanel() {
 }
 
 void ShowInvestment() {
-    // TODO(SagaMapUIV2): ShowAngelInvestment()
+    TovakSDK::SagaMap->UI()->ShowAngelInvestment();
 }
 
 void OfferStarterBundle() {

@@ -8,6 +8,8 @@
 #include "game/cards/vault/VaultManager.h"
 #include "game/cards/vault/VaultPanelUI.h"
 #include "game/cards/vault/VaultUI.h"
+#include "game/progression/eras/SagaMapUIV2.h"
+#include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionUIManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -44,8 +46,8 @@ PanelWatch WatchOf(TutorialPanel panel) {
         // TODO(IAPUI): whether it IsPanelOpen
         return {[] { return false; }, {Event::IAP::UIPanelOpen, Event::IAP::UIPanelClosed}};
     case TutorialPanel::SagaMap:
-        // TODO(SagaMapUIV2): whether it IsOpen
-        return {[] { return false; }, {Event::SagaMapV2::PanelOpen, Event::SagaMapV2::PanelClosed}};
+        return {[] { return TovakSDK::SagaMap->UI()->IsOpen(); },
+                {Event::SagaMapV2::PanelOpen, Event::SagaMapV2::PanelClosed}};
     case TutorialPanel::Vault:
         return {[] { return TovakSDK::Vault->UI()->GetVaultPanel()->IsOpen(); },
                 {Event::Vault::PanelUIOpen, Event::Vault::PanelUIClosed}};

@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Button.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/progression/eras/SagaMapUIV2.h"
+#include "game/progression/eras/SagaMapV2.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/ui/UIEffects.h"
@@ -31,9 +33,7 @@ void MenuBarBtnUI::Select() {
     if (IsLocked())
         return;
     switch (m_MenuBarItem) {
-    case Tovak::MenuBarItem::Saga:
-        // TODO(SagaMapUIV2): Show()
-        break;
+    case Tovak::MenuBarItem::Saga: TovakSDK::SagaMap->UI()->Show(); break;
     case Tovak::MenuBarItem::Gacha: TovakSDK::Gacha->ShowUI(); break;
     case Tovak::MenuBarItem::SECONDARY_UPGRADE: TovakSDK::Secondary->ShowPanel(); break;
     case Tovak::MenuBarItem::SHOP:
