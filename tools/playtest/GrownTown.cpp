@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
+#include "game/progression/eras/SagaMapV2.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -67,6 +68,8 @@ void SkipToEra(int era) {
     while (TovakSDK::GameLevel->CurrentLevelNumber() < era)
         if (!TovakSDK::GameLevel->CompleteLevel())
             throw Failure("there is no such era");
+    for (int left = 0; left < era - 1; ++left)
+        TovakSDK::SagaMap->StartPassiveIncomeTimer(left);
 }
 
 void SkipOnboarding() {
