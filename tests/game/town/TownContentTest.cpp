@@ -10,7 +10,7 @@
 #include "game/town/upgrades/IBUpgradeDataSO.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/ui/world/ZoneUI.h"
+#include "game/ui/world/zones/ZoneUI.h"
 #include "support/PlayedGame.h"
 
 namespace Testing {
