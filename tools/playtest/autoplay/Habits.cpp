@@ -34,8 +34,8 @@
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/panels/UIPanelManager.h"
 #include "game/ui/panels/UpgradeEntrySingularUI.h"
-#include "game/ui/world/IncomeCollectionUI.h"
-#include "game/ui/world/ZoneUnlockUI.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
+#include "game/ui/world/zones/ZoneUnlockUI.h"
 #include "playtest/autoplay/MissionHabits.h"
 #include "playtest/autoplay/Player.h"
 

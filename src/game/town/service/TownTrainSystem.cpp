@@ -22,7 +22,7 @@
 #include "game/trains/goods/GoodsTrainZone.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
-#include "game/ui/world/IncomeCollector.h"
+#include "game/ui/world/income/IncomeCollector.h"
 
 namespace Tovak {
 

@@ -1,4 +1,4 @@
-#include "game/ui/world/CounterUIManager.h"
+#include "game/ui/world/stock/CounterUIManager.h"
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Sprite.h"

@@ -1,4 +1,4 @@
-#include "game/ui/world/ZoneUI.h"
+#include "game/ui/world/zones/ZoneUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Canvas.h"
@@ -6,8 +6,8 @@
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/ui/world/ZoneUINextStationUnlockUI.h"
-#include "game/ui/world/ZoneUnlockUI.h"
+#include "game/ui/world/zones/ZoneUINextStationUnlockUI.h"
+#include "game/ui/world/zones/ZoneUnlockUI.h"
 
 namespace Tovak {
 

@@ -1,4 +1,4 @@
-#include "game/ui/world/CustomerBlobManager.h"
+#include "game/ui/world/customers/CustomerBlobManager.h"
 
 #include "engine/content/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/world/ZoneUINextStationUnlockUI.h"
+#include "game/ui/world/zones/ZoneUINextStationUnlockUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Canvas.h"

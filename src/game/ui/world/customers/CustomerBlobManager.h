@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/sdk/core/IManager.h"
-#include "game/ui/world/CustomerBlobUI.h"
+#include "game/ui/world/customers/CustomerBlobUI.h"
 
 namespace Tovak {
 

@@ -1,4 +1,4 @@
-#include "game/ui/world/IncomeUI.h"
+#include "game/ui/world/income/IncomeUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/data/Format.h"

@@ -1,4 +1,4 @@
-#include "game/ui/world/ZoneDisplayManager.h"
+#include "game/ui/world/zones/ZoneDisplayManager.h"
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Canvas.h"
@@ -16,9 +16,9 @@
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/world/FacesCamera.h"
-#include "game/ui/world/ProfitUpgrades.h"
-#include "game/ui/world/ZoneDisplayUI.h"
-#include "game/ui/world/ZoneUI.h"
+#include "game/ui/world/income/ProfitUpgrades.h"
+#include "game/ui/world/zones/ZoneDisplayUI.h"
+#include "game/ui/world/zones/ZoneUI.h"
 
 namespace Tovak {
 

@@ -1,4 +1,4 @@
-#include "game/ui/world/CustomerRequestUIManager.h"
+#include "game/ui/world/customers/CustomerRequestUIManager.h"
 
 #include "engine/content/Fields.h"
 #include "engine/data/Random.h"

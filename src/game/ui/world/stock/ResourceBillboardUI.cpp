@@ -1,4 +1,4 @@
-#include "game/ui/world/ResourceBillboardUI.h"
+#include "game/ui/world/stock/ResourceBillboardUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/data/Format.h"

@@ -1,4 +1,4 @@
-#include "game/ui/world/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "game/ui/world/CustomerBlobUI.h"
+#include "game/ui/world/customers/CustomerBlobUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/data/Random.h"

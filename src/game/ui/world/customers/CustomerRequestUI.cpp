@@ -1,4 +1,4 @@
-#include "game/ui/world/CustomerRequestUI.h"
+#include "game/ui/world/customers/CustomerRequestUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "game/ui/world/ZoneUnlockUI.h"
+#include "game/ui/world/zones/ZoneUnlockUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "game/ui/world/ZoneDisplayUI.h"
+#include "game/ui/world/zones/ZoneDisplayUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Label.h"

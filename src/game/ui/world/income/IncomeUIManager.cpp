@@ -1,11 +1,11 @@
-#include "game/ui/world/IncomeUIManager.h"
+#include "game/ui/world/income/IncomeUIManager.h"
 
 #include "engine/content/Fields.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/effects/FXManager.h"
 #include "game/sdk/pools/TovakPool.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/ui/world/IncomeUI.h"
+#include "game/ui/world/income/IncomeUI.h"
 
 namespace Tovak {
 

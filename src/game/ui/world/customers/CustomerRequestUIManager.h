@@ -2,7 +2,7 @@
 
 #include "game/sdk/core/IManager.h"
 #include "game/town/ServiceType.h"
-#include "game/ui/world/CustomerRequestUI.h"
+#include "game/ui/world/customers/CustomerRequestUI.h"
 
 namespace Tovak {
 

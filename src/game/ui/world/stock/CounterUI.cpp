@@ -1,4 +1,4 @@
-#include "game/ui/world/CounterUI.h"
+#include "game/ui/world/stock/CounterUI.h"
 
 #include "engine/content/Fields.h"
 #include "engine/data/Format.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/stock/IStock.h"
-#include "game/ui/world/CounterUIManager.h"
+#include "game/ui/world/stock/CounterUIManager.h"
 
 namespace Tovak {
 

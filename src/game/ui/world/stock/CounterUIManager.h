@@ -2,7 +2,7 @@
 
 #include "game/sdk/core/IManager.h"
 #include "game/sdk/support/SerializedDictionary.h"
-#include "game/ui/world/CounterUI.h"
+#include "game/ui/world/stock/CounterUI.h"
 
 namespace Engine {
 class Sprite;

@@ -1,4 +1,4 @@
-#include "game/ui/world/IncomeCollector.h"
+#include "game/ui/world/income/IncomeCollector.h"
 
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
@@ -7,8 +7,8 @@
 #include "game/sdk/touch/TouchManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/ui/world/FacesCamera.h"
-#include "game/ui/world/IncomeCollectionUI.h"
-#include "game/ui/world/IncomeUIManager.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeUIManager.h"
 
 namespace Tovak {
 
