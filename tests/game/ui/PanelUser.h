@@ -3,7 +3,7 @@
 #include "game/cards/gacha/GachaCard.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/zones/ZoneSO.h"
+#include "game/town/economy/ZoneSO.h"
 #include "game/ui/panels/ISingularPanelUIUser.h"
 #include "game/ui/panels/UIPanelPainter.h"
 

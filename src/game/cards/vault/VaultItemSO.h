@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/cards/vault/VaultItem.h"
-#include "game/town/GrowthCurve.h"
+#include "game/town/economy/GrowthCurve.h"
 
 namespace Engine {
 class Sprite;

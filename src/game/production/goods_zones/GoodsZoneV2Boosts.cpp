@@ -14,7 +14,7 @@
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/store/IAPManager.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "platform/Log.h"
 
 namespace Tovak {

@@ -11,7 +11,7 @@
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/LargeNumberCalculator.h"
-#include "game/town/zones/ZoneSO.h"
+#include "game/town/economy/ZoneSO.h"
 #include "game/ui/panels/ISingularPanelUIUser.h"
 #include "game/ui/panels/UpgradePanelMilestoneManagerUI.h"
 #include "game/ui/panels/UpgradeProgressBarUIDefault.h"

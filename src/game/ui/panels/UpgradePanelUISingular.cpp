@@ -21,7 +21,7 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
-#include "game/town/zones/ZoneSO.h"
+#include "game/town/economy/ZoneSO.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/ui/TovakProgressBar.h"
 #include "game/ui/UIEffects.h"

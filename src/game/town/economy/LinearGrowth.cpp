@@ -1,4 +1,4 @@
-#include "game/town/LinearGrowth.h"
+#include "game/town/economy/LinearGrowth.h"
 
 #include "engine/content/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "game/town/zones/MultiplierConfig.h"
+#include "game/town/economy/MultiplierConfig.h"
 
 namespace Tovak {
 

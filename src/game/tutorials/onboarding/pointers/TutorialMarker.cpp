@@ -1,4 +1,4 @@
-#include "game/tutorials/onboarding/TutorialMarker.h"
+#include "game/tutorials/onboarding/pointers/TutorialMarker.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"

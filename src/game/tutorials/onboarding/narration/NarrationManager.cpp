@@ -1,4 +1,4 @@
-#include "game/tutorials/onboarding/NarrationManager.h"
+#include "game/tutorials/onboarding/narration/NarrationManager.h"
 
 #include "engine/content/Fields.h"
 #include "game/sdk/TovakSDK.h"

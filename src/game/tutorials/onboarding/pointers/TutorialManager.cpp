@@ -1,10 +1,10 @@
-#include "game/tutorials/onboarding/TutorialManager.h"
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/tutorials/onboarding/TutorialMarker.h"
+#include "game/tutorials/onboarding/pointers/TutorialMarker.h"
 
 namespace Tovak {
 

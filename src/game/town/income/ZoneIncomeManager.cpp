@@ -1,12 +1,12 @@
-#include "game/town/zones/ZoneIncomeManager.h"
+#include "game/town/income/ZoneIncomeManager.h"
 
 #include "engine/content/Fields.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameData.h"
+#include "game/town/income/ZoneIncomeCollector.h"
 #include "game/town/stations/AvailabilityHandler.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
-#include "game/town/zones/ZoneIncomeCollector.h"
 
 namespace Tovak {
 

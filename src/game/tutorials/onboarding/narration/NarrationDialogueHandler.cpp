@@ -1,4 +1,4 @@
-#include "game/tutorials/onboarding/NarrationDialogueHandler.h"
+#include "game/tutorials/onboarding/narration/NarrationDialogueHandler.h"
 
 #include "engine/content/Fields.h"
 #include "engine/input/Input.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Typewriter.h"
-#include "game/tutorials/onboarding/NarrationManager.h"
+#include "game/tutorials/onboarding/narration/NarrationManager.h"
 
 namespace Tovak {
 

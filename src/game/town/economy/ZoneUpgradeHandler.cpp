@@ -1,4 +1,4 @@
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"

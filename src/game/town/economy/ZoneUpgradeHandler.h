@@ -2,7 +2,7 @@
 
 #include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/zones/ZoneSO.h"
+#include "game/town/economy/ZoneSO.h"
 
 namespace Tovak {
 

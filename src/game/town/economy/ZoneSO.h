@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/sdk/support/SerializedDictionary.h"
-#include "game/town/GrowthCurve.h"
 #include "game/town/ServiceType.h"
-#include "game/town/UpgradeProperty.h"
-#include "game/town/zones/MultiplierConfig.h"
+#include "game/town/economy/GrowthCurve.h"
+#include "game/town/economy/MultiplierConfig.h"
+#include "game/town/economy/UpgradeProperty.h"
 
 namespace Engine {
 class Sprite;

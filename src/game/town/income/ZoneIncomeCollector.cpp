@@ -1,4 +1,4 @@
-#include "game/town/zones/ZoneIncomeCollector.h"
+#include "game/town/income/ZoneIncomeCollector.h"
 
 #include "engine/content/Fields.h"
 #include "game/sdk/GameManager.h"

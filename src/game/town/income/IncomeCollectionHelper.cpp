@@ -1,4 +1,4 @@
-#include "game/town/zones/IncomeCollectionHelper.h"
+#include "game/town/income/IncomeCollectionHelper.h"
 
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/sdk/core/IManager.h"
-#include "game/tutorials/onboarding/NarrationDialogueHandler.h"
+#include "game/tutorials/onboarding/narration/NarrationDialogueHandler.h"
 
 namespace Tovak {
 
