@@ -6,7 +6,7 @@
 #include "game/town/income/IncomeCollectionHelper.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
-#include "game/ui/world/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
 
 using namespace Tovak;
 

@@ -2,8 +2,8 @@
 
 #include "engine/content/Fields.h"
 #include "game/sdk/GameManager.h"
-#include "game/ui/world/IncomeCollectionUI.h"
-#include "game/ui/world/IncomeCollector.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeCollector.h"
 
 namespace Tovak {
 

@@ -20,8 +20,8 @@
 #include "game/town/zones/ZoneHelper.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/ui/panels/UIPanelPainter.h"
-#include "game/ui/world/ZoneUI.h"
-#include "game/ui/world/ZoneUINextStationUnlockUI.h"
+#include "game/ui/world/zones/ZoneUI.h"
+#include "game/ui/world/zones/ZoneUINextStationUnlockUI.h"
 
 namespace Tovak {
 

@@ -10,8 +10,8 @@
 #include "game/town/income/ZoneIncomeCollector.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/ui/world/IncomeCollectionUI.h"
-#include "game/ui/world/IncomeCollector.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeCollector.h"
 
 namespace Tovak {
 

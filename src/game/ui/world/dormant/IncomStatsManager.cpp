@@ -8,8 +8,8 @@
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/ui/world/ProfitUpgrades.h"
 #include "game/ui/world/Punch.h"
+#include "game/ui/world/income/ProfitUpgrades.h"
 
 namespace Tovak {
 
