@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/economy/ZoneSO.h"

@@ -1,8 +1,8 @@
 // What makes a goods zone faster: luck and skips, automation, and its upgrades.
 
 #include "game/cards/gacha/GachaManager.h"
-#include "game/cards/vault/VaultHelper.h"
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/ui/VaultHelper.h"
 #include "game/production/collectors/GoodsCollector.h"
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"

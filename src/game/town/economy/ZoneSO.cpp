@@ -3,7 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/data/Format.h"
 #include "engine/ui/Sprite.h"
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/town/LargeNumberCalculator.h"
 
 namespace Tovak {

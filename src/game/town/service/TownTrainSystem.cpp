@@ -1,7 +1,7 @@
 #include "game/town/service/TownTrainSystem.h"
 
 #include "engine/data/Format.h"
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/events/EventManager.h"

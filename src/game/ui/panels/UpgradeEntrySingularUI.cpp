@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/cards/gacha/GachaManager.h"
-#include "game/cards/gacha/GachaUI.h"
+#include "game/cards/gacha/ui/GachaUI.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
