@@ -31,6 +31,7 @@
 #include "game/town/zones/UIBasedUnlocker.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/tutorials/framework/TutorialContext.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/narration/NarrationManager.h"
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
 #include "game/ui/hud/MenuBar.h"
@@ -133,9 +134,11 @@ bool SitOutTheJourney(Player& player) {
 
 // Habits
 
+// The vault's tutorial goes on in the vault after the first draw, so the player leaves it open until that is done.
 bool CloseWhatIsInTheWay(Player& player) {
     const bool isCovered = Input::Get().IsOverUi(Screen::Get().Size() * Vec2(0.5f, 0.25f));
-    return isCovered && CloseFrontPanel(player);
+    return isCovered && !TovakSDK::Tutorial->IsTutorialRunning(Tutorial::VaultOnboardingTutorial) &&
+           CloseFrontPanel(player);
 }
 
 // The single amount: the player watches no videos, and so lets the investor and the boosts pass too.
