@@ -15,7 +15,7 @@
 #include "game/town/zones/IStationZone.h"
 #include "game/tutorials/framework/TutorialContext.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
-#include "game/tutorials/onboarding/TutorialManager.h"
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
 #include "playtest/Driver.h"
 
 namespace Playtest {

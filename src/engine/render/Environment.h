@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <optional>
+
 namespace Engine {
 
 class ColorPalette;
@@ -22,6 +24,9 @@ struct Atmosphere {
     // Haze grows between two distances from the camera, up to its colour's alpha. It is also the colour of empty sky.
     Color Haze{0.85f, 0.94f, 0.95f, 0.6f};
     Vec2 HazeRange{750, 2400};
+
+    // The colour of empty sky, where it differs from the haze's.
+    std::optional<Color> Sky;
 
     Ref<ColorPalette> Palette;
 

@@ -46,7 +46,8 @@ void Clear(const Gl::Framebuffer& target) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(ToInt(viewport.Min.x), ToInt(viewport.Min.y), ToInt(viewport.Size().x), ToInt(viewport.Size().y));
     }
-    const Color& sky = Environment::Current().Haze;
+    const Atmosphere& air = Environment::Current();
+    const Color sky = air.Sky.value_or(air.Haze);
     glClearColor(sky.R, sky.G, sky.B, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);

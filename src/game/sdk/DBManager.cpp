@@ -105,8 +105,13 @@ void DBManager::ResumeCommits() {
 
 void DBManager::HandleGeneralStuff() {
     m_Payload.TotalPlayTimeSeconds = GetTotalPlayTimeSeconds();
-    m_CommitedPlaytime = Time::Real();
+    m_CommitedPlaytime = PlayClock();
     SetPayload(General_Key, m_Payload);
+}
+
+// Stands still from a loss of focus, so that a quit from the background adds none of the time spent there.
+double DBManager::PlayClock() const {
+    return m_FocusLostAt.value_or(Time::Real());
 }
 
 // The file changes in one write, so that a crash leaves it wholly before or wholly after the wipe.
@@ -120,7 +125,7 @@ void DBManager::DeleteDB() {
 }
 
 double DBManager::GetTotalPlayTimeSeconds() const {
-    return m_Payload.TotalPlayTimeSeconds + (Time::Real() - m_CommitedPlaytime);
+    return m_Payload.TotalPlayTimeSeconds + (PlayClock() - m_CommitedPlaytime);
 }
 
 int DBManager::DaysSinceInstall() const {

@@ -90,6 +90,7 @@ private:
     static void ReportUnreadable(std::string_view key, const DataError& error);
     void OnBeforeSwitchScene();
     void HandleGeneralStuff();
+    double PlayClock() const;
 
     std::unique_ptr<Platform::SaveStore> m_Store;
     Payload m_Payload;

@@ -1,9 +1,9 @@
 #include "game/sdk/GameManager.h"
 
 #include "engine/content/Fields.h"
-#include "game/cards/gacha/GachaCardsPanelUI.h"
 #include "game/cards/gacha/GachaManager.h"
-#include "game/cards/gacha/GachaUI.h"
+#include "game/cards/gacha/ui/GachaCardsPanelUI.h"
+#include "game/cards/gacha/ui/GachaUI.h"
 #include "game/cards/vault/VaultManager.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"

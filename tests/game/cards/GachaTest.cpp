@@ -1,7 +1,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
-#include "game/cards/gacha/GachaConfigLoader.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/data/GachaConfigLoader.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/sdk/DBManager.h"
 #include "game/services/abtest/ABTestManager.h"

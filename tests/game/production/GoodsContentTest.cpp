@@ -1,8 +1,8 @@
 // What the code asks of the goods of every era's content: fields, collectors, stores, trucks and their trains.
 
 #include "engine/content/Codec.h"
-#include "game/cards/gacha/GachaCardSO.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/data/GachaCardSO.h"
 #include "game/production/collectors/GoodsCollector.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/production/items/FixedPositionStockSystem.h"
@@ -13,9 +13,9 @@
 #include "game/production/warehouses/WarehouseZone.h"
 #include "game/sdk/pools/LevelPool.h"
 #include "game/town/TownManager.h"
+#include "game/town/economy/ZoneSO.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/town/stations/StationManager.h"
-#include "game/town/zones/ZoneSO.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/goods/GoodsTrainV2.h"
 #include "game/trains/goods/GoodsTrainV3.h"

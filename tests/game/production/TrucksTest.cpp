@@ -12,7 +12,7 @@
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/stock/CounterStock.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/trains/core/TrainStationZone.h"
 #include "game/trains/goods/GoodsTrainV3.h"
 #include "game/trains/goods/ResourceLoadingAreaManager.h"

@@ -43,6 +43,13 @@ TEST_F(SaveDatabase, PlayTimeLeavesOutTimeWithoutFocus) {
     Run(4);
     RestartSdk();
     EXPECT_NEAR(TovakSDK::DB->GetTotalPlayTimeSeconds(), 14, 1e-6);
+
+    // Quitting from the background, as a phone does with an app that it closes there.
+    Run(6);
+    World().SetFocus(false);
+    Clock.Advance(3600);
+    RestartSdk();
+    EXPECT_NEAR(TovakSDK::DB->GetTotalPlayTimeSeconds(), 20, 1e-6);
 }
 
 TEST_F(SaveDatabase, AnUnreadableRecordGivesItsDefaultAndSparesTheOthers) {

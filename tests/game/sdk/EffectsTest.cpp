@@ -117,6 +117,26 @@ TEST_F(Effects, ToastsStayOnScreenPlayWhilePausedAndAreReused) {
     EXPECT_EQ(Scenes::Get().FindAll<TextToastUI>(Inactive::Include).size(), 7u);
 }
 
+TEST_F(Effects, AToastRisesFromItsAnchorsPivotAndNeedsNeitherTextNorGroup) {
+    AddFile("test/bare-toast.yaml", "{rect: [100, 40], components: {TextToastUI: }}");
+    const Ref<GameObject> screen = Spawn(R"(
+canvas: 0
+components: {TextToastManager: {m_ToastRoot: ., m_ToastPrefab: "template:test/bare-toast", m_PoolSize: 1}}
+children: [{rect: {size: 100, pivot: [0, 0]}}])");
+    const Ref<TextToastManager> toasts = screen->GetComponent<TextToastManager>();
+    toasts->Init();
+    Step();
+    const Ref<RectTransform> anchor = screen->Child(0).GetComponent<RectTransform>();
+    toasts->Show("Hello", anchor);
+    const Ref<TextToastUI> toast = screen->GetComponentInChildren<TextToastUI>();
+    ASSERT_TRUE(toast);
+    EXPECT_NEAR(toast->Object().Position().x, anchor->Object().Position().x, 0.01f);
+    EXPECT_NEAR(toast->Object().Position().y, anchor->Object().Position().y, 0.01f);
+    Run(1.8);
+    EXPECT_NEAR(toast->Object().Position().y, anchor->Object().Position().y + 120, 0.01f);
+    EXPECT_FALSE(toast->Object().IsActive());
+}
+
 TEST_F(Effects, ADancingTextShowsForASecond) {
     TovakSDK::Feedback->TestDancingText();
     Run(0.9);
@@ -158,7 +178,8 @@ components:
         LoopEvery: 2
         PaletteDataSet:
           - {EnvironemntObject: Day, Palette: {FogColor: [1, 0, 0], ColorConfigs: {Unknown: "#ffffff"}}}
-          - {EnvironemntObject: Night, Palette: {FogColor: [0, 0, 1]}}
+          - EnvironemntObject: Night
+            Palette: {FogColor: [0, 0, 1], SkyBoxMaterial: {colors: {_Color: [0, 0, 0.2]}}}
 children: [{name: Day, active: false}, {name: Night, active: false}])");
     const Ref<PaletteManager> palettes = object->GetComponent<PaletteManager>();
     constexpr auto world = PaletteManager::PaletteWorld::DefaultLevels;
@@ -166,6 +187,7 @@ children: [{name: Day, active: false}, {name: Night, active: false}])");
     for (const bool isNight : {false, false, true, true, false}) {
         palettes->ApplyPaletteFor(world);
         EXPECT_EQ(Environment::Current().Haze.B, isNight);
+        EXPECT_EQ(Environment::Current().Sky, isNight ? std::optional(Color{0, 0, 0.2f}) : std::nullopt);
         EXPECT_EQ(object->Find("Night")->IsActive(), isNight);
         EXPECT_EQ(object->Find("Day")->IsActive(), !isNight);
         palettes->IncrementPaletteFor(world);

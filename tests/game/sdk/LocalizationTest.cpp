@@ -37,10 +37,11 @@ protected:
     LocalizationManager& Texts() { return *TovakSDK::Localization; }
 };
 
-TEST_F(Localization, FallsBackToEnglishThenToTheKeyAndNotesWhatEnglishLacks) {
+TEST_F(Localization, AnUntranslatedTextShowsItsKeyAndWhatEnglishLacksIsNoted) {
     Texts().SetLanguage(Language::German);
     EXPECT_EQ(Texts().GetText("Apple"), "Apfel");
-    EXPECT_EQ(Texts().GetText("a_Tip"), "Tap it");
+    EXPECT_EQ(Texts().GetText("a_Tip"), "a_Tip");
+    EXPECT_FALSE(Texts().HasKey("a_Tip"));
     EXPECT_EQ(Texts().GetText("Quince"), "Quince");
     EXPECT_EQ(Texts().GetText("<sprite=0> 20"), "<sprite=0> 20");
     EXPECT_EQ(Texts().GetTextOrDefault("Quince", "none"), "none");
@@ -51,6 +52,7 @@ TEST_F(Localization, FallsBackToEnglishThenToTheKeyAndNotesWhatEnglishLacks) {
     EXPECT_EQ(Texts().GetTextFormat("{1} plums", 3), "{2} Pflaumen");
 
     Texts().SetLanguage(Language::English);
+    EXPECT_EQ(Texts().GetText("a_Tip"), "Tap it");
     EXPECT_TRUE(Texts().HasKey("Blank"));
     EXPECT_EQ(Texts().GetText("Blank"), "Blank");
 }

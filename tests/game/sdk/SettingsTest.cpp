@@ -154,13 +154,14 @@ TEST_F(Settings, MusicWaitsForItsMilestoneAndFollowsTheSwitch) {
 
 class ButtonSounds : public Testing::PlayedGame {};
 
-TEST_F(ButtonSounds, EveryTapSoundsOnceUnlessSoundIsOff) {
+TEST_F(ButtonSounds, OnlyTheirOwnButtonsSoundAndNoneWhileSoundIsOff) {
     EnterTown();
     std::vector<std::string> heard;
     Audio::Get().OnStarted.Connect(&Audio::Get(), [&](const Sound& sound) { heard.push_back(sound.Name()); });
-    for (const std::string target : {"SettingsButton", "Privacy", "SoundSwitch", "Privacy", "SoundSwitch", "Close"})
+    for (const std::string target :
+         {"SettingsButton", "Privacy", "Close", "SettingsButton", "SoundSwitch", "Close", "SettingsButton"})
         Play("tap " + target + "\nwait 0.5");
-    EXPECT_THAT(heard, ElementsAre("press", "press", "press", "close"));
+    EXPECT_THAT(heard, ElementsAre("press", "close", "press"));
 }
 
 class EventDelegates : public Testing::TestWorld {};

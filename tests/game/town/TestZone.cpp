@@ -1,7 +1,7 @@
 #include "TestZone.h"
 
 #include "engine/content/Fields.h"
-#include "game/town/zones/ZoneIncomeCollector.h"
+#include "game/town/income/ZoneIncomeCollector.h"
 
 using namespace Tovak;
 

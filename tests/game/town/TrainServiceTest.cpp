@@ -1,5 +1,5 @@
 #include "RailwayTest.h"
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/sdk/events/TransactionPublisher.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/town/service/CustomerRequestManager.h"

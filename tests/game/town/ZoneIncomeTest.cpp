@@ -3,10 +3,10 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/town/TrainDocument.h"
+#include "game/town/income/IncomeCollectionHelper.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
-#include "game/town/zones/IncomeCollectionHelper.h"
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
-#include "game/ui/world/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
 
 using namespace Tovak;
 

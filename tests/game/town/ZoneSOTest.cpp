@@ -1,4 +1,4 @@
-#include "game/town/zones/ZoneSO.h"
+#include "game/town/economy/ZoneSO.h"
 
 #include "engine/content/Content.h"
 #include "game/cards/gacha/GachaManager.h"

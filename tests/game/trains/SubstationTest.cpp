@@ -1,7 +1,7 @@
 #include "TrackTest.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/sdk/progress/GameData.h"
-#include "game/ui/world/CustomerRequestUI.h"
+#include "game/ui/world/customers/CustomerRequestUI.h"
 
 namespace Testing {
 namespace {

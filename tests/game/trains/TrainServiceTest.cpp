@@ -3,7 +3,7 @@
 #include "game/services/store/IAPManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/trains/core/TownTrainV2States.h"
-#include "game/ui/world/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
 
 namespace Testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/town/TestZone.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
-#include "game/tutorials/onboarding/NarrationManager.h"
+#include "game/tutorials/onboarding/narration/NarrationManager.h"
 #include "playtest/GrownTown.h"
 #include "playtest/autoplay/AutoPlayer.h"
 #include "playtest/autoplay/Player.h"

@@ -2,9 +2,9 @@
 
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/tutorials/onboarding/NarrationManager.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
-#include "game/tutorials/onboarding/TutorialManager.h"
+#include "game/tutorials/onboarding/narration/NarrationManager.h"
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
 #include "support/PlayedGame.h"
 
 namespace Testing {

@@ -1,4 +1,5 @@
 #include "GuideTest.h"
+#include "game/sdk/events/Transaction.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "playtest/autoplay/AutoPlayer.h"
 
@@ -87,6 +88,25 @@ TEST_F(OnboardingTest, AStepThatIsCompleteAtOnceLeavesNoHandBehind) {
     ASSERT_TRUE(player.PlayUntil([] { return ActiveStep() == 3; }, 20));
     Game().Wait(2);
     EXPECT_FALSE(Pointer()->HandPoint());
+}
+
+TEST_F(OnboardingTest, AMapStepWaitsForTheJourneyAndThenPointsAtTheMapButton) {
+    const auto map = [](std::string_view fields) {
+        return fmt::format("{{type: OBSagaMapDataSO, SagaMapStepConfig: {{{}}}}},", fields);
+    };
+    EnterTownWith(map("ClickItem: TimeTravelBtn") + map("ClickItem: IngressButton"));
+    Game().Wait(2);
+    TransactionEvent::Raise(Transaction::Type::UnlockInitiated, Transaction::Data::UnlockInitiated());
+    Game().Wait(1);
+    EXPECT_EQ(ActiveStep(), 0);
+    EXPECT_FALSE(Pointer()->HandPoint()) << "the first map's buttons are not in this town";
+
+    TransactionEvent::Raise(Transaction::Type::CityUpgraded, Transaction::Data::CityUpgraded());
+    Game().Wait(1);
+    EXPECT_EQ(ActiveStep(), 1);
+    EXPECT_TRUE(Pointer()->HandPoint());
+    Game().Wait(3);
+    EXPECT_EQ(ActiveStep(), 1) << "this town has no first map to open";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "GuideTest.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "game/tutorials/onboarding/TutorialMarker.h"
+#include "game/tutorials/onboarding/pointers/TutorialMarker.h"
 
 using namespace Tovak;
 using Playtest::IsTextVisible;

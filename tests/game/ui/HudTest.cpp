@@ -1,9 +1,9 @@
 #include "UiTest.h"
 #include "engine/ui/Canvas.h"
-#include "game/cards/gacha/GachaCardUI.h"
-#include "game/cards/gacha/GachaCardsPanelUI.h"
 #include "game/cards/gacha/GachaManager.h"
-#include "game/cards/gacha/GachaUI.h"
+#include "game/cards/gacha/ui/GachaCardUI.h"
+#include "game/cards/gacha/ui/GachaCardsPanelUI.h"
+#include "game/cards/gacha/ui/GachaUI.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/UIMenuManager.h"
 

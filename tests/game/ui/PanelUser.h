@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/zones/ZoneSO.h"
+#include "game/town/economy/ZoneSO.h"
 #include "game/ui/panels/ISingularPanelUIUser.h"
 #include "game/ui/panels/UIPanelPainter.h"
 

@@ -1,9 +1,9 @@
 #include "playtest/autoplay/MissionHabits.h"
 
-#include "game/cards/gacha/GachaChestInfoPopupUI.h"
 #include "game/cards/gacha/GachaManager.h"
-#include "game/cards/gacha/GachaRewardsUI.h"
-#include "game/cards/gacha/GachaUI.h"
+#include "game/cards/gacha/chest/GachaChestInfoPopupUI.h"
+#include "game/cards/gacha/chest/GachaRewardsUI.h"
+#include "game/cards/gacha/ui/GachaUI.h"
 #include "game/progression/missions/IMission.h"
 #include "game/progression/missions/MissionUIManager.h"
 #include "game/sdk/TovakSDK.h"

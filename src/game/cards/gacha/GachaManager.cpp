@@ -1,9 +1,9 @@
 #include "game/cards/gacha/GachaManager.h"
 
-#include "game/cards/gacha/GachaCollectionSO.h"
-#include "game/cards/gacha/GachaConfigLoader.h"
 #include "game/cards/gacha/GachaRewardManager.h"
-#include "game/cards/gacha/GachaUI.h"
+#include "game/cards/gacha/data/GachaCollectionSO.h"
+#include "game/cards/gacha/data/GachaConfigLoader.h"
+#include "game/cards/gacha/ui/GachaUI.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"

@@ -2,7 +2,7 @@
 
 #include "engine/data/OrderedMap.h"
 #include "engine/data/OrderedSet.h"
-#include "game/cards/gacha/GachaCardDetails.h"
+#include "game/cards/gacha/data/GachaCardDetails.h"
 #include "game/sdk/core/ITovakManager.h"
 
 #include <map>

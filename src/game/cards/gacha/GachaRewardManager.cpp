@@ -1,8 +1,8 @@
 #include "game/cards/gacha/GachaRewardManager.h"
 
 #include "engine/data/Random.h"
-#include "game/cards/gacha/GachaConfigLoader.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/data/GachaConfigLoader.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"

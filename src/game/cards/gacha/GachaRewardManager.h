@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/OrderedMap.h"
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/sdk/events/TovakEvent.h"
 
 namespace Tovak {

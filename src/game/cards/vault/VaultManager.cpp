@@ -2,10 +2,10 @@
 
 #include "engine/core/World.h"
 #include "engine/data/Random.h"
-#include "game/cards/vault/VaultCollectionSO.h"
 #include "game/cards/vault/VaultConsts.h"
-#include "game/cards/vault/VaultHelper.h"
-#include "game/cards/vault/VaultUI.h"
+#include "game/cards/vault/data/VaultCollectionSO.h"
+#include "game/cards/vault/ui/VaultHelper.h"
+#include "game/cards/vault/ui/VaultUI.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"

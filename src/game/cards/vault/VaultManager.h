@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/OrderedMap.h"
-#include "game/cards/vault/VaultItemDetails.h"
+#include "game/cards/vault/data/VaultItemDetails.h"
 #include "game/sdk/core/ITovakManager.h"
 #include "platform/services/Analytics.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/data/Format.h"
 #include "engine/data/Random.h"
-#include "game/cards/vault/VaultCollectionSO.h"
 #include "game/cards/vault/VaultManager.h"
-#include "game/cards/vault/VaultUI.h"
+#include "game/cards/vault/data/VaultCollectionSO.h"
+#include "game/cards/vault/ui/VaultUI.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/services/abtest/ABTestManager.h"

@@ -14,8 +14,8 @@
 #include "game/town/stations/IStation.h"
 #include "game/town/stations/StationManager.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/ui/world/CounterUIManager.h"
 #include "game/ui/world/FacesCamera.h"
+#include "game/ui/world/stock/CounterUIManager.h"
 
 namespace Tovak {
 

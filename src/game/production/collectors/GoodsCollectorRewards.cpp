@@ -10,7 +10,7 @@
 #include "game/production/items/ResourceItems.h"
 #include "game/sdk/pools/LevelPool.h"
 #include "game/sdk/stock/CounterStock.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 
 namespace Tovak {
 

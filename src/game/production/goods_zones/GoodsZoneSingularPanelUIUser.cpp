@@ -4,7 +4,7 @@
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/town/LargeNumberCalculator.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 
 namespace Tovak {
 

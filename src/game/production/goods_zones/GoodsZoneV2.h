@@ -8,7 +8,7 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/time/CountDownManager.h"
 #include "game/ui/panels/ISingularPanelUIUser.h"
-#include "game/ui/world/ResourceBillboardUI.h"
+#include "game/ui/world/stock/ResourceBillboardUI.h"
 
 namespace Engine {
 class Spline;

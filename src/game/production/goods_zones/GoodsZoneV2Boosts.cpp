@@ -1,8 +1,8 @@
 // What makes a goods zone faster: luck and skips, automation, and its upgrades.
 
 #include "game/cards/gacha/GachaManager.h"
-#include "game/cards/vault/VaultHelper.h"
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/ui/VaultHelper.h"
 #include "game/production/collectors/GoodsCollector.h"
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
@@ -14,7 +14,7 @@
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/store/IAPManager.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "platform/Log.h"
 
 namespace Tovak {

@@ -8,7 +8,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/pools/LevelPool.h"
 #include "game/sdk/progress/GameData.h"
-#include "game/ui/world/CounterUIManager.h"
+#include "game/ui/world/stock/CounterUIManager.h"
 
 namespace Tovak {
 

@@ -13,7 +13,7 @@
 #include "game/sdk/pools/LevelPool.h"
 #include "game/sdk/progress/GameData.h"
 #include "game/trains/goods/ResourceLoadingAreaManager.h"
-#include "game/ui/world/CounterUIManager.h"
+#include "game/ui/world/stock/CounterUIManager.h"
 
 namespace Tovak {
 

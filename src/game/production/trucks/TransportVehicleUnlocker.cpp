@@ -5,8 +5,8 @@
 #include "game/production/trucks/TransportVehicleZone.h"
 #include "game/production/warehouses/IWarehouseZone.h"
 #include "game/production/warehouses/WarehouseSystem.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/town/service/TownTrainSystem.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
 
 namespace Tovak {
 

@@ -1,8 +1,8 @@
 #include "game/production/trucks/TruckStates.h"
 
 #include "game/production/trucks/ResourceTransportVehicle.h"
-#include "game/ui/world/CounterUI.h"
 #include "game/ui/world/FacesCamera.h"
+#include "game/ui/world/stock/CounterUI.h"
 
 namespace Tovak {
 

@@ -6,8 +6,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/effects/FXManager.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/town/zones/ZoneHelper.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
 #include "game/ui/panels/UIPanelPainter.h"
 
 namespace Tovak {

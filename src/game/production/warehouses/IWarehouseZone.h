@@ -3,7 +3,7 @@
 #include "game/sdk/Bindings.h"
 #include "game/sdk/touch/ITouchReceiver.h"
 #include "game/town/ServiceType.h"
-#include "game/town/UpgradeProperty.h"
+#include "game/town/economy/UpgradeProperty.h"
 #include "game/ui/UIPanelType.h"
 
 namespace Tovak {

@@ -2,7 +2,7 @@
 
 #include "game/production/warehouses/IWarehouseZone.h"
 #include "game/town/LargeNumberCalculator.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 
 namespace Tovak {
 

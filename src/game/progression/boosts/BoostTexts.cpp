@@ -1,8 +1,8 @@
 #include "game/progression/boosts/BoostTexts.h"
 
 #include "engine/data/Format.h"
-#include "game/cards/vault/VaultHelper.h"
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/ui/VaultHelper.h"
 #include "game/progression/boosts/StackedPowerUpDataSO.h"
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/sdk/TovakSDK.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cards/vault/VaultItem.h"
+#include "game/cards/vault/data/VaultItem.h"
 #include "game/progression/boosts/PowerUp.h"
 
 namespace Tovak {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/progression/features/FeatureID.h"
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/town/ServiceType.h"

@@ -4,7 +4,7 @@
 #include "engine/data/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
-#include "game/cards/vault/VaultHelper.h"
+#include "game/cards/vault/ui/VaultHelper.h"
 #include "game/progression/investor/InvestorManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"

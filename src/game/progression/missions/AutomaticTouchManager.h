@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/town/ServiceType.h"
 

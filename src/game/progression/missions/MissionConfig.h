@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/progression/boosts/PowerUp.h"
 #include "game/sdk/events/TovakEvent.h"
 #include "game/town/upgrades/IBUpgrade.h"

@@ -1,9 +1,9 @@
 #include "game/progression/missions/MissionManager.h"
 
-#include "game/cards/gacha/GachaChestInfoPopupUI.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/GachaRewardManager.h"
-#include "game/cards/gacha/GachaUI.h"
+#include "game/cards/gacha/chest/GachaChestInfoPopupUI.h"
+#include "game/cards/gacha/ui/GachaUI.h"
 #include "game/progression/missions/MissionDataSO.h"
 #include "game/progression/missions/MissionKinds.h"
 #include "game/progression/missions/MissionUIManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/templates/idle/IBServiceType.h"
+#include "game/town/business/IBServiceType.h"
 
 namespace Tovak {
 

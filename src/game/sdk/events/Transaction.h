@@ -2,7 +2,7 @@
 
 #include "game/town/IBAvailabilityState.h"
 #include "game/town/ServiceType.h"
-#include "game/town/UpgradeProperty.h"
+#include "game/town/economy/UpgradeProperty.h"
 #include "game/ui/UIPanelType.h"
 
 #include <any>

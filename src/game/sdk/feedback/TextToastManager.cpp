@@ -54,8 +54,10 @@ Ref<TextToastUI> TextToastManager::GetFromPool() {
     return toast;
 }
 
+// From the anchor's pivot, as the player sees it.
 Vec2 TextToastManager::AnchorToRootLocal(const RectTransform& anchor) const {
-    return m_ToastRoot->ScreenToLocal(anchor.ScreenRect().Center()).value();
+    const Rect screen = anchor.ScreenRect();
+    return m_ToastRoot->ScreenToLocal(screen.Min + anchor.Pivot() * (screen.Max - screen.Min)).value();
 }
 
 } // namespace Tovak

@@ -19,15 +19,20 @@ constexpr float k_FadeOutSeconds = 0.35f;
 } // namespace
 
 void TextToastUI::Describe(Fields& fields) {
-    fields.Required("m_Text", m_Text);
-    fields.Required("m_CanvasGroup", m_CanvasGroup);
+    fields("m_Text", m_Text);
+    fields("m_CanvasGroup", m_CanvasGroup);
 }
 
 void TextToastUI::Play(std::string_view text, Vec2 startLocalPos, float riseDistance, float riseDuration,
                        float holdTime, Action onComplete) {
     Stop();
-    m_Text->SetText(text);
-    m_CanvasGroup->Alpha = 0;
+    // Without a group of its own named, the one on its object fades, if there is one.
+    if (!m_CanvasGroup)
+        m_CanvasGroup = GetComponent<CanvasGroup>();
+    if (m_Text)
+        m_Text->SetText(text);
+    if (m_CanvasGroup)
+        m_CanvasGroup->Alpha = 0;
     Object().SetActive(true);
     Object().SetAsLastSibling();
     RectTransform::Of(Object()).RebuildLayoutNow();
@@ -35,16 +40,18 @@ void TextToastUI::Play(std::string_view text, Vec2 startLocalPos, float riseDist
     const Vec2 rise(0, riseDistance);
     const Vec2 end = KeptInsideParent(startLocalPos + rise);
     Object().SetLocalPosition({end - rise, 0});
-    m_Sequence = TweenSequence(this)
-                     .Append(Tween::LocalMoveY(Object(), end.y, riseDuration).Ease(Ease::OutCubic))
-                     .Join(UiTween::Fade(m_CanvasGroup, 1, std::min(riseDuration, k_FadeInSeconds)))
-                     .AppendInterval(std::max(holdTime, 0.0f))
-                     .Append(UiTween::Fade(m_CanvasGroup, 0, k_FadeOutSeconds))
-                     .Unscaled()
-                     .OnKill(this, [this, onComplete] {
-                         Object().SetActive(false);
-                         onComplete();
-                     });
+    TweenSequence sequence =
+        TweenSequence(this).Append(Tween::LocalMoveY(Object(), end.y, riseDuration).Ease(Ease::OutCubic));
+    if (m_CanvasGroup)
+        sequence = sequence.Join(UiTween::Fade(m_CanvasGroup, 1, std::min(riseDuration, k_FadeInSeconds)));
+    if (holdTime > 0)
+        sequence = sequence.AppendInterval(holdTime);
+    if (m_CanvasGroup)
+        sequence = sequence.Append(UiTween::Fade(m_CanvasGroup, 0, k_FadeOutSeconds));
+    m_Sequence = sequence.Unscaled().OnKill(this, [this, onComplete] {
+        Object().SetActive(false);
+        onComplete();
+    });
 }
 
 void TextToastUI::Stop() {

@@ -62,11 +62,17 @@ void LocalizationManager::RegisterCJKFallbackFonts() {
     }
 }
 
+// Only the languages that the game was translated into at first are taken from the device; any other starts in
+// English until the player picks it.
 Language LocalizationManager::DeviceLanguage() const {
+    static constexpr std::pair<std::string_view, Language> k_Detected[] = {
+        {"fr", Language::French}, {"de", Language::German},  {"ja", Language::Japanese},
+        {"ko", Language::Korean}, {"ru", Language::Russian},
+    };
     const std::string& code = World::Current().Host().GetDevice().Facts().Language;
-    for (const auto& [language, config] : m_LocalizationSettings->LanguageFiles())
-        if (config.LocalizationFile && config.LocalizationFile->LanguageCode == code)
-            return language;
+    for (const auto& [detected, language] : k_Detected)
+        if (code == detected)
+            return OrEnglish(language);
     return Language::English;
 }
 
@@ -98,9 +104,8 @@ void LocalizationManager::SaveChoice() {
 std::string LocalizationManager::GetText(std::string_view key) const {
     if (const std::string* text = FindText(m_CurrentLanguageFile, key))
         return *text;
-    if (const std::string* english = FindText(m_LocalizationSettings->EnglishFile(), key))
-        return *english;
-    m_KeysWithoutText.Add(std::string(key));
+    if (!FindText(m_LocalizationSettings->EnglishFile(), key))
+        m_KeysWithoutText.Add(std::string(key));
     return std::string(key);
 }
 

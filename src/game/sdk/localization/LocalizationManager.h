@@ -32,7 +32,7 @@ public:
     void Describe(Fields& fields) override;
     void Init() override;
 
-    // Where the language has no text for a key, the first gives the English one or else the key itself.
+    // Where the language has no text for a key, the first gives the key itself, which for most texts is the English.
     std::string GetText(std::string_view key) const override;
     std::string GetTextOrDefault(std::string_view key, std::string_view defaultValue) const;
     bool HasKey(std::string_view key) const;

@@ -33,6 +33,7 @@ void Palette::Describe(Fields& fields) {
     fields("TextureConfigs", TextureConfigs);
     fields("FloatConfigs", FloatConfigs);
     fields("UVConfigs", UVConfigs);
+    fields("SkyBoxMaterial", SkyBoxMaterial);
     fields("FogColor", FogColor);
     fields("AmbientLightColor", AmbientLightColor);
     fields("CustomSettings", m_CustomSettings);
@@ -61,6 +62,8 @@ void PaletteUtil::ApplyPalette(const Palette& palette, const Labels& labels) {
     for (const Ref<Environment>& environment : Scenes::Get().FindAll<Environment>()) {
         environment->Haze = palette.FogColor;
         environment->Shade = palette.AmbientLightColor;
+        environment->Sky =
+            palette.SkyBoxMaterial ? palette.SkyBoxMaterial->FindColor(MaterialProperty::k_Tint) : std::nullopt;
     }
 }
 

@@ -29,6 +29,9 @@ public:
 };
 
 // One look for the labelled properties and the air of a scene. In content each table is a map by label.
+//
+// Meshes are drawn in their vertex colours, with no textures, so a texture entry sets only its property's tiling and
+// offset, as one vector. The sky is drawn in the tint of its material, and without one in the fog's colour.
 class Palette : public Asset {
 public:
     struct Tiling {
@@ -42,6 +45,7 @@ public:
     OrderedMap<std::string, Tiling> TextureConfigs;
     OrderedMap<std::string, float> FloatConfigs;
     OrderedMap<std::string, Vec2> UVConfigs;
+    Ref<Engine::Material> SkyBoxMaterial;
     Color FogColor;
     Color AmbientLightColor;
 

@@ -2,7 +2,7 @@
 
 #include "game/sdk/core/ITovakManager.h"
 #include "game/sdk/support/SerializedDictionary.h"
-#include "game/town/LinearGrowth.h"
+#include "game/town/economy/LinearGrowth.h"
 
 namespace Tovak {
 

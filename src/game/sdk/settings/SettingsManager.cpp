@@ -8,7 +8,6 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
-#include "game/sdk/feedback/TextToastManager.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/localization/LocalizationSettingsUI.h"
 #include "game/sdk/sound/SoundManager.h"
@@ -268,7 +267,6 @@ void SettingsManager::Btn_RestorePurchases() {
 
 void SettingsManager::CopyUserID() {
     ThisDevice().SetClipboard(TovakSDK::CloudDB->UserId());
-    TovakSDK::Toast->Show(TovakSDK::Localization->GetText("Copied!"), m_UserIDValueTM->GetRect());
 }
 
 } // namespace Tovak

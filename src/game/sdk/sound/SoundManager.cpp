@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
-#include "engine/ui/UiSystem.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/settings/SettingsManager.h"
 
@@ -37,23 +36,17 @@ void SoundManager::Init() {
     After(k_MusicDelaySeconds, [this] { CheckForGameState(); });
     TovakSDK::GameData->AddGameStateUpdateListener(m_GameStateToPlayBGFrom, this);
     TovakSDK::Settings->OnSettingsChanged.Connect(this, &SoundManager::OnSettingsChanged);
-    UiSystem::Get().OnAnyClick.Connect(this, [this](Button&) { m_IsClickUnheard = true; });
 
     // Unheard, so that the music is ready by the time it is wanted.
     m_BGAudio->PlayOneShot(m_BGAudio->Clip, 0);
 }
 
-void SoundManager::LateUpdate() {
-    if (m_IsClickUnheard)
-        PlayAudio(Bindings::Sounds::ButtonPress);
-}
-
 void SoundManager::PlayAudio(Bindings::Sounds sound, bool loop) {
-    PlayAudio(m_Sounds[sound], loop);
+    const auto found = m_Sounds.find(sound);
+    PlayAudio(found == m_Sounds.end() ? nullptr : found->second, loop);
 }
 
 void SoundManager::PlayAudio(Ref<Sound> clip, bool loop) {
-    m_IsClickUnheard = false;
     if (!clip || m_DisableSound || !TovakSDK::Settings->CanPlaySound())
         return;
     m_AudioSource->PlayOneShot(clip);

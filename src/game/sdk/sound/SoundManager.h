@@ -11,7 +11,6 @@ class Sound;
 namespace Tovak {
 
 // Plays the interface's sounds, and the music once a milestone is reached, both only while the player has sound on.
-// A tapped button whose listeners play nothing sounds ButtonPress.
 //
 //     TovakSDK::Instance()->GetManager<SoundManager>()->PlayAudio(Bindings::Sounds::ButtonPress2);
 class SoundManager : public Component, public ITovakManager, public IGameStateUpdateListener {
@@ -36,7 +35,6 @@ private:
         void Describe(Fields& fields);
     };
 
-    void LateUpdate() override;
     void CheckForGameState();
     void OnSettingsChanged();
 
@@ -47,7 +45,6 @@ private:
 
     Ref<AudioSource> m_AudioSource;
     std::map<Bindings::Sounds, Ref<Sound>> m_Sounds;
-    bool m_IsClickUnheard = false;
 };
 
 } // namespace Tovak

@@ -99,7 +99,9 @@ void UsageManager::OnTimerUpdate(const std::string& key, TimeSpan remaining) {
         user->OnTimerUpdate(key, remaining);
 }
 
-// The count is reset first, so that a widget which asks finds its feature free again.
+// The count is reset first, so that a widget which asks finds its feature free again. The window is judged by the wall
+// clock and the timer by game time, and the two can be a moment apart: told first, a widget could find the feature
+// still used up, with no timer left to free it.
 void UsageManager::OnTimerEnd(const std::string& key) {
     const Feature feature = ParseEnum<Feature>(key).value();
     Store(feature, {});

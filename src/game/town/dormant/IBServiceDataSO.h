@@ -2,7 +2,7 @@
 
 #include "game/production/items/Item.h"
 #include "game/sdk/support/SerializedDictionary.h"
-#include "game/templates/idle/IBServiceType.h"
+#include "game/town/business/IBServiceType.h"
 
 namespace Engine {
 class Sprite;

@@ -1,7 +1,7 @@
 #include "game/town/service/TownTrainSystem.h"
 
 #include "engine/data/Format.h"
-#include "game/cards/gacha/GachaCard.h"
+#include "game/cards/gacha/data/GachaCard.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/events/EventManager.h"
@@ -11,18 +11,18 @@
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/attribution/MMPManager.h"
 #include "game/services/attribution/SKANManager.h"
+#include "game/town/income/IncomeCollectionHelper.h"
+#include "game/town/income/ZoneIncomeManager.h"
 #include "game/town/railway/RailwayZone.h"
 #include "game/town/service/TownTrainSystemExecutor.h"
 #include "game/town/stations/StationManager.h"
-#include "game/town/zones/IncomeCollectionHelper.h"
-#include "game/town/zones/ZoneIncomeManager.h"
 #include "game/trains/core/TownTrainV2.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainStationZone.h"
 #include "game/trains/goods/GoodsTrainZone.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
-#include "game/ui/world/IncomeCollector.h"
+#include "game/ui/world/income/IncomeCollector.h"
 
 namespace Tovak {
 

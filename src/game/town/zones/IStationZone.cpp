@@ -13,15 +13,15 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
+#include "game/town/income/ZoneIncomeCollector.h"
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
 #include "game/town/zones/UIBasedUnlocker.h"
 #include "game/town/zones/ZoneHelper.h"
-#include "game/town/zones/ZoneIncomeCollector.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/ui/panels/UIPanelPainter.h"
-#include "game/ui/world/ZoneUI.h"
-#include "game/ui/world/ZoneUINextStationUnlockUI.h"
+#include "game/ui/world/zones/ZoneUI.h"
+#include "game/ui/world/zones/ZoneUINextStationUnlockUI.h"
 
 namespace Tovak {
 

@@ -3,7 +3,7 @@
 #include "engine/data/OrderedSet.h"
 #include "game/sdk/touch/ITouchReceiver.h"
 #include "game/town/IBAvailabilityState.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/ui/UIPanelType.h"
 
 namespace Tovak {

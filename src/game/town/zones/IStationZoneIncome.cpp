@@ -7,11 +7,11 @@
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/town/TrainDocument.h"
+#include "game/town/income/ZoneIncomeCollector.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/town/zones/ZoneIncomeCollector.h"
-#include "game/ui/world/IncomeCollectionUI.h"
-#include "game/ui/world/IncomeCollector.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeCollector.h"
 
 namespace Tovak {
 

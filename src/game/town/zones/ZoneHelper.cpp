@@ -3,7 +3,7 @@
 #include "engine/data/Random.h"
 #include "engine/tween/Tween.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {

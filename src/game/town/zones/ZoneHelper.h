@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/town/UpgradeProperty.h"
+#include "game/town/economy/UpgradeProperty.h"
 
 namespace Tovak {
 

@@ -3,7 +3,7 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
-#include "game/town/zones/ZoneUpgradeHandler.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 
 namespace Tovak {
 

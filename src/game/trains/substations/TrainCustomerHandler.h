@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/templates/idle/IIBCustomerHandler.h"
+#include "game/town/business/IIBCustomerHandler.h"
 
 namespace Tovak {
 

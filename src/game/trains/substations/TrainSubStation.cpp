@@ -10,8 +10,8 @@
 #include "game/sdk/events/Events.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/CloudDBManager.h"
-#include "game/ui/world/CustomerBlobManager.h"
-#include "game/ui/world/CustomerRequestUIManager.h"
+#include "game/ui/world/customers/CustomerBlobManager.h"
+#include "game/ui/world/customers/CustomerRequestUIManager.h"
 
 namespace Tovak {
 

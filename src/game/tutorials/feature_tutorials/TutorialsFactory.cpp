@@ -1,7 +1,7 @@
 #include "game/tutorials/feature_tutorials/TutorialsFactory.h"
 
 #include "game/cards/vault/VaultManager.h"
-#include "game/cards/vault/VaultUI.h"
+#include "game/cards/vault/ui/VaultUI.h"
 #include "game/progression/eras/SagaMapUIV2.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"

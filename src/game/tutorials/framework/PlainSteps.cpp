@@ -3,7 +3,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/tutorials/framework/TutorialContext.h"
-#include "game/tutorials/onboarding/NarrationManager.h"
+#include "game/tutorials/onboarding/narration/NarrationManager.h"
 
 namespace Tovak {
 

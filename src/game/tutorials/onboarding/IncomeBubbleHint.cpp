@@ -7,9 +7,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/tutorials/onboarding/OnboardingConditionChecker.h"
-#include "game/tutorials/onboarding/TutorialManager.h"
-#include "game/ui/world/IncomeCollectionUI.h"
-#include "game/ui/world/IncomeCollector.h"
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeCollector.h"
 
 namespace Tovak {
 

@@ -8,6 +8,7 @@ REGISTER_CLASS(OnboardingDataSO);
 REGISTER_CLASS(OBDialogueSO);
 REGISTER_CLASS(OBZoneUpgradeDataSO);
 REGISTER_CLASS(OBResourceZoneDataSO);
+REGISTER_CLASS(OBSagaMapDataSO);
 
 namespace {
 
@@ -58,12 +59,16 @@ void OBResourceZoneDataSO::Describe(Fields& fields) {
     fields.Required("ResourceZoneUpgradeStepConfig", ResourceZoneUpgradeStepConfig);
 }
 
-// TODO(SagaMapStep): add it to the kinds, for the configuration of an OBSagaMapDataSO
+void OBSagaMapDataSO::Describe(Fields& fields) {
+    IOBDataSO::Describe(fields);
+    fields.Required("SagaMapStepConfig", SagaMapStepConfig);
+}
+
 std::unique_ptr<IOnboardingStep> OnboardingStepFactory::GetOnboardingStepFor(Ref<IOBDataSO> dataSO) {
     if (!dataSO)
         return nullptr;
     return StepThatTakes<DialogueOnboardingStep, ZoneUpgradedStep, SecondaryUpgradeStep, OneActionButtonStep,
-                         StackedRVStep, ResourceZoneUpgradedStep>(dataSO->OnboardinStepConfig());
+                         StackedRVStep, ResourceZoneUpgradedStep, SagaMapStep>(dataSO->OnboardinStepConfig());
 }
 
 } // namespace Tovak

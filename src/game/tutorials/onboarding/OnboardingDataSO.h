@@ -4,6 +4,7 @@
 #include "game/tutorials/onboarding/steps/DialogueOnboardingStep.h"
 #include "game/tutorials/onboarding/steps/OneActionButtonStep.h"
 #include "game/tutorials/onboarding/steps/ResourceZoneUpgradedStep.h"
+#include "game/tutorials/onboarding/steps/SagaMapStep.h"
 #include "game/tutorials/onboarding/steps/SecondaryUpgradeStep.h"
 #include "game/tutorials/onboarding/steps/StackedRVStep.h"
 #include "game/tutorials/onboarding/steps/ZoneUpgradedStep.h"
@@ -51,6 +52,14 @@ public:
 
     void Describe(Fields& fields) override;
     IOnboardinStepConfig& OnboardinStepConfig() override { return ResourceZoneUpgradeStepConfig; }
+};
+
+class OBSagaMapDataSO : public IOBDataSO {
+public:
+    Tovak::SagaMapStepConfig SagaMapStepConfig;
+
+    void Describe(Fields& fields) override;
+    IOnboardinStepConfig& OnboardinStepConfig() override { return SagaMapStepConfig; }
 };
 
 namespace OnboardingStepFactory {

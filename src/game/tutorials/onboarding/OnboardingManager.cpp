@@ -9,7 +9,7 @@
 #include "game/services/online/StatsPublisher.h"
 #include "game/tutorials/onboarding/OnboardingConditionChecker.h"
 #include "game/tutorials/onboarding/OnboardingDataSO.h"
-#include "game/tutorials/onboarding/TutorialManager.h"
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
 
 namespace Tovak {
 

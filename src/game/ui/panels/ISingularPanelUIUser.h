@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/town/UpgradeProperty.h"
-#include "game/town/zones/MultiplierConfig.h"
+#include "game/town/economy/MultiplierConfig.h"
+#include "game/town/economy/UpgradeProperty.h"
 
 namespace Engine {
 class Sprite;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/town/zones/MultiplierConfig.h"
+#include "game/town/economy/MultiplierConfig.h"
 
 namespace Engine {
 class Label;

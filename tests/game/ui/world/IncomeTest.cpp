@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/ui/world/IncomeCollectionUI.h"
-#include "game/ui/world/IncomeCollector.h"
-#include "game/ui/world/IncomeUI.h"
-#include "game/ui/world/IncomeUIManager.h"
+#include "game/ui/world/income/IncomeCollectionUI.h"
+#include "game/ui/world/income/IncomeCollector.h"
+#include "game/ui/world/income/IncomeUI.h"
+#include "game/ui/world/income/IncomeUIManager.h"
 #include "support/GameTest.h"
 
 namespace Testing {

@@ -12,10 +12,10 @@
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/ui/world/ZoneDisplayManager.h"
-#include "game/ui/world/ZoneDisplayUI.h"
-#include "game/ui/world/ZoneUI.h"
 #include "game/ui/world/dormant/IncomStatsManager.h"
+#include "game/ui/world/zones/ZoneDisplayManager.h"
+#include "game/ui/world/zones/ZoneDisplayUI.h"
+#include "game/ui/world/zones/ZoneUI.h"
 #include "support/PlayedGame.h"
 
 namespace Testing {

@@ -1,10 +1,10 @@
 #include "engine/ui/Label.h"
 #include "game/sdk/stock/CounterStock.h"
 #include "game/services/ads/RVButton.h"
-#include "game/ui/world/CounterUIManager.h"
-#include "game/ui/world/CustomerBlobManager.h"
-#include "game/ui/world/ResourceBillboardUI.h"
+#include "game/ui/world/customers/CustomerBlobManager.h"
 #include "game/ui/world/dormant/GameStateBasedFeatureEnabler.h"
+#include "game/ui/world/stock/CounterUIManager.h"
+#include "game/ui/world/stock/ResourceBillboardUI.h"
 #include "support/GameTest.h"
 
 namespace Testing {

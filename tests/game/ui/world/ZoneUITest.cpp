@@ -1,4 +1,4 @@
-#include "game/ui/world/ZoneUI.h"
+#include "game/ui/world/zones/ZoneUI.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -9,7 +9,7 @@
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/TovakProgressBar.h"
-#include "game/ui/world/ZoneUnlockUI.h"
+#include "game/ui/world/zones/ZoneUnlockUI.h"
 #include "support/GameTest.h"
 
 namespace Testing {

@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "game/sdk/GameManager.h"
-#include "game/tutorials/onboarding/NarrationManager.h"
+#include "game/tutorials/onboarding/narration/NarrationManager.h"
 
 namespace Tovak {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorials/onboarding/NarrationDialogueHandler.h"
+#include "game/tutorials/onboarding/narration/NarrationDialogueHandler.h"
 #include "game/tutorials/onboarding/steps/OnboardingStep.h"
 
 namespace Tovak {

@@ -2,7 +2,7 @@
 
 #include "game/sdk/GameManager.h"
 #include "game/town/stations/StationManager.h"
-#include "game/tutorials/onboarding/TutorialManager.h"
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
 
 namespace Tovak {
 

@@ -7,7 +7,7 @@
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
-#include "game/tutorials/onboarding/TutorialManager.h"
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
 #include "game/ui/panels/UIPanelManager.h"
 #include "game/ui/panels/UpgradeEntrySingularUI.h"
 

@@ -4,12 +4,12 @@
 #include "engine/ui/Label.h"
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/town/LargeNumberCalculator.h"
+#include "game/town/income/IncomeCollectionHelper.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/town/zones/IncomeCollectionHelper.h"
-#include "game/ui/world/ProfitUpgrades.h"
 #include "game/ui/world/Punch.h"
+#include "game/ui/world/income/ProfitUpgrades.h"
 
 namespace Tovak {
 

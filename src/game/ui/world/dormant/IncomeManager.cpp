@@ -4,7 +4,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/effects/ParticleManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/ui/world/IncomeUI.h"
+#include "game/ui/world/income/IncomeUI.h"
 
 namespace Tovak {
 

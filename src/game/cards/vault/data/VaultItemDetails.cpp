@@ -1,0 +1,13 @@
+#include "game/cards/vault/data/VaultItemDetails.h"
+
+#include "engine/content/Fields.h"
+
+namespace Tovak {
+
+void VaultItemData::Describe(Fields& fields) {
+    fields("IsUnlocked", IsUnlocked);
+    fields("CurrentLevel", CurrentLevel);
+    fields("FragmentCount", FragmentCount);
+}
+
+} // namespace Tovak

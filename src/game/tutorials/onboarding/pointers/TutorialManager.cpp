@@ -1,0 +1,121 @@
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/sdk/DBManager.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/tutorials/onboarding/pointers/TutorialMarker.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(TutorialManager);
+
+namespace {
+
+constexpr Vec2 k_DefaultInfoPosition{0, 1100};
+constexpr float k_ZeroSquaredLength = 1e-10f;
+
+} // namespace
+
+void TutorialManager::Payload::Describe(Fields& fields) {
+    fields("CompletedTutorials", CompletedTutorials);
+}
+
+void TutorialManager::Describe(Fields& fields) {
+    fields.Required("m_Canvas", m_Canvas);
+    fields.Required("TutorialUIMarker", TutorialUIMarker);
+    fields.Required("m_FadedHoldTextTM", m_FadedHoldTextTM);
+}
+
+void TutorialManager::OnAwake() {
+    m_Payload = TovakSDK::DB->GetPayload<Payload>(DBKey());
+}
+
+void TutorialManager::MarkTutorialComplete(Tutorial tutorial) {
+    if (!m_Payload.CompletedTutorials.Add(tutorial))
+        return;
+    TovakSDK::DB->SetPayload(DBKey(), m_Payload);
+    OnTutorialComplete(tutorial);
+}
+
+void TutorialManager::PointAt(Ref<GameObject> transform, UISpace space, HighlightType highlightType,
+                              Tutorial tutorial) {
+    BeginPointing(tutorial);
+    if (highlightType == HighlightType::WithArrowTap)
+        TutorialUIMarker->HightlightWithArrow(*transform);
+    else
+        Highlight(*transform, space, false, {});
+}
+
+void TutorialManager::HoldAt(Ref<GameObject> transform, UISpace space, Tutorial tutorial, std::string_view infoText,
+                             Vec3 infoTextPos) {
+    BeginPointing(tutorial);
+    const bool isPlaced = glm::dot(infoTextPos, infoTextPos) >= k_ZeroSquaredLength;
+    TutorialUIMarker->InfoTextTM()->SetAnchoredPosition(isPlaced ? Vec2(infoTextPos) : k_DefaultInfoPosition);
+    Highlight(*transform, space, true, infoText);
+}
+
+void TutorialManager::BeginPointing(Tutorial tutorial) {
+    m_Canvas->SetEnabled(true);
+    m_ActiveTutorial = tutorial;
+}
+
+void TutorialManager::Highlight(const GameObject& target, UISpace space, bool holdRelease, std::string_view text) {
+    if (space == UISpace::World)
+        TutorialUIMarker->HighlightWithoutArrowWorldTransform(target, holdRelease, text);
+    else
+        TutorialUIMarker->HighlightWithoutArrow(target, holdRelease, text);
+}
+
+void TutorialManager::DisablePointing() {
+    m_ActiveTutorial = Tutorial::None;
+    TutorialUIMarker->StopHighlight();
+    EndFocus();
+}
+
+RoutineHandle TutorialManager::HoldAtForTime(Ref<GameObject> transform, UISpace space, Tutorial tutorial,
+                                             std::string infoText, float time, Vec3 infoTextPos) {
+    return StartRoutine(HoldRoutine(transform, space, tutorial, std::move(infoText), time, infoTextPos));
+}
+
+Routine TutorialManager::HoldRoutine(Ref<GameObject> transform, UISpace space, Tutorial tutorial, std::string infoText,
+                                     float time, Vec3 infoTextPos) {
+    HoldAt(transform, space, tutorial, infoText, infoTextPos);
+    co_await Seconds(time);
+    DisablePointing();
+}
+
+void TutorialManager::UpdateHand(const GameObject& target) {
+    TutorialUIMarker->UpdateHand(target);
+}
+
+void TutorialManager::UpdateHandWorldTransform(const GameObject& target) {
+    TutorialUIMarker->UpdateHandWorldTransform(target);
+}
+
+std::optional<Vec2> TutorialManager::HandPoint() const {
+    const Ref<GameObject> hand = TutorialUIMarker->GetHandParent();
+    return m_Canvas->IsEnabled() && hand->IsActive() ? std::optional(Vec2(hand->Position())) : std::nullopt;
+}
+
+bool TutorialManager::IsHandHolding() const {
+    return TutorialUIMarker->IsHolding();
+}
+
+void TutorialManager::StartFocus(const GameObject& targetTransform, Vec3 boxScale, float duration, float targetAlpha,
+                                 Action onComplete) {
+    m_Canvas->SetEnabled(true);
+    TutorialUIMarker->StartFocus(targetTransform, boxScale, duration, targetAlpha, std::move(onComplete));
+}
+
+void TutorialManager::EndFocus() {
+    m_Canvas->SetEnabled(false);
+    TutorialUIMarker->StopFocus();
+}
+
+void TutorialManager::ShowFadedHoldTextAt(Vec3 pos) {
+    m_FadedHoldTextTM->SetPosition(pos);
+    m_FadedHoldTextTM->SetActive(true);
+}
+
+} // namespace Tovak
