@@ -73,6 +73,8 @@ void MainLoop::Handle(const WindowEvent& event) {
 void MainLoop::FollowWindow() {
     const auto [width, height] = m_Window.Size();
     Screen::Get().SetWindowPixels({width, height});
+    const Platform::DeviceFacts& device = m_World.Host().GetDevice().Facts();
+    Screen::Get().SetSafeInsetPixels(device.SafeInsetTop, device.SafeInsetBottom);
 
     const bool shouldRun = m_HasFocus && m_Window.IsVisible();
     if (shouldRun != m_World.HasFocus()) {

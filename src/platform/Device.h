@@ -37,6 +37,10 @@ struct DeviceFacts {
     std::string RegionCountry = "US";
 
     bool HasHaptics = true;
+
+    // What notches and system bars cover of the window's top and bottom edges, in pixels.
+    int SafeInsetTop = 0;
+    int SafeInsetBottom = 0;
 };
 
 // This build's version, such as "1.0.0".

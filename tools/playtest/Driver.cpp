@@ -11,7 +11,10 @@
 #include "platform/Installation.h"
 #include "playtest/GrownTown.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 
 namespace Playtest {
 
@@ -33,6 +36,16 @@ double MillisecondsOf(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What the process holds in memory now; nothing where the system does not tell.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/statm");
+    std::int64_t totalPages = 0;
+    std::int64_t residentPages = 0;
+    if (!(status >> totalPages >> residentPages))
+        return 0;
+    return static_cast<double>(residentPages) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 int FramesIn(double seconds) {
@@ -95,12 +108,16 @@ void Driver::Launch() {
 
     const std::uint64_t seed = m_Options.Seed + m_LaunchCount++;
     auto device =
-        std::make_unique<Platform::ScriptedDevice>(Platform::DeviceFacts{.Language = m_Options.Language}, seed);
+        std::make_unique<Platform::ScriptedDevice>(Platform::DeviceFacts{.Language = m_Options.Language,
+                                                                         .SafeInsetTop = m_Options.SafeInsetTop,
+                                                                         .SafeInsetBottom = m_Options.SafeInsetBottom},
+                                                   seed);
     m_Host = std::make_unique<Platform::Host>(m_Clock, DataPath(), std::move(device));
     m_World = std::make_unique<Engine::World>(*m_Host, Platform::FindContentFolder(), seed);
     for (const auto& [path, text] : m_Options.ExtraFiles)
         Content::Get().AddFile(path, text);
     Screen::Get().SetWindowPixels({m_Options.Size.Width, m_Options.Size.Height});
+    Screen::Get().SetSafeInsetPixels(m_Options.SafeInsetTop, m_Options.SafeInsetBottom);
     Tovak::LoadStartScene(m_Options.Scene);
     Step();
 }
@@ -211,8 +228,12 @@ Stats Driver::Measure() {
     const double drawMilliseconds = MillisecondsOf([this] { Draw(); });
     const auto frames = static_cast<double>(std::max<std::int64_t>(1, std::exchange(m_MeasuredFrames, 0)));
     const DrawStats& drawn = Renderer::Get().Stats();
-    return {Scenes::Get().CountObjects(), std::exchange(m_UpdateMilliseconds, 0) / frames, drawMilliseconds,
-            drawn.DrawCalls, drawn.Triangles};
+    return {Scenes::Get().CountObjects(),
+            std::exchange(m_UpdateMilliseconds, 0) / frames,
+            drawMilliseconds,
+            drawn.DrawCalls,
+            drawn.Triangles,
+            ResidentMegabytes()};
 }
 
 } // namespace Playtest

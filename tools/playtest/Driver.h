@@ -27,7 +27,9 @@ struct Options {
     Platform::PixelSize Size;
     std::string Language = "en";
     std::string Scene;
-    int Era = 1; // a save that is not yet there skips to it
+    int Era = 1;          // a save that is not yet there skips to it
+    int SafeInsetTop = 0; // in pixels, as a phone's notch and system bars would cover them
+    int SafeInsetBottom = 0;
 
     // Content of a test's own, by path.
     std::map<std::string, std::string> ExtraFiles;
@@ -45,6 +47,7 @@ struct Stats {
     double DrawMilliseconds = 0;
     int DrawCalls = 0;
     int Triangles = 0;
+    double ResidentMegabytes = 0;
 };
 
 // Plays the real game with scripted fingers, on a clock of its own and as fast as it can. It needs no display, and no

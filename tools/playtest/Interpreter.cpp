@@ -298,6 +298,7 @@ Interpreter::Work Interpreter::Measure(Arguments&) {
         answer.Set("draw_ms", ToThousandths(stats.DrawMilliseconds));
         answer.Set("draw_calls", stats.DrawCalls);
         answer.Set("triangles", stats.Triangles);
+        answer.Set("memory_mb", ToThousandths(stats.ResidentMegabytes));
     };
 }
 

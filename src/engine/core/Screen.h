@@ -42,9 +42,18 @@ public:
         return {k_Width, std::clamp(height, k_LeastHeight, k_GreatestHeight)};
     }
 
-    // What notches and system bars leave free, in screen units.
+    // What notches and system bars leave free. The device reports what they cover in window pixels, of which the bars
+    // around the picture already take their share; insets in screen units are for tests. The larger of the two holds.
     void SetSafeInsets(float top, float bottom) { m_SafeInsets = {top, bottom}; }
-    Rect SafeArea() const { return {{0, m_SafeInsets.y}, Size() - Vec2(0, m_SafeInsets.x)}; }
+    void SetSafeInsetPixels(int top, int bottom) { m_SafeInsetPixels = glm::max(glm::ivec2(top, bottom), 0); }
+    Rect SafeArea() const {
+        const Rect viewport = Viewport();
+        const Vec2 covered{static_cast<float>(m_SafeInsetPixels.x) -
+                               (static_cast<float>(m_WindowPixels.y) - viewport.Max.y),
+                           static_cast<float>(m_SafeInsetPixels.y) - viewport.Min.y};
+        const Vec2 insets = glm::min(glm::max(m_SafeInsets, covered / PixelsPerUnit()), Vec2(Size().y / 2));
+        return {{0, insets.y}, Size() - Vec2(0, insets.x)};
+    }
 
     // The picture's place in the window, in pixels from the bottom left.
     float PixelsPerUnit() const {
@@ -66,6 +75,7 @@ private:
 
     glm::ivec2 m_WindowPixels{540, 960};
     Vec2 m_SafeInsets;
+    glm::ivec2 m_SafeInsetPixels{0, 0};
 };
 
 } // namespace Engine

@@ -42,6 +42,47 @@ protected:
     }
 };
 
+// The price list and the kinds of the products, as the catalogue is published to the stores.
+TEST_F(Purchases, TheStoreListsEveryProductAtItsListPrice) {
+    const std::tuple<IAPProduct, const char*, bool, int> catalogue[] = {
+        {GEMS_PACK_1, "gems_pack_1", true, 199},
+        {GEMS_PACK_2, "gems_pack_2", true, 499},
+        {GEMS_PACK_3, "gems_pack_3", true, 999},
+        {GEMS_PACK_4, "gems_pack_4", true, 1999},
+        {GEMS_PACK_5, "gems_pack_5", true, 2999},
+        {GEMS_PACK_6, "gems_pack_6", true, 4999},
+        {OFFLINE_BOOST_1, "offline_boost_1", false, 999},
+        {PERMANENT_PROFIT_BOOST, "permanent_profit_boost", false, 999},
+        {PERMANENT_SPEED_BOOST, "permanent_speed_boost", false, 699},
+        {NO_ADS_LITE, "no_ads_lite", false, 699},
+        {SKIPITS_PACK_1, "skipits_pack_1", true, 299},
+        {SKIPITS_PACK_2, "skipits_pack_2", true, 999},
+        {SKIPITS_PACK_3, "skipits_pack_3", true, 1999},
+        {STARTUP_BUNDLE_OFFER_1, "startup_bundle_offer_1", false, 299},
+        {STARTUP_BUNDLE_OFFER_2, "startup_bundle_offer_2", false, 999},
+        {PIGGY_BREAK_1, "piggy_break_1", true, 299},
+        {NO_ADS_ROYAL, "no_ads_royal", false, 1999},
+        {PERMANENT_PROFIT_BOOST_OFFER_2, "permanent_profit_boost_offer_2", false, 999},
+        {TIME_TRAVELLER, "time_traveller", false, 699},
+        {VAULT_FASTLANE_OFFER_1, "vault_fastlane_offer_1", false, 399},
+        {VAULT_FASTLANE_OFFER_2, "vault_fastlane_offer_2", false, 999},
+        {VAULT_FASTLANE_OFFER_3, "vault_fastlane_offer_3", false, 1999},
+        {VAULT_ERA_START_OFFER, "vault_era_start_offer", true, 499},
+        {VAULT_FASTLANE_BUNDLE_ALL, "vault_fastlane_bundle_all", false, 2499},
+    };
+    for (const auto& [product, name, isConsumable, cents] : catalogue) {
+        SCOPED_TRACE(name);
+        const Platform::StoreProduct* listed = TovakSDK::IAP->GetProductDetailFor(product);
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(listed->Id, std::string("com.tovak.orvalia.") + name);
+        EXPECT_EQ(listed->IsConsumable, isConsumable);
+        EXPECT_EQ(listed->PriceCents, cents);
+        EXPECT_EQ(TovakSDK::IAP->GetDisplayPrice(product), fmt::format("${}.{:02}", cents / 100, cents % 100));
+        EXPECT_EQ(TovakSDK::IAP->GetProductUSDPrice(product), cents / 100.0);
+    }
+    EXPECT_EQ(StandIns().Store.Products().size(), std::size(catalogue));
+}
+
 TEST_F(Purchases, ADoneActionPaysOnlyForItsOwnRequest) {
     Ask(GEMS_PACK_6, "cancelled");
     StandIns().Store.Cancel();
