@@ -50,6 +50,18 @@ TEST_F(OfflineRewards, OneAbsencePaysOnce) {
     EXPECT_FALSE(IsOffered());
 }
 
+TEST_F(OfflineRewards, AnOfferLeftOpenAtQuitIsPaidOnce) {
+    ReturnAfter(60);
+    ASSERT_TRUE(IsOffered());
+    const double cost = UpgradeCost();
+    const double paid = CoinsFrom([this] {
+        Game().Restart();
+        EnterTown();
+    });
+    EXPECT_NEAR(paid / cost, 1.5, 0.001);
+    EXPECT_FALSE(IsOffered());
+}
+
 TEST_F(OfflineRewards, CountFromTheLossOfFocusWhenTheGameNeverReturns) {
     Game().Wait(120);
     Game().World().SetFocus(false);

@@ -88,6 +88,11 @@ TEST_F(TravelTest, KeepsTheAccountAndNothingOfTheOldTown) {
         EXPECT_TRUE(Sdk::Vault->IsItemUnlocked(vaultCard));
         EXPECT_TRUE(Sdk::StackedPowerUp->IsPowerUpActive(PowerUp::Train_Speed_2x));
         EXPECT_FALSE(Sdk::Settings->CanPlaySound());
+        if (when == std::string_view("on arrival")) {
+            Sdk::SagaMap->TimeTraveller()->UI()->DepositCollection(300);
+            Game().Wait(5);
+            EXPECT_EQ(Coins(), 300) << "a deposit of the old town held up this one";
+        }
         Game().Kill();
         EnterTown();
     }

@@ -1,5 +1,6 @@
 #include "game/sdk/GameManager.h"
 #include "game/sdk/core/StateMachine.h"
+#include "game/sdk/events/EventManager.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/support/Helper.h"
 #include "game/sdk/time/TimerManager.h"
@@ -21,6 +22,7 @@ public:
     }
     void OnTimerUpdate(const std::string&, TimeSpan left) override { Note(fmt::format("{}", left.TotalSeconds())); }
     void OnTimerEnd(const std::string& key) override { Note(TovakSDK::Timer->IsTimerActive(key) ? "early" : "end"); }
+    void OnOlderEvent(const std::any&) { Note("older"); }
 
     std::vector<std::string> Heard;
     bool IsFaulty = false;
@@ -57,6 +59,18 @@ TEST_F(Framework, TheBusTellsTwinEventsApartAndSurvivesBadListeners) {
     EXPECT_THAT(witness->Heard, ElementsAre("GoodsZone.CollectionDone"));
     EXPECT_NE(TovakEvent::Gacha::CardUnlocked, TovakEvent::Gacha::CardUpgraded);
     EXPECT_TRUE(TovakEvent::Gacha::CardUnlocked.Equals(TovakEvent::Gacha::CardUpgraded));
+}
+
+TEST_F(Framework, TheOlderBusCallsEachRegistrationAndStopsThemAllAtOnce) {
+    const Ref<Witness> witness = NewWitness();
+    for (int twice = 0; twice < 2; ++twice)
+        TovakSDK::EventManager->StartListening(Bindings::Events::OnTransaction, witness.Get(), &Witness::OnOlderEvent);
+    TovakSDK::EventManager->TriggerEvent(Bindings::Events::OnTransaction);
+    EXPECT_THAT(witness->Heard, ElementsAre("older", "older"));
+
+    TovakSDK::EventManager->StopListening(Bindings::Events::OnTransaction, witness.Get(), &Witness::OnOlderEvent);
+    TovakSDK::EventManager->TriggerEvent(Bindings::Events::OnTransaction);
+    EXPECT_EQ(witness->Heard.size(), 2u);
 }
 
 TEST_F(Framework, TheWalletReportsTheRequestedChangeAndStopsAtZero) {

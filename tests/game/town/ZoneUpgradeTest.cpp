@@ -1,4 +1,5 @@
 #include "TestZone.h"
+#include "engine/ui/Button.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
@@ -49,6 +50,36 @@ TEST_F(ZoneUpgradeTest, TheBuildButtonUnlocksTheZoneAndChargesOnce) {
     EXPECT_TRUE(Handler().IsUnlocked());
     EXPECT_TRUE(Part("Hall").IsActive());
     EXPECT_FALSE(Part("Plot").IsActive());
+}
+
+// Coins spent between UNLOCK and BUILD leave the zone to be paid for.
+TEST_F(ZoneUpgradeTest, TheBuildButtonWaitsForThePrice) {
+    SetCoins(600);
+    Zone->AvailableForUnlock();
+    SetCoins(100);
+    Run(0.1);
+    const auto isGreyed = [this] {
+        return !BuildButton()->Object().GetComponentInChildren<Button>(Inactive::Include)->IsInteractable();
+    };
+    EXPECT_TRUE(isGreyed());
+    BuildButton()->OnSelect({});
+    Run(2);
+    EXPECT_FALSE(Handler().IsUnlocked());
+
+    SetCoins(600);
+    Run(0.1);
+    EXPECT_FALSE(isGreyed());
+    BuildButton()->OnSelect({});
+    SetCoins(100);
+    Run(2);
+    EXPECT_FALSE(Handler().IsUnlocked()) << "spent while it was being built";
+    ASSERT_TRUE(BuildButton()) << "and offered again";
+
+    SetCoins(500);
+    BuildButton()->OnSelect({});
+    Run(2);
+    EXPECT_TRUE(Handler().IsUnlocked());
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(ZoneUpgradeTest, AnUnlockThatTheWalletCannotPayTakesNothing) {

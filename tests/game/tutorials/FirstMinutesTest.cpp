@@ -1,5 +1,7 @@
 #include "GuideTest.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/town/service/TownTrainSystem.h"
+#include "platform/Json.h"
 #include "playtest/Interpreter.h"
 #include "playtest/autoplay/AutoPlayer.h"
 
@@ -59,6 +61,18 @@ TEST_F(FirstMinutesTest, TheScriptedPlayerGoesOnToBuildASecondZone) {
     player.Play(12 * 60);
     EXPECT_GE(Playtest::ZoneLevels().size(), 2u);
     EXPECT_LT(player.LongestLull(), 120);
+}
+
+// With the real onboarding and no purchases or videos, the first era lasts between 20 and 45 minutes, with something to
+// buy or claim at least every two minutes, and the investment of the second era is taken.
+TEST_F(FirstMinutesTest, TheScriptedPlayerLeavesTheFirstEraInTime) {
+    Playtest::Interpreter interpreter(Game());
+    const Platform::Value answer = *interpreter.Run("autoplay 2 45");
+    ASSERT_TRUE(answer.At("ok").AsBool()) << Platform::WriteJson(answer);
+    EXPECT_GE(answer.At("minutes").At("1").AsReal(), 20);
+    EXPECT_LT(answer.At("longest_lull").AsReal(), 120);
+    ASSERT_TRUE(interpreter.Run("autoplay for 1")->At("ok").AsBool());
+    EXPECT_FALSE(TownTrainSystem::Current()->ActiveServices().IsEmpty()) << "the investment builds the first zone";
 }
 
 // The parameter picks every fourth second, so that the runs can go side by side.

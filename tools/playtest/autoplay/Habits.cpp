@@ -21,6 +21,8 @@
 #include "game/progression/eras/TravelRule.h"
 #include "game/progression/offline/OfflineRewardsUIManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/services/abtest/ABTestManager.h"
+#include "game/town/economy/ZoneSO.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/stations/Unlocker.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
@@ -244,12 +246,15 @@ bool UpgradeVaultCards(Player& player) {
     return isUpgraded;
 }
 
-// The most that the player will pay for one upgrade.
+// The most that the player will pay for one upgrade, while a zone is on offer or waits to be built.
 double UpgradeBudget(Player& player) {
     double budget = Coins();
     for (const Ref<ZoneUnlockUI>& sign : player.Known<ZoneUnlockUI>())
         if (sign->Object().IsActiveInHierarchy() && IsShown(*sign))
             budget = std::min(budget, sign->AssociatedZone->ZoneUpgradeHandler->UnlockCost() / k_UpgradesWorthAZone);
+    for (const Ref<UIBasedUnlocker>& sign : player.Known<UIBasedUnlocker>())
+        if (sign->Object().IsActiveInHierarchy() && IsShown(*sign) && sign->Price() > 0)
+            budget = std::min(budget, sign->Price() / k_UpgradesWorthAZone);
     return budget;
 }
 
@@ -281,6 +286,31 @@ bool Upgrade(Player& player, IStationZone& zone) {
 bool UpgradeZones(Player& player) {
     return player.TendEach<IStationZone>([&](IStationZone& zone) { return IsUpgradeDue(player, zone); },
                                          [&](IStationZone& zone) { return Upgrade(player, zone); });
+}
+
+// Once a zone's card allows it, the player switches the zone's automation on, as the mission asks.
+bool IsAutomationDue(const IStationZone& zone) {
+    const Ref<ZoneUpgradeHandler> levels = zone.ZoneUpgradeHandler;
+    if (!ABTestManager::IsAutomationSwitched() || !levels || !zone.IsFirstStationUnlocked() ||
+        zone.IsManualAutomationToggleOn())
+        return false;
+    const Ref<ZoneSO> settings = levels->ZoneSO();
+    const GachaCardDetails& card = TovakSDK::Gacha->GetCardDetails(settings->GachaCard);
+    return card.CardData && TovakSDK::Gacha->IsCardFound(card.Card) &&
+           card.CardData->CurrentLevel >= settings->AutomationLevel;
+}
+
+bool Automate(Player& player, IStationZone& zone) {
+    if (!player.TapInWorld(zone.GetZonePointerTM()->Position()))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    player.TapIfThere("AutomationSwitch");
+    CloseFrontPanel(player);
+    return zone.IsManualAutomationToggleOn();
+}
+
+bool AutomateZones(Player& player) {
+    return player.TendEach<IStationZone>(IsAutomationDue, [&](IStationZone& zone) { return Automate(player, zone); });
 }
 
 bool NeedsAHand(const GoodsZoneV2& field) {
@@ -366,9 +396,9 @@ std::span<const Habit> Reflexes() {
 
 std::span<const Habit> AllHabits() {
     static constexpr Habit k_Habits[] = {
-        WatchVaultReveal, ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields,
-        ClaimMissions,    UnlockZones,          BuildZones,          BuildStations, BuyOffers,
-        UpgradeCards,     UpgradeVaultCards,    BuyTrucks,           UpgradeZones,  VisitTheMap};
+        WatchVaultReveal, ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields, ClaimMissions,
+        UnlockZones,      BuildZones,           BuildStations,       BuyOffers,     UpgradeCards,  UpgradeVaultCards,
+        BuyTrucks,        UpgradeZones,         AutomateZones,       VisitTheMap};
     return k_Habits;
 }
 

@@ -12,6 +12,7 @@
 #include "game/sdk/events/Events.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/ads/RVButton.h"
 #include "game/town/LargeNumberCalculator.h"
 #include "game/ui/hud/MenuBar.h"
@@ -108,6 +109,14 @@ void OfflineRewardsUIManager::Claim(double value) {
     m_RewardCount = m_MultipliedRewardCount = 0;
     if (value != 0)
         GiveRewards(value);
+    Hide();
+}
+
+void OfflineRewardsUIManager::OnApplicationQuit() {
+    if (!m_Canvas->IsEnabled() || m_RewardCount <= 0)
+        return;
+    TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Coin, std::exchange(m_RewardCount, 0));
+    m_MultipliedRewardCount = 0;
     Hide();
 }
 

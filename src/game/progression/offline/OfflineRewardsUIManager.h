@@ -29,6 +29,10 @@ public:
     void Btn_NoThanks() { Claim(m_RewardCount); }
     void GiveRVRewards() { Claim(m_MultipliedRewardCount); }
 
+    // An offer still open at quit is paid as the single amount, since the quit saves the time that it was measured
+    // from.
+    void OnApplicationQuit() override;
+
 private:
     void SetShown(bool isShown) const;
     void SetupReward(double reward);

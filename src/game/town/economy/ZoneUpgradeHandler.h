@@ -49,6 +49,7 @@ public:
     bool IsUnlocked() const;
     void Unlock();
     double UnlockCost() const { return ZoneSO()->UnlockCost; }
+    bool CanPayUnlock() const { return Balance() >= UnlockCost(); }
 
     // Buys one level. At the last level, or with too little money, it changes nothing and answers false.
     bool Upgrade(UpgradeProperty property);

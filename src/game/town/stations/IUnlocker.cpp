@@ -31,7 +31,7 @@ void IUnlocker::Arm(Action onUnlock) {
 }
 
 void IUnlocker::OnSelect(Action) {
-    if (std::exchange(m_IsUnlocking, true))
+    if (!IsReady() || std::exchange(m_IsUnlocking, true))
         return;
     OnTapped();
     if (m_OnUnlockCallback)

@@ -28,7 +28,9 @@ protected:
 
     void Arm(Action onUnlock);
 
-    // The first tap after arming calls the first and, if there is an action, the second, which ends in FinishAfter.
+    // The first tap after arming calls the first and, if there is an action, the second, which ends in FinishAfter. A
+    // tap while it is not ready does nothing.
+    virtual bool IsReady() const { return true; }
     virtual void OnTapped() {}
     virtual void BeginUnlock() = 0;
     void FinishAfter(float time) { ExecuteAfter(time, m_OnUnlockCallback); }

@@ -159,15 +159,20 @@ void IStationZone::AvailableForUnlock() {
     Apply(m_AvailableForUnlockConfigs);
     MarkUnavailable();
 
+    // The price is taken when the zone is built. Coins spent since UNLOCK was pressed must not make it free.
     const Ref<UIBasedUnlocker> button = UIBasedUnlocker::TakeFromPool(*m_ZoneUnlockTM);
     const auto onUnlock = [this, button] {
         button->ReturnToPool();
-        Unlock();
+        if (ZoneUpgradeHandler->CanPayUnlock())
+            Unlock();
+        else
+            AvailableForUnlock();
     };
     button->SetupUnlocker({.UnlockParticle = Bindings::Particles::UnlockBig,
                            .ParticlePos = m_ZonePointerTM->Position(),
                            .UnlockStartDelay = 0,
-                           .UnlockEndDelay = 1},
+                           .UnlockEndDelay = 1,
+                           .Price = ZoneUpgradeHandler->UnlockCost()},
                           {this, onUnlock});
 }
 

@@ -1,11 +1,13 @@
 #include "game/town/zones/UIBasedUnlocker.h"
 
 #include "engine/content/Fields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/effects/FXManager.h"
 #include "game/sdk/events/Transaction.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 
 namespace Tovak {
 
@@ -23,6 +25,16 @@ void UIBasedUnlocker::Describe(Fields& fields) {
 
 void UIBasedUnlocker::Awake() {
     m_BuildTM->SetKey("BUILD");
+    m_Button = Object().GetComponentInChildren<Button>(Inactive::Include);
+}
+
+void UIBasedUnlocker::Update() {
+    if (m_Button)
+        m_Button->SetInteractable(IsReady());
+}
+
+bool UIBasedUnlocker::IsReady() const {
+    return m_Config.Price <= 0 || TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coin) >= m_Config.Price;
 }
 
 void UIBasedUnlocker::SetupUnlocker(Config config, Action onUnlock) {

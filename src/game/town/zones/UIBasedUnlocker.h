@@ -3,6 +3,7 @@
 #include "game/town/stations/IUnlocker.h"
 
 namespace Engine {
+class Button;
 class Canvas;
 class Label;
 } // namespace Engine
@@ -18,6 +19,8 @@ public:
         Vec3 ParticlePos;
         float UnlockStartDelay = 1.5f;
         float UnlockEndDelay = 0.5f;
+        // In coins. Until the wallet holds it, the button is greyed and takes no tap.
+        double Price = 0;
     };
 
     // One from the level pool, standing at the marker and still to be set up. Throws when the pool has none.
@@ -27,16 +30,20 @@ public:
     Type ItemType() const override { return Type::UIBasedUnlocker; }
 
     void SetupUnlocker(Config config, Action onUnlock);
+    double Price() const { return m_Config.Price; }
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    bool IsReady() const override;
     void OnTapped() override;
     void BeginUnlock() override;
 
     Ref<Canvas> m_Canvas;
     Ref<Label> m_BuildTM;
+    Ref<Button> m_Button;
 
     Config m_Config;
 };
