@@ -61,6 +61,9 @@ xdotool "${point[@]}" 270 860 click 1
 noted "rang the bell"
 xdotool "${point[@]}" 100 700 mousedown 1 "${point[@]}" 200 650 "${point[@]}" 300 600 mouseup 1
 noted "drag by 400 200"
+# As on an upgrade button: pressed and held still.
+xdotool "${point[@]}" 100 700 mousedown 1 sleep 1 mouseup 1
+noted "hold for 1\.[0-9] s"
 xdotool click 4
 noted "pinch by 1\.[12]"
 
