@@ -54,6 +54,7 @@ constexpr double k_HoldSeconds = 0.8;
 // For a panel or a camera to settle, and for the hand to move on.
 constexpr double k_SettleSeconds = 0.5;
 constexpr double k_NextHintSeconds = 1;
+constexpr double k_TutorialPatienceSeconds = 3;
 
 // The player saves up for a zone on offer once it costs no more than this many upgrades.
 constexpr double k_UpgradesWorthAZone = 10;
@@ -134,11 +135,19 @@ bool SitOutTheJourney(Player& player) {
 
 // Habits
 
-// The vault's tutorial goes on in the vault after the first draw, so the player leaves it open until that is done.
+// The vault's tutorial pauses in the vault after the first draw before it shows the cards, so while it runs the player
+// gives a panel a few seconds before closing it.
 bool CloseWhatIsInTheWay(Player& player) {
-    const bool isCovered = Input::Get().IsOverUi(Screen::Get().Size() * Vec2(0.5f, 0.25f));
-    return isCovered && !TovakSDK::Tutorial->IsTutorialRunning(Tutorial::VaultOnboardingTutorial) &&
-           CloseFrontPanel(player);
+    static std::optional<double> seenCoveredAt;
+    if (!Input::Get().IsOverUi(Screen::Get().Size() * Vec2(0.5f, 0.25f))) {
+        seenCoveredAt.reset();
+        return false;
+    }
+    if (!seenCoveredAt || *seenCoveredAt > Time::Now())
+        seenCoveredAt = Time::Now();
+    const bool isWaited = !TovakSDK::Tutorial->IsTutorialRunning(Tutorial::VaultOnboardingTutorial) ||
+                          Time::Now() - *seenCoveredAt > k_TutorialPatienceSeconds;
+    return isWaited && CloseFrontPanel(player);
 }
 
 // The single amount: the player watches no videos, and so lets the investor and the boosts pass too.
