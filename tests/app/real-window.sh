@@ -44,6 +44,8 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
 __EGL_VENDOR_LIBRARY_FILENAMES=/none refuses "no OpenGL ES 3 driver" --scene touch
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
+FONTCONFIG_FILE=$work/no-fonts.conf refuses "these fonts are not installed: Comfortaa Bold" --scene touch
 refuses "no scene \"nowhere\"" --scene nowhere
 
 "$game" --scene touch --data-dir "$work/data" &
@@ -61,6 +63,9 @@ xdotool "${point[@]}" 270 860 click 1
 noted "rang the bell"
 xdotool "${point[@]}" 100 700 mousedown 1 "${point[@]}" 200 650 "${point[@]}" 300 600 mouseup 1
 noted "drag by 400 200"
+# As on an upgrade button: pressed and held still.
+xdotool "${point[@]}" 100 700 mousedown 1 sleep 1 mouseup 1
+noted "hold for 1\.[0-9] s"
 xdotool click 4
 noted "pinch by 1\.[12]"
 

@@ -65,7 +65,6 @@ void World::Tick(double realSeconds) {
     m_Lifecycle->RunUpdates();
     m_Scheduler->Run(Scheduler::Pass::Frame);
     RunSystems(Phase::Tweens);
-    RunSystems(Phase::Animation);
     m_Lifecycle->RunStarts();
     m_Lifecycle->RunLateUpdates();
     RunSystems(Phase::Cameras);

@@ -18,7 +18,7 @@ class Scenes;
 class Scheduler;
 
 // The places in a frame where systems run. World::Tick shows what lies between them.
-enum class Phase { Input, Physics, Tweens, Animation, Cameras, Layout };
+enum class Phase { Input, Physics, Tweens, Cameras, Layout };
 
 // State that an engine module keeps for the whole world, such as all tweens or all colliders. It is made on first use
 // and outlives every object.

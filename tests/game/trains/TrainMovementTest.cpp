@@ -70,6 +70,23 @@ TEST_F(TrainMovementTest, WaitsBehindATrainOnItsLineAndFollowsIt) {
     EXPECT_TRUE(RunUntil([&] { return Runs[0] + Runs[1] == 2; }, 30));
 }
 
+// Platforms share their way out, each on a spline of its own: the train behind sees the other's tail all the same.
+TEST_F(TrainMovementTest, WaitsBehindATrainFromAnotherPlatformOnTheTrackTheyShare) {
+    const Ref<TownTrainV2> first = BuildTrain(0, 80);
+    const Ref<TownTrainV2> second = BuildTrain(1, 80);
+    Depart(0, 0);
+    Run(0.5);
+    Depart(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return first->CurrentSpline == Line(0); }, 20));
+    first->StopMovement();
+    Run(8);
+    EXPECT_EQ(SpeedOf(second), 0);
+    EXPECT_GT(Gap(first, second), 10);
+
+    first->StartMovement();
+    EXPECT_TRUE(RunUntil([&] { return Runs[0] == 1 && Runs[1] == 1; }, 60));
+}
+
 TEST_F(TrainMovementTest, TheFirstAtAJunctionDrivesOnWhileAnotherWaitsForIt) {
     const std::array trains{BuildTrain(0, 80), BuildTrain(1, 80)};
     Depart(0, 0);

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/spline/Spline.h"
 #include "game/sdk/Bindings.h"
 #include "game/trains/core/TownTrainV2.h"
 #include "game/trains/substations/TrainSubStation.h"
@@ -15,6 +16,9 @@ REGISTER_CLASS(MovementEyeV2);
 namespace {
 
 using Bindings::Layers;
+
+// How far a tail may lie from this train's spline and still block it: the track is the same within this.
+constexpr float k_SameTrack = 3;
 
 bool IsOn(const Collider& collider, Layers layer) {
     return collider.Layer() == Bindings::LayerNumber(layer);
@@ -65,9 +69,13 @@ void MovementEyeV2::OnTriggerEnter(Collider& other) {
         OnTriggerStay(other);
 }
 
-// A fast train rolls a little past its stop, and may then begin its next run with the trigger in view already.
+// A fast train rolls a little past its stop, and may then begin its next run with the trigger in view already. A tail
+// that came into view beside the track may since have come onto it.
 void MovementEyeV2::OnTriggerStay(Collider& other) {
-    if (IsOn(other, Layers::ResourceLoadingArea))
+    if (IsOn(other, Layers::TrainTail)) {
+        if (!m_Obstacles.contains(other))
+            StopBehind(other);
+    } else if (IsOn(other, Layers::ResourceLoadingArea))
         m_TownTrain->ReachedLoadingArea(other.Object());
     else if (IsOn(other, Layers::ResourceCollectionZone))
         m_TownTrain->TriggerResourceEntered();
@@ -81,9 +89,19 @@ void MovementEyeV2::OnTriggerExit(Collider& other) {
         m_TownTrain->StartTrain();
 }
 
+// The stations of a zone, and the zones of a town, share the track that leads to and from their platforms, each on a
+// spline of its own. A tail on that track blocks the train as one on its own spline does.
+bool MovementEyeV2::IsOnTrack(const Collider& tail, const TownTrainV2& ahead) const {
+    const Spline& spline = *m_TownTrain->CurrentSpline;
+    if (ahead.CurrentSpline == m_TownTrain->CurrentSpline)
+        return true;
+    const Vec3 place = tail.Object().Position();
+    return glm::distance(spline.Project(place).Position, place) < k_SameTrack;
+}
+
 void MovementEyeV2::StopBehind(Collider& tail) {
     const Ref<TownTrainV2> ahead = TrainTail::TrainOf(tail);
-    if (!ahead || !m_TownTrain->CurrentSpline || ahead->CurrentSpline != m_TownTrain->CurrentSpline)
+    if (!ahead || ahead == m_TownTrain || !m_TownTrain->CurrentSpline || !IsOnTrack(tail, *ahead))
         return;
     m_Obstacles.insert(tail);
     m_TownTrain->StopTrain();

@@ -23,7 +23,7 @@ public:
     static Ref<TownTrainV2> TrainOf(const Collider& collider);
 };
 
-// The sensor ahead of a train. It holds the train behind another on the same spline, and reports the substations and
+// The sensor ahead of a train. It holds the train behind another on the same track, and reports the substations and
 // loading places that it comes to.
 class MovementEyeV2 : public Component {
 public:
@@ -43,6 +43,7 @@ protected:
 
 private:
     void StopBehind(Collider& tail);
+    bool IsOnTrack(const Collider& tail, const TownTrainV2& ahead) const;
 
     Ref<TownTrainV2> m_TownTrain;
     Ref<ParticleSystem> m_MovementParticle;

@@ -1,11 +1,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/trains/core/TrainStation.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
 #include "game/ui/world/income/IncomeCollector.h"
 #include "game/ui/world/income/IncomeUI.h"
 #include "game/ui/world/income/IncomeUIManager.h"
 #include "support/GameTest.h"
+#include "support/PlayedGame.h"
 
 namespace Testing {
 namespace {
@@ -83,6 +85,30 @@ TEST_F(IncomeTest, ASilentCreditFloatsItsAmountForASecond) {
     Run(1.1);
     EXPECT_FALSE(popup());
 }
+
+// The camera follows the player to every zone, so a bubble looks as large at the furthest station as at the first.
+class IncomeBubblesOfATown : public PlayedGame, public ::testing::WithParamInterface<int> {
+protected:
+    IncomeBubblesOfATown() {
+        Options.Era = GetParam();
+        EnterTown();
+    }
+};
+
+TEST_P(IncomeBubblesOfATown, AreAllOfOneSize) {
+    std::vector<float> scales;
+    for (const Ref<TrainStation>& station : Scenes::Get().FindAll<TrainStation>(Inactive::Include)) {
+        const Ref<IncomeCollectionUI> bubble =
+            TovakSDK::IncomeCollector->CollectIncomeAt(station->CashCollectionTransform()->Position(), 1, {}, false);
+        scales.push_back(bubble->Object().LocalScale().x);
+        bubble->HandleCollectionBtnClickWithNoForceDesect();
+    }
+    ASSERT_GE(scales.size(), 15u);
+    const auto [smallest, largest] = std::ranges::minmax(scales);
+    EXPECT_LT(largest / smallest, 1.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, IncomeBubblesOfATown, ::testing::Values(1, 2), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing
