@@ -98,6 +98,16 @@ TEST_F(TravelTest, KeepsTheAccountAndNothingOfTheOldTown) {
     }
 }
 
+TEST_F(TravelTest, TheMapOpensInFrontOfAZonePanel) {
+    EnterTown();
+    Play("grow");
+    EnterTown();
+    TownTrainSystem::Current()->GetStationZoneFor(ServiceType::Service_Passenger_1)->Enter();
+    Play("wait 1\nexpect \"Ticket Price\"\ntap Map\nwait 1");
+    EXPECT_THROW(Game().Tap("UpgradeButton"), Playtest::Failure);
+    Play("tap Close\nwait 1\ntap UpgradeButton");
+}
+
 // Commits on every occasion, and notes each file that a crash could leave behind.
 struct EagerSaver : Tracked, IEventsListener, ICurrencyUpdateListener {
     void Save() {

@@ -2,7 +2,12 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
+#include "game/production/trucks/ResourceTransportVehicle.h"
+#include "game/production/trucks/TruckStates.h"
+#include "game/production/warehouses/WarehouseZone.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/TestZone.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/goods/GoodsTrainV2.h"
@@ -95,25 +100,87 @@ TEST_F(WheatLine, OpensItsOwnPanelFromItsDepot) {
     Play("expect \"Cargo Price\"");
 }
 
-using GrownFields = TownTest;
+// A whole town, opened and automated, left to itself.
+class GrownTowns : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    GrownTowns() {
+        Step();
+        Playtest::SkipToEra(GetParam());
+        EnterTown();
+        Playtest::GrowTown();
+        RestartGame();
+        TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 1e15);
+        for (const Ref<WarehouseZone>& warehouse : Scenes::Get().FindAll<WarehouseZone>())
+            while (warehouse->ZoneUpgradeHandler->Upgrade(UpgradeProperty::Capacity)) {
+            }
+        Run(1);
+    }
+};
 
-TEST_F(GrownFields, KeepHarvestingForAnHourWithoutPilingUpItems) {
-    Playtest::GrowTown();
-    RestartGame();
-    std::map<Item::Type, int> harvests;
-    for (const Ref<GoodsZoneV2>& field : Scenes::Get().FindAll<GoodsZoneV2>())
+TEST_P(GrownTowns, KeepEveryFieldTruckAndGoodsTrainCyclingForAnHourWithoutPilingUpObjects) {
+    std::map<std::string, int> harvests;
+    for (const Ref<GoodsZoneV2>& field : Scenes::Get().FindAll<GoodsZoneV2>()) {
+        harvests[field->Object().Name()] = 0;
         field->OnStateChange.Connect(field, [&](GoodsZoneV2& zone, StateType, StateType state) {
-            harvests[zone.ItemToGrow()] += state.Is<GoodsZoneReset>();
+            harvests[zone.Object().Name()] += state.Is<GoodsZoneReset>();
         });
+    }
+    std::map<std::string, int> deliveries;
+    for (const Ref<ResourceTransportVehicle>& truck : Scenes::Get().FindAll<ResourceTransportVehicle>()) {
+        if (!truck->DisplayGO()->IsActiveInHierarchy())
+            continue;
+        deliveries[truck->UniqueId] = 0;
+        truck->OnStateChange.Connect(truck, [&](ITransportVehicle& vehicle, StateType, StateType state) {
+            deliveries[static_cast<ResourceTransportVehicle&>(vehicle).UniqueId] += state.Is<TruckUnloading>();
+        });
+    }
+    std::map<std::string, std::pair<Ref<TownTrainV2>, int>> runs;
+    for (const Ref<TrainStation>& station : Scenes::Get().FindAll<TrainStation>())
+        if (station->AssignedTrain && station->AssociatedZone.Is<GoodsTrainZone>())
+            runs[station->UniqueId()] = {station->AssignedTrain, 0};
+    ASSERT_GE(harvests.size(), 2u);
+    ASSERT_GE(runs.size(), 4u);
+    if (GetParam() > 1)
+        ASSERT_EQ(deliveries.size(), 6u);
+
+    // Counts the services that each goods train ends.
+    const auto play = [&](double seconds) {
+        std::map<std::string, bool> wasInService;
+        for (double time = 0; time < seconds; time += 1) {
+            Run(1);
+            for (auto& [id, run] : runs) {
+                const bool isInService = run.first->IsInService;
+                run.second += std::exchange(wasInService[id], isInService) && !isInService;
+            }
+        }
+    };
     const auto itemCount = [] { return Scenes::Get().FindAll<Item>(Inactive::Include).size(); };
 
-    Run(20 * 60);
-    const std::size_t warmedUp = itemCount();
-    Run(40 * 60);
-    EXPECT_LE(itemCount(), warmedUp + 20);
-    EXPECT_GE(harvests[Item::Type::Wheat], 24);
-    EXPECT_GE(harvests[Item::Type::Fish], 13);
+    play(20 * 60);
+    const std::size_t warmedUpItems = itemCount();
+    const int warmedUpObjects = Scenes::Get().CountObjects();
+    const std::map<std::string, int> earlyHarvests = harvests;
+    for (auto& count : deliveries | std::views::values)
+        count = 0;
+    for (auto& run : runs | std::views::values)
+        run.second = 0;
+
+    play(40 * 60);
+    EXPECT_LE(itemCount(), warmedUpItems + 20);
+    EXPECT_LE(Scenes::Get().CountObjects(), warmedUpObjects + 20);
+    for (const auto& [field, count] : harvests)
+        EXPECT_GE(count - earlyHarvests.at(field), 8) << field;
+    for (const auto& [truck, count] : deliveries)
+        EXPECT_GE(count, 4) << truck;
+    for (const auto& [station, run] : runs)
+        EXPECT_GE(run.second, 4) << station;
+    if (GetParam() == 1) {
+        EXPECT_GE(harvests["WheatField"], 24);
+        EXPECT_GE(harvests["FishingPond"], 13);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Eras, GrownTowns, testing::Values(1, 2), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

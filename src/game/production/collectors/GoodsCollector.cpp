@@ -14,6 +14,7 @@
 #include "game/town/stations/IStation.h"
 #include "game/town/stations/StationManager.h"
 #include "game/town/zones/IStationZone.h"
+#include "game/ui/world/FacesCamera.h"
 #include "game/ui/world/stock/CounterUIManager.h"
 
 namespace Tovak {
@@ -62,8 +63,11 @@ LevelPool& GoodsCollector::Pool() const {
 
 // Moving
 
+// A diver's count rides on it, and would turn with it.
 void GoodsCollector::SetPosRot(Vec3 position, Quat rotation, bool isPointWithinResourceArea) {
     Object().SetPositionAndRotation(position, rotation);
+    if (m_CounterUI)
+        FaceCamera(m_CounterUI->Object());
     if (isPointWithinResourceArea)
         ShowGait(Gait::Run);
     else if (m_IsDiver)
