@@ -31,6 +31,8 @@ struct MeshInstance {
 struct TriangleRange {
     int First = 0;
     int Count = 0;
+
+    bool operator==(const TriangleRange&) const = default;
 };
 
 struct DrawItem {

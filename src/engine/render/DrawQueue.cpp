@@ -13,7 +13,27 @@ void DrawQueue::Add(const SharedMesh& mesh, std::span<const MeshInstance> instan
     const Bounds& bounds = m_Meshes.BoundsOf(mesh);
     for (const MeshInstance& instance : instances)
         if (m_View.Touches(bounds.Transformed(instance.Matrix)))
-            Push(mesh, {0, mesh->TriangleCount()}, instance, style, order);
+            PushSeenRuns(mesh, instance, style, order);
+}
+
+// A large mesh that is partly in view gives only the stretches of its triangles that are, in their own order, so that
+// painted layers still cover each other as they were made.
+void DrawQueue::PushSeenRuns(const SharedMesh& mesh, const MeshInstance& instance, DrawStyle style, float order) {
+    const std::span<const Bounds> runs = m_Meshes.RunsOf(mesh);
+    const int triangles = mesh->TriangleCount();
+    if (runs.empty())
+        return Push(mesh, {0, triangles}, instance, style, order);
+    std::optional<int> stretchStart;
+    for (std::size_t i = 0; i <= runs.size(); ++i) {
+        const bool isSeen = i < runs.size() && m_View.Touches(runs[i].Transformed(instance.Matrix));
+        const int first = static_cast<int>(i) * MeshCache::k_RunTriangles;
+        if (isSeen && !stretchStart)
+            stretchStart = first;
+        if (!isSeen && stretchStart)
+            Push(mesh, {*stretchStart, std::min(first, triangles) - *stretchStart}, instance, style, order);
+        if (!isSeen)
+            stretchStart.reset();
+    }
 }
 
 void DrawQueue::AddMerged(const SharedMesh& mesh, TriangleRange triangles, DrawStyle style) {
@@ -31,10 +51,11 @@ void DrawQueue::Push(const SharedMesh& mesh, TriangleRange triangles, const Mesh
 
 // Where order does not show, equal meshes come together, in the order in which each was first added.
 void DrawQueue::Sort() {
-    std::unordered_map<const Mesh*, float> ranks;
+    std::map<std::tuple<const Mesh*, int, int>, float> ranks;
     for (Entry& entry : m_Entries) {
         if (entry.Pass != DrawPass::Paint && entry.Pass != DrawPass::Water && entry.Pass != DrawPass::Blended) {
-            const float rank = ranks.emplace(entry.Mesh.get(), ranks.size()).first->second;
+            const auto key = std::tuple(entry.Mesh.get(), entry.Triangles.First, entry.Triangles.Count);
+            const float rank = ranks.emplace(key, static_cast<float>(ranks.size())).first->second;
             entry.Order = rank + (entry.IsMirrored ? 0.5f : 0);
         }
     }
@@ -52,7 +73,7 @@ DrawStats DrawQueue::Draw(Gl::Buffer& instanceBuffer, const std::function<void(D
     for (std::size_t first = 0, end = 0; first < m_Entries.size(); first = end) {
         const Entry& head = m_Entries[first];
         while (end < m_Entries.size() && m_Entries[end].Pass == head.Pass && m_Entries[end].Mesh == head.Mesh &&
-               m_Entries[end].IsMirrored == head.IsMirrored)
+               m_Entries[end].Triangles == head.Triangles && m_Entries[end].IsMirrored == head.IsMirrored)
             ++end;
         if (first == 0 || m_Entries[first - 1].Pass != head.Pass)
             beginPass(head.Pass);

@@ -32,6 +32,7 @@ private:
         std::array<Vec4, 6> Attributes;
     };
 
+    void PushSeenRuns(const SharedMesh& mesh, const MeshInstance& instance, DrawStyle style, float order);
     void Push(const SharedMesh& mesh, TriangleRange triangles, const MeshInstance& instance, DrawStyle style,
               float order);
     void Sort();

@@ -30,6 +30,22 @@ MeshCache::Entry& MeshCache::EntryOf(const SharedMesh& mesh) {
     return entry;
 }
 
+std::span<const Bounds> MeshCache::RunsOf(const SharedMesh& mesh) {
+    std::optional<std::vector<Bounds>>& runs = EntryOf(mesh).Runs;
+    if (!runs) {
+        runs.emplace();
+        const std::size_t runIndices = static_cast<std::size_t>(k_RunTriangles) * 3;
+        if (mesh->Indices.size() >= runIndices * k_LeastRunsToSplit) {
+            for (std::size_t first = 0; first < mesh->Indices.size(); first += runIndices) {
+                Bounds& run = runs->emplace_back();
+                for (std::size_t i = first; i < std::min(first + runIndices, mesh->Indices.size()); ++i)
+                    run.Add(mesh->Vertices[mesh->Indices[i]].Position);
+            }
+        }
+    }
+    return *runs;
+}
+
 void MeshCache::Bind(const SharedMesh& mesh) {
     std::optional<Buffers>& buffers = EntryOf(mesh).OnCard;
     if (buffers) {

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float k_SquareSize = 56;
 constexpr float k_SquaresInStrip = 7;
+// Deeper strips make fewer calls and draw more that is out of view at the top and bottom of the picture.
+constexpr float k_StripDepthInSquares = 1.5f;
 constexpr double k_SecondsToRest = 0.5;
 
 // Cameras look down, so nobody sees a face that points this steeply at the ground.
@@ -120,7 +122,7 @@ void StaticBatches::InsertPiece(Member& member, DrawStyle style, Piece piece) {
         return;
     // Flat and small things have few triangles, so larger strips save calls and cost little.
     const float coarseness = style.ShowsInShadowMap() ? 1 : 3;
-    const auto [x, z] = SquareOf(piece.Extent.Center() / Vec3(k_SquaresInStrip, 1, 1) / coarseness);
+    const auto [x, z] = SquareOf(piece.Extent.Center() / Vec3(k_SquaresInStrip, 1, k_StripDepthInSquares) / coarseness);
     const ChunkKey key{style, x, z};
     m_Chunks[key].Pieces.push_back(std::move(piece));
     MarkChanged(key);

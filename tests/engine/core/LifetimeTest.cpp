@@ -1,4 +1,7 @@
 #include "engine/content/Fields.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -22,6 +25,14 @@ public:
     int ExecutionOrder() const override { return m_Order; }
     void Hear(int number) { Note(std::to_string(number)); }
 
+    Signal<> OnRang;
+
+    // Notes each tick until it is stopped.
+    Routine Tick(double pauseSeconds) {
+        for (;; co_await Seconds(pauseSeconds))
+            Note("tick");
+    }
+
 protected:
     void Awake() override { Note("awake"); }
     void OnEnable() override { Note("enable"); }
@@ -30,6 +41,8 @@ protected:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationQuit() override { Note("quit"); }
+    void OnTriggerEnter(Collider& other) override { Note("enter " + other.Object().Name()); }
+    void OnTriggerExit(Collider& other) override { Note("exit " + other.Object().Name()); }
 
 private:
     void Note(const std::string& hook) {
@@ -137,6 +150,44 @@ TEST_F(Lifetime, AListenerMayDestroyTheSignalAndAFailureSparesTheOthers) {
     const Testing::ExpectedError error("on purpose");
     (*signal)(7);
     EXPECT_THAT(TakeCalls(), ElementsAre("a.7"));
+}
+
+TEST_F(Lifetime, AnObjectMayDestroyItselfInsideItsOwnSignal) {
+    const Ref<HookRecorder> a = Recorder("a"), b = Recorder("b");
+    a->OnRang.Connect(a, [&] { a->Object().DestroyNow(); });
+    a->OnRang.Connect(a.Get(), [&] { a->Hear(1); });
+    a->OnRang.Connect(b, [&] { b->Hear(2); });
+    a->OnRang();
+    EXPECT_FALSE(a);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.disable", "a.destroy", "b.2"));
+}
+
+// Routines, delayed calls, tweens and connections of a scene's objects end silently with the scene.
+TEST_F(Lifetime, AnUnloadedSceneTakesAllThatItLeftWaiting) {
+    LoadScene(R"(objects:
+        - {name: kept, components: {HookRecorder: , BoxTrigger: {size: 10}}}
+        - {name: gone, at: [3, 0, 0], components: {HookRecorder: , BoxTrigger: {size: 10}}})");
+    const Ref<HookRecorder> kept = Scenes::Get().Find("kept")->GetComponent<HookRecorder>();
+    const Ref<HookRecorder> gone = Scenes::Get().Find("gone")->GetComponent<HookRecorder>();
+    kept->Object().KeepAcrossScenes();
+    kept->OnRang.Connect(gone.Get(), [&] { gone->Hear(1); });
+    gone->StartRoutine(gone->Tick(0.1));
+    gone->After(0.5, [&] { gone->Hear(2); });
+    Tween::DelayedCall(gone, 0.5f, [&] { gone->Hear(3); });
+    Tween::LocalMoveX(Ref(&gone->Object()), 50, 1).OnComplete(gone, [&] { gone->Hear(4); });
+    Tween::LocalMoveX(Ref(&kept->Object()), 20, 1).OnComplete(kept, [&] { kept->Hear(5); });
+    Run(0.05);
+    EXPECT_THAT(TakeCalls(), ::testing::IsSupersetOf({"kept.enter gone", "gone.enter kept", "gone.tick"}));
+
+    // A survivor's contact with a destroyed object ends as with any destruction.
+    LoadScene("objects: [{name: next}]");
+    EXPECT_THAT(TakeCalls(), ElementsAre("gone.disable", "gone.destroy", "kept.exit gone"));
+    EXPECT_FALSE(gone);
+    kept->OnRang();
+    Run(2);
+    std::vector<std::string> calls = TakeCalls();
+    std::erase(calls, "kept.update");
+    EXPECT_THAT(calls, ElementsAre("kept.5"));
 }
 
 TEST_F(Lifetime, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {

@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Ground.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/DrawnWorld.h"
 
@@ -73,6 +74,24 @@ TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {
     }
     EXPECT_EQ(Draw().DrawCalls, bare.DrawCalls + 1);
     EXPECT_EQ(Draw().Triangles, bare.Triangles + 20 * 12);
+}
+
+// A long painted mesh costs only the stretches of it that are in view, and those still cover each other in order.
+TEST_F(RendererTest, OnlyWhatIsInViewOfALargeMeshIsDrawnAndInItsOrder) {
+    const DrawStats bare = Draw();
+    std::string patches;
+    for (int x = -4000; x <= 4000; x += 40)
+        patches += fmt::format("{{circle: 30, at: [{}, 0], color: '#0000ff'}}, ", x);
+    // The red one is made last, over a blue one in the middle of the view.
+    const auto ground =
+        Spawn("components: {Ground: {patches: [" + patches + "{circle: 10, at: [0, 0], color: '#ff0000'}]}}");
+    EXPECT_EQ(SeenAt({0, 0, 0}), "cube");
+    EXPECT_EQ(SeenAt({20, 0, 0}), "other");
+
+    const int patchTriangles = ground->GetComponent<Ground>()->Items().back().Mesh->TriangleCount();
+    const int drawn = Draw().Triangles - bare.Triangles;
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, patchTriangles / 4);
 }
 
 TEST_F(RendererTest, ScatterKeepsClearOfAreasWaterAndHiddenBuildings) {
