@@ -118,6 +118,10 @@ TEST_F(VideoButton, WithoutAVideoAFreeUseComesBeforeATicket) {
     EXPECT_THAT(Calls, ElementsAre("rewarded", "paid", "rewarded", "paid"));
     EXPECT_THAT(readiness, ElementsAre(true, false));
     EXPECT_FALSE(Widget().IsInteractable());
+
+    TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::SkipIt, std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(Widget().IsInteractable());
+    EXPECT_THAT(readiness, ElementsAre(true, false));
 }
 
 TEST_F(VideoButton, ABypassReplacesTheWholeClick) {

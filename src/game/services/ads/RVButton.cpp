@@ -11,6 +11,9 @@
 #include "game/services/ads/SkipItUI.h"
 #include "game/services/store/IAPManager.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Tovak {
 
 REGISTER_CLASS(RVButton);
@@ -23,8 +26,14 @@ bool IsRoyal() {
     return TovakSDK::IAP->IS_ROYAL_NO_ADS_ACQUIRED;
 }
 
+double Balance() {
+    return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::SkipIt);
+}
+
+// An endless supply counts as no tickets at all.
 int Tickets() {
-    return ToInt(TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::SkipIt));
+    const double balance = Balance();
+    return std::isinf(balance) ? std::numeric_limits<int>::min() : ToInt(balance);
 }
 
 } // namespace
@@ -107,7 +116,7 @@ void RVButton::HandleBtnClick() {
 
     if (IsRoyal() || m_IsNextRVFree) {
         SkipRV();
-    } else if (m_SkipItUI && Tickets() > 0) {
+    } else if (m_SkipItUI && Balance() > 0) {
         m_SkipItUI->UseSkiptIt();
         SkipRV();
         HandleUI();
