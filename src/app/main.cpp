@@ -1,12 +1,15 @@
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/text/FontFile.h"
 #include "game/StartScene.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Host.h"
 #include "platform/Installation.h"
 #include "platform/SystemClock.h"
+
+#include <fmt/ranges.h>
 
 #include <random>
 
@@ -28,6 +31,9 @@ int Play(const App::CommandLine& options) {
     Window window(Window::Mode::OnScreen, options.Size, "Orvalia");
     Host host(clock, dataFolder.Path(), std::make_unique<DesktopDevice>());
     Engine::World world(host, FindContentFolder(), std::random_device()());
+    if (const std::vector<std::string> missing = Engine::FontLibrary::Get().FindMissing(); !missing.empty())
+        throw std::runtime_error(
+            fmt::format("these fonts are not installed: {}; ./play installs them", fmt::join(missing, ", ")));
 
     App::MainLoop loop(window, world);
     Engine::Audio::Get().ConnectSpeaker();

@@ -44,6 +44,8 @@ DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
 __EGL_VENDOR_LIBRARY_FILENAMES=/none refuses "no OpenGL ES 3 driver" --scene touch
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
+FONTCONFIG_FILE=$work/no-fonts.conf refuses "these fonts are not installed: Comfortaa Bold" --scene touch
 refuses "no scene \"nowhere\"" --scene nowhere
 
 "$game" --scene touch --data-dir "$work/data" &

@@ -1,5 +1,6 @@
 #include "engine/text/FontFile.h"
 
+#include "engine/content/Content.h"
 #include "engine/render/Bitmap.h"
 #include "engine/text/DistanceField.h"
 #include "platform/Log.h"
@@ -103,6 +104,19 @@ FontFile& FontLibrary::Open(const std::string& family, const std::string& style)
         Platform::Log::Error("The font \"{} {}\" is not installed; packages.txt lists the fonts to install", family,
                              style);
     return m_Files.emplace(key, face).first->second;
+}
+
+std::vector<std::string> FontLibrary::FindMissing() {
+    if (!m_Catalogue)
+        m_Catalogue = FcInitLoadConfigAndFonts();
+    std::vector<std::string> missing;
+    for (const auto& [name, font] : Content::Get().Require("ui/fonts").Entries()) {
+        const std::string family = font.At("family").AsText();
+        const std::string style = font.At("style").AsText();
+        if (!m_Catalogue || FindInstalled(m_Catalogue, family, style).empty())
+            missing.push_back(family + " " + style);
+    }
+    return missing;
 }
 
 FT_Face FontLibrary::OpenFace(const std::string& family, const std::string& style) {

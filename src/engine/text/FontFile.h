@@ -48,8 +48,13 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
     ~FontLibrary() override;
 
+    static FontLibrary& Get() { return GetSystem<FontLibrary>(); }
+
     // Logs one error for a typeface that is not installed.
     FontFile& Open(const std::string& family, const std::string& style);
+
+    // Each typeface that the fonts of the content name and this machine lacks, as "Family Style".
+    std::vector<std::string> FindMissing();
 
     int FallbackRevision = 0;
 
