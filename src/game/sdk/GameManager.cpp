@@ -79,6 +79,7 @@ void GameManager::OnAllAwakeDone() {
     TovakSDK::Instance()->GameReady();
     TovakSDK::CloudDB->LogFirebaseEvent("enter_game_ready");
     HandleFirstTimeInvestment();
+    ResumeLessons();
     m_CurrentLevelOfZone1Card = TovakSDK::Gacha->GetCardDetails(GachaCard::Automator_Zone1).CardData->CurrentLevel;
     if (Era() > 2 && !TovakSDK::Features->IsUnlocked(FeatureID::TimeTraveller))
         TovakSDK::Features->ManualUnlock(FeatureID::TimeTraveller, false);
@@ -178,17 +179,30 @@ void GameManager::OnCardReadyForUpgrade() const {
 }
 
 void GameManager::OnTutorialComplete(const IEventData& data) {
-    const auto* completed = data.As<TutorialCompleteEventData>();
-    if (!completed)
-        return;
+    if (const auto* completed = data.As<TutorialCompleteEventData>())
+        if (const std::optional<Tutorial> next = NextLesson(completed->Tutorial))
+            TovakSDK::Tutorial->PlayTutorial(*next);
+}
+
+// The lesson that follows another once it is completed: the card's upgrade leads to automation, when it is taught, and
+// the last of them to the starter bundle.
+std::optional<Tutorial> GameManager::NextLesson(Tutorial completed) {
     const bool teachesAutomation =
         ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T1 || ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2;
-    const Tutorial lastLesson =
-        teachesAutomation ? Tutorial::ManagerAutomationTutorial : Tutorial::GachaUpgradeTutorial;
-    if (completed->Tutorial == lastLesson)
-        TovakSDK::Tutorial->PlayTutorial(Tutorial::StarterBundleUnlockTutorial);
-    else if (completed->Tutorial == Tutorial::GachaUpgradeTutorial)
-        TovakSDK::Tutorial->PlayTutorial(Tutorial::ManagerAutomationTutorial);
+    if (completed == Tutorial::GachaUpgradeTutorial)
+        return teachesAutomation ? Tutorial::ManagerAutomationTutorial : Tutorial::StarterBundleUnlockTutorial;
+    if (completed == Tutorial::ManagerAutomationTutorial && teachesAutomation)
+        return Tutorial::StarterBundleUnlockTutorial;
+    return std::nullopt;
+}
+
+// A lesson that was left unfinished would wait for good for the completion that starts it, which has come already.
+void GameManager::ResumeLessons() {
+    std::optional<Tutorial> next = Tutorial::GachaUpgradeTutorial;
+    while (next && TovakSDK::Tutorial->IsTutorialCompleted(*next))
+        next = NextLesson(*next);
+    if (next && next != Tutorial::GachaUpgradeTutorial)
+        TovakSDK::Tutorial->PlayTutorial(*next);
 }
 
 void GameManager::SwitchTopPanel(bool hasCardsOrShopOpened) {

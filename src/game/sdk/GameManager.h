@@ -3,6 +3,7 @@
 #include "game/sdk/core/BaseGameManager.h"
 #include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/progress/GameData.h"
+#include "game/tutorials/Tutorial.h"
 
 namespace Tovak {
 
@@ -38,6 +39,8 @@ private:
 
     void OnCardReadyForUpgrade() const;
     static void OnTutorialComplete(const IEventData& data);
+    static std::optional<Tutorial> NextLesson(Tutorial completed);
+    static void ResumeLessons();
     static void SwitchTopPanel(bool hasCardsOrShopOpened);
 
     // Three offers in a row. Each passes on to the next when it closes or does not show.

@@ -9,6 +9,7 @@
 #include "game/cards/vault/ui/VaultUI.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/services/store/IAPManager.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "support/PlayedGame.h"
 #include "support/ServicesTest.h"
 
@@ -216,6 +217,7 @@ TEST_F(VaultPlay, TheScriptedPlayerFollowsTheTutorialAndUpgradesACard) {
     TheVault().AddItemFragments(Common_ProfitBoostDuration, 4);
     Play("autoplay for 0.3");
     EXPECT_EQ(TheVault().GetItemDetails(Common_ProfitBoostDuration)->ItemData->CurrentLevel, 2);
+    EXPECT_TRUE(TovakSDK::Tutorial->IsTutorialCompleted(Tutorial::VaultOnboardingTutorial));
 }
 
 } // namespace

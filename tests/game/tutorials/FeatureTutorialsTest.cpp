@@ -1,5 +1,9 @@
 #include "game/cards/gacha/GachaManager.h"
+#include "game/progression/eras/SagaMapAngelInvestmentUI.h"
+#include "game/progression/eras/SagaMapUIV2.h"
+#include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"
+#include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/town/TestZone.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
@@ -26,6 +30,15 @@ void FulfilTheFirstMission() {
     Unlock(FeatureID::Missions);
 }
 
+// The first era is left from the luxury line.
+void ReachTheWayOut() {
+    TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Coin, 1e30);
+    const Ref<IStationZone> zone = Scenes::Get().Find("/Yard/P3")->GetComponent<IStationZone>();
+    while (zone->ZoneUpgradeHandler->CurrentLevel(UpgradeProperty::Income) < 65)
+        zone->ZoneUpgradeHandler->Upgrade(UpgradeProperty::Income);
+    Unlock(FeatureID::SagaMap);
+}
+
 void ReadyTheFirstCard() {
     Unlock(FeatureID::Shop);
     TovakSDK::GameData->SetGameStateIfNotActive(GameStates::FirstChestGiven);
@@ -38,11 +51,18 @@ void UpgradeTheFirstCard() {
     TovakSDK::Gacha->UpgradeCard(k_FirstCard);
 }
 
-// A tutorial, what the town needs for it, and the event that shows it was of use.
+bool IsInvestmentOffered() {
+    return TovakSDK::SagaMap->UI()->AngelInvestmentUI()->IsOpen();
+}
+
+// A tutorial, what the town needs for it, and what shows that it was of use: an event while it plays, or else a state
+// at its end. A lesson of a later era starts in a new town of that era, which has not grown.
 struct Lesson {
     Tovak::Tutorial Tutorial;
     void (*Prepare)();
     const TovakEvent* Outcome;
+    bool (*Result)() = nullptr;
+    int Era = 1;
 };
 
 const Lesson k_Lessons[] = {
@@ -51,6 +71,9 @@ const Lesson k_Lessons[] = {
     {Tutorial::SpeedBoostTutorial, [] { Unlock(FeatureID::SpeedBoost); }, &TovakEvent::StackedRV::Activated},
     {Tutorial::GachaUpgradeTutorial, ReadyTheFirstCard, &TovakEvent::Gacha::CardUpgraded},
     {Tutorial::ManagerAutomationTutorial, UpgradeTheFirstCard, &TovakEvent::ZoneUpgrade::AutomationDisabled},
+    {Tutorial::VaultOnboardingTutorial, [] { Unlock(FeatureID::Vault); }, &TovakEvent::Vault::ItemAcquired},
+    {Tutorial::SagaMapTravelTutorial, ReachTheWayOut, &TovakEvent::GameLevel::Complete},
+    {Tutorial::NewEraInvestmentCollectTutorial, [] {}, nullptr, IsInvestmentOffered, 2},
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) {
@@ -65,6 +88,23 @@ public:
     void OnEvent(TovakEvent, const IEventData&) override { ++Times; }
 };
 
+// Whether a tutorial has been announced as complete.
+class Completion : public Tracked, public IEventsListener {
+public:
+    bool IsDone = false;
+
+    explicit Completion(Tovak::Tutorial tutorial) : m_Tutorial(tutorial) {
+        TovakSDK::Events->AddListener(this, {TovakEvent::Tutorial::Complete});
+    }
+    void OnEvent(TovakEvent, const IEventData& data) override {
+        if (const auto* completed = data.As<TutorialCompleteEventData>())
+            IsDone = IsDone || completed->Tutorial == m_Tutorial;
+    }
+
+private:
+    Tovak::Tutorial m_Tutorial;
+};
+
 class FeatureTutorialsTest : public testing::TestWithParam<Lesson> {
 protected:
     static constexpr double k_PatienceSeconds = 60;
@@ -72,10 +112,14 @@ protected:
 
     // A grown town in which this tutorial alone is playing.
     void Begin() {
-        m_Game.emplace(Playtest::Options());
+        Playtest::Options options;
+        options.Era = GetParam().Era;
+        m_Game.emplace(options);
         ASSERT_TRUE(m_Game->WaitUntil(Playtest::LoadedEra, 10));
-        Playtest::GrowTown();
-        Restart();
+        if (GetParam().Era == 1) {
+            Playtest::GrowTown();
+            Restart();
+        }
         GetParam().Prepare();
         TovakSDK::Tutorial->ForcePlayTutorial(GetParam().Tutorial);
     }
@@ -85,7 +129,10 @@ protected:
         ASSERT_TRUE(m_Game->WaitUntil(Playtest::LoadedEra, 10));
     }
 
-    void CloseThePanel() { Playtest::Player(*m_Game).TapIfThere("Close"); }
+    void CloseThePanel() {
+        Playtest::Player player(*m_Game);
+        player.TapIfThere("NextVaultCard") || player.TapIfThere("Close");
+    }
 
     static bool IsRunning() { return TovakSDK::Tutorial->IsTutorialRunning(GetParam().Tutorial); }
 
@@ -134,10 +181,16 @@ private:
 
 TEST_P(FeatureTutorialsTest, FollowingItUsesTheFeature) {
     Begin();
-    const Count outcome(*GetParam().Outcome);
+    const Completion completion(GetParam().Tutorial);
+    const std::optional<Count> outcome =
+        GetParam().Outcome ? std::optional<Count>(std::in_place, *GetParam().Outcome) : std::nullopt;
     const int steps = FollowSteps(std::numeric_limits<int>::max());
     EXPECT_FALSE(IsRunning()) << "stuck after step " << steps;
-    EXPECT_GE(outcome.Times, 1);
+    EXPECT_TRUE(completion.IsDone);
+    if (outcome)
+        EXPECT_GE(outcome->Times, 1);
+    if (GetParam().Result)
+        EXPECT_TRUE(GetParam().Result());
 }
 
 TEST_P(FeatureTutorialsTest, QuittingAtAnyStepTrapsNobody) {
@@ -146,6 +199,29 @@ TEST_P(FeatureTutorialsTest, QuittingAtAnyStepTrapsNobody) {
 
 TEST_P(FeatureTutorialsTest, ClosingThePanelAtAnyStepTrapsNobody) {
     InterruptAtEachStep([this] { CloseThePanel(); });
+}
+
+// Each lesson after the card's upgrade is started by the completion of the one before it, which comes only once.
+TEST(TutorialChain, ALessonLeftUnfinishedStartsAgainWithTheGame) {
+    Playtest::Driver game(Playtest::Options{});
+    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    Playtest::GrowTown();
+    TutorialManagerV2::Payload record;
+    record.CompletedTutorials.Add(Tutorial::GachaUpgradeTutorial);
+    TovakSDK::DB->SetPayload(TutorialManagerV2::DB_KEY, record);
+    TovakSDK::Tutorial->Init();
+
+    for (int start = 0; start < 2; ++start) {
+        game.Restart();
+        ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+        EXPECT_TRUE(TovakSDK::Tutorial->IsTutorialRunning(Tutorial::ManagerAutomationTutorial));
+        game.Wait(1);
+    }
+    UpgradeTheFirstCard();
+    const Completion automation(Tutorial::ManagerAutomationTutorial);
+    ASSERT_TRUE(Playtest::AutoPlayer(game).PlayUntil([&] { return automation.IsDone; }, 60));
+    EXPECT_TRUE(TovakSDK::Tutorial->IsTutorialCompleted(Tutorial::StarterBundleUnlockTutorial) ||
+                TovakSDK::Tutorial->IsTutorialRunning(Tutorial::StarterBundleUnlockTutorial));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FeatureTutorialsTest, testing::ValuesIn(k_Lessons),

@@ -127,6 +127,7 @@ private:
     void LogCardDrops(std::span<const VaultItem> drawn, int count, bool isFirstFree, VaultItemSet known) const;
     std::vector<Ref<VaultItemSO>> EraGatedCandidates(VaultRarity rarity, int era) const;
     std::vector<Ref<VaultItemSO>> PoolCandidates(VaultRarity rarity, std::span<const VaultItem> pool) const;
+    static bool ContainsItem(std::span<const VaultItem> pool, VaultItem item);
     std::vector<VaultItem> DrawByRarityFrom(std::vector<Ref<VaultItemSO>> candidates, int count,
                                             VaultRarity fallbackRarity) const;
     std::vector<VaultItem> GrantAndReveal(std::vector<VaultItem> drawn);

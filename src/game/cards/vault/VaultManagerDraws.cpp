@@ -171,8 +171,12 @@ std::vector<Ref<VaultItemSO>> VaultManager::EraGatedCandidates(VaultRarity rarit
 
 std::vector<Ref<VaultItemSO>> VaultManager::PoolCandidates(VaultRarity rarity, std::span<const VaultItem> pool) const {
     std::vector<Ref<VaultItemSO>> candidates = m_VaultCollection->GetItemsByRarity(rarity);
-    std::erase_if(candidates, [&](const Ref<VaultItemSO>& card) { return !std::ranges::count(pool, card->VaultItem); });
+    std::erase_if(candidates, [&](const Ref<VaultItemSO>& card) { return !ContainsItem(pool, card->VaultItem); });
     return candidates;
+}
+
+bool VaultManager::ContainsItem(std::span<const VaultItem> pool, VaultItem item) {
+    return std::ranges::find(pool, item) != pool.end();
 }
 
 std::vector<VaultItem> VaultManager::GrantFastLaneLadder(int common, int rare, int epic) {

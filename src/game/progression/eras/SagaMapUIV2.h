@@ -34,6 +34,7 @@ public:
     bool IsOpen() const;
 
     void ShowAngelInvestment();
+    Ref<SagaMapAngelInvestmentUI> AngelInvestmentUI() const { return m_AngelInvestmentUI; }
     void HideAngelInvestment();
 
     // The stages of a journey. AnimateToEra does nothing, and never calls back, for an era that no path leads to.

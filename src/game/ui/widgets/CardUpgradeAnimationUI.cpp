@@ -11,6 +11,8 @@ REGISTER_CLASS(CardUpgradeAnimationUI);
 void CardUpgradeAnimationUI::Describe(Fields& fields) {
     fields("m_YSpinRoot", m_YSpinRoot);
     fields("m_ZWobbleTarget", m_ZWobbleTarget);
+    fields("m_Face", m_Face);
+    fields("m_Back", m_Back);
     fields("m_SpinDuration", m_SpinDuration);
     fields("m_MinRotations", m_MinRotations);
     fields("m_MaxRotations", m_MaxRotations);
@@ -30,6 +32,15 @@ void CardUpgradeAnimationUI::OnLoaded() {
 void CardUpgradeAnimationUI::RestoreRotations() const {
     m_YSpinRoot->SetLocalRotation(m_OriginalYRot);
     m_ZWobbleTarget->SetLocalRotation(m_OriginalZRot);
+    ShowTheSideInView();
+}
+
+void CardUpgradeAnimationUI::ShowTheSideInView() const {
+    if (!m_Back || !m_Face)
+        return;
+    const Vec3 facing = glm::inverse(m_OriginalYRot) * m_YSpinRoot->LocalRotation() * Vec3(0, 0, 1);
+    m_Back->SetActive(facing.z < 0);
+    m_Face->SetActive(facing.z >= 0);
 }
 
 void CardUpgradeAnimationUI::PlayUpgradeTween(Action onComplete) {
@@ -39,7 +50,9 @@ void CardUpgradeAnimationUI::PlayUpgradeTween(Action onComplete) {
     const float wobble = Random::Range(-m_ZWobbleAngle, m_ZWobbleAngle);
 
     TweenSequence(this)
-        .Append(Tween::LocalRotate(m_YSpinRoot, {0, spin, 0}, m_SpinDuration, RotateMode::Full).Ease(Ease::OutCubic))
+        .Append(Tween::LocalRotate(m_YSpinRoot, {0, spin, 0}, m_SpinDuration, RotateMode::Full)
+                    .Ease(Ease::OutCubic)
+                    .OnUpdate(this, [this] { ShowTheSideInView(); }))
         .Join(Tween::LocalRotate(m_ZWobbleTarget, {0, 0, wobble}, m_SpinDuration / 2, RotateMode::LocalAdd)
                   .Ease(Ease::InOutSine)
                   .Loops(2, LoopType::Yoyo))

@@ -16,10 +16,15 @@ protected:
 
 private:
     void RestoreRotations() const;
+    void ShowTheSideInView() const;
 
     // Each is this object unless content names another.
     Ref<GameObject> m_YSpinRoot;
     Ref<GameObject> m_ZWobbleTarget;
+
+    // Shown in place of the card's face while it turns its back to the player, who would otherwise see it in a mirror.
+    Ref<GameObject> m_Face;
+    Ref<GameObject> m_Back;
 
     float m_SpinDuration = 1;
     int m_MinRotations = 3;
