@@ -17,6 +17,7 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
@@ -206,8 +207,8 @@ void GameManager::ResumeLessons() {
 }
 
 void GameManager::SwitchTopPanel(bool hasCardsOrShopOpened) {
-    // TODO(IAPUI): the shop's panel, while it is open, keeps the cards' top bar too
-    const bool showsCardsBar = hasCardsOrShopOpened || TovakSDK::Gacha->UI()->CardsPanelUI()->IsOpen();
+    const bool showsCardsBar =
+        hasCardsOrShopOpened || TovakSDK::Gacha->UI()->CardsPanelUI()->IsOpen() || TovakSDK::IAP->UI()->IsPanelOpen();
     TovakSDK::UIMenu->ShowPanel(showsCardsBar ? UIPanel::TopPanel_Gacha : UIPanel::TopPanel);
     TovakSDK::UIMenu->HidePanel(showsCardsBar ? UIPanel::TopPanel : UIPanel::TopPanel_Gacha);
 }

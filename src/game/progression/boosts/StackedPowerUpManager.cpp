@@ -10,6 +10,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/services/ads/RVButton.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/tutorials/TovakConstants.h"
 #include "game/ui/hud/MenuBar.h"
@@ -119,7 +121,7 @@ void StackedPowerUpManager::HidePanel() {
 }
 
 void StackedPowerUpManager::OpenIAP() {
-    // TODO(IAPUI): Show(0), in front of the boosts' and the investor's popups
+    TovakSDK::IAP->UI()->Show(0);
 }
 
 Ref<Canvas> StackedPowerUpManager::GetCanvas() const {

@@ -14,6 +14,8 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/ads/RVButton.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/town/LargeNumberCalculator.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/UIMenuManager.h"
@@ -52,7 +54,7 @@ void OfflineRewardsUIManager::Describe(Fields& fields) {
 void OfflineRewardsUIManager::Initialize(Action onClaim) {
     m_OnClaim = std::move(onClaim);
     m_RVButton->AddOnRVRewardedListener({this, &OfflineRewardsUIManager::GiveRVRewards});
-    // TODO(IAPUI): a click on m_OfflineBoostUpsellUIBtn calls Show(0); the shop must open in front of this popup
+    m_OfflineBoostUpsellUIBtn->OnClick.Connect(this, [] { TovakSDK::IAP->UI()->Show(0); });
 }
 
 void OfflineRewardsUIManager::SetupProgressBar(int minutes, int hours, int maxCapMinutes, float progress,

@@ -10,6 +10,7 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/ProductCatalogue.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "platform/Host.h"
 
 namespace Tovak {
@@ -69,6 +70,7 @@ void IAPManager::Payload::Describe(Fields& fields) {
 
 void IAPManager::Describe(Fields& fields) {
     fields.Required("m_Catalogue", m_Catalogue);
+    fields.Required("m_IAPUI", m_IAPUI);
 }
 
 void IAPManager::Init() {
@@ -91,7 +93,7 @@ void IAPManager::OnEvent(TovakEvent event, const IEventData&) {
 void IAPManager::ManualInit() {
     InitializeIAP();
     SetInternalState();
-    // TODO(IAPUI): keep it in m_IAPUI, with the getter UI, and Initialize(this) it here
+    m_IAPUI->Initialize(this);
 }
 
 void IAPManager::InitializeIAP() {
@@ -116,7 +118,7 @@ void IAPManager::OnInitialized() {
     for (const StoreProduct& entry : Store().Products())
         if (entry.IsAvailable)
             m_Products.Set(entry.Id, entry);
-    // TODO(IAPUI): SetLocalizedProduct(m_Products)
+    m_IAPUI->SetLocalizedProduct(m_Products);
     m_IsInitialized = true;
     SetInternalState();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::Initialized);

@@ -9,6 +9,7 @@
 
 namespace Tovak {
 
+class IAPUI;
 class ProductCatalogue;
 
 // Of IAP::ProductPurchased and IAP::ProductPurchasedUnique.
@@ -56,6 +57,9 @@ public:
     void RestorePurchases();
     bool IsIapDisplayEnabled() const { return true; }
 
+    // The shop.
+    Ref<IAPUI> UI() const { return m_IAPUI; }
+
     // Grants, records and announces a completed purchase. A transaction is counted and reported only once.
     void ProcessPurchase(const Platform::StoreProduct& entry, const Action& onPurchaseDone = {});
 
@@ -101,6 +105,7 @@ private:
     void Save() const;
 
     Ref<ProductCatalogue> m_Catalogue;
+    Ref<IAPUI> m_IAPUI;
 
     Payload m_Payload;
     OrderedMap<std::string, Platform::StoreProduct> m_Products;

@@ -13,6 +13,8 @@
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionUIManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/tutorials/framework/TutorialContext.h"
 #include "game/ui/panels/UIPanelManager.h"
 
@@ -43,8 +45,8 @@ PanelWatch WatchOf(TutorialPanel panel) {
         return {[] { return TovakSDK::Gacha->UI()->RewardsUI()->IsOpen(); },
                 {Event::Gacha::RewardUIPanelOpen, Event::Gacha::RewardUIPanelClosed}};
     case TutorialPanel::IAP:
-        // TODO(IAPUI): whether it IsPanelOpen
-        return {[] { return false; }, {Event::IAP::UIPanelOpen, Event::IAP::UIPanelClosed}};
+        return {[] { return TovakSDK::IAP->UI()->IsPanelOpen(); },
+                {Event::IAP::UIPanelOpen, Event::IAP::UIPanelClosed}};
     case TutorialPanel::SagaMap:
         return {[] { return TovakSDK::SagaMap->UI()->IsOpen(); },
                 {Event::SagaMapV2::PanelOpen, Event::SagaMapV2::PanelClosed}};

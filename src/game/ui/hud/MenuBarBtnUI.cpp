@@ -6,6 +6,8 @@
 #include "game/progression/eras/SagaMapUIV2.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/ui/UIEffects.h"
 
@@ -36,9 +38,7 @@ void MenuBarBtnUI::Select() {
     case Tovak::MenuBarItem::Saga: TovakSDK::SagaMap->UI()->Show(); break;
     case Tovak::MenuBarItem::Gacha: TovakSDK::Gacha->ShowUI(); break;
     case Tovak::MenuBarItem::SECONDARY_UPGRADE: TovakSDK::Secondary->ShowPanel(); break;
-    case Tovak::MenuBarItem::SHOP:
-        // TODO(IAPUI): Show(0)
-        break;
+    case Tovak::MenuBarItem::SHOP: TovakSDK::IAP->UI()->Show(0); break;
     default: break;
     }
 }

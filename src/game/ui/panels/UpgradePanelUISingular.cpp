@@ -21,6 +21,8 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/town/economy/ZoneSO.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/ui/TovakProgressBar.h"
@@ -320,7 +322,7 @@ void UpgradePanelUISingular::OnActionButtonReleased() {
 void UpgradePanelUISingular::HandleActionCompleteNowClicked() {
     const int gems = m_GemsNeededToCompleteActionNow;
     if (TovakSDK::Currency->GetCurrencyCount(k_Gems) < gems) {
-        // TODO(IAPUI): ShowAndMoveToGems()
+        TovakSDK::IAP->UI()->ShowAndMoveToGems();
         return;
     }
     if (!m_User || m_User->GetActionStateInfo().State != ActionState::ActionNotAllowed)

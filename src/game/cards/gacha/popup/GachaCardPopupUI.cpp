@@ -13,6 +13,8 @@
 #include "game/sdk/events/Events.h"
 #include "game/sdk/feedback/HapticManager.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/ui/widgets/CardUpgradeAnimationUI.h"
 
@@ -113,7 +115,7 @@ void GachaCardPopupUI::OfferWhatIsMissing() {
 
 void GachaCardPopupUI::HandleGoToShop() {
     Hide();
-    // TODO(IAPUI): Show(2900) with IS_ECONOMY_ITERATION_AB_T1, else Show(Constants::IAP_PANEL_CHEST_Y)
+    TovakSDK::IAP->UI()->Show(IAPUI::ChestsY());
 }
 
 } // namespace Tovak

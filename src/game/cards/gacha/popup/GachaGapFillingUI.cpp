@@ -11,6 +11,8 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/online/Stats.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 
 namespace Tovak {
 
@@ -94,7 +96,7 @@ void GachaGapFillingUI::HandleBtnClick() {
     Hide();
     if (!CanAfford()) {
         TovakSDK::Gacha->UI()->CardPopupUI()->Hide();
-        // TODO(IAPUI): Show(1300), its gems
+        TovakSDK::IAP->UI()->Show(IAPUI::k_GemsY);
         return;
     }
 

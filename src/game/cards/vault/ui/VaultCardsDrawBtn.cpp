@@ -9,6 +9,8 @@
 #include "game/sdk/events/Events.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/services/online/Stats.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/tutorials/SceneRegistry.h"
 
 namespace Tovak {
@@ -72,7 +74,7 @@ void VaultCardsDrawBtn::OnClicked() {
     if (m_DrawInProgress || !TovakSDK::Vault->CanDraw())
         return;
     if (!CanAfford()) {
-        // TODO(IAPUI): ShowAndMoveToGems()
+        TovakSDK::IAP->UI()->ShowAndMoveToGems();
         return;
     }
     try {

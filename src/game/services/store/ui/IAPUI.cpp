@@ -1,0 +1,84 @@
+#include "game/services/store/ui/IAPUI.h"
+
+#include "engine/content/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiTween.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/events/Events.h"
+#include "game/sdk/support/Constants.h"
+#include "game/services/abtest/ABTestManager.h"
+#include "game/services/store/ui/IAPButton.h"
+#include "game/services/store/ui/IAPUIABTestHelper.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(IAPUI);
+
+namespace {
+
+constexpr float k_ScrollDelay = 0.1f;
+constexpr float k_ScrollSeconds = 0.5f;
+
+} // namespace
+
+void IAPUI::Describe(Fields& fields) {
+    fields.Required("m_Canvas", m_Canvas);
+    fields.Required("m_PanelParent", m_PanelParent);
+    fields.Required("m_ScrolViewContent", m_ScrolViewContent);
+    fields.Required("m_IAPUIABTestHelper", m_IAPUIABTestHelper);
+    fields.Method("Close", [this] { Hide(); });
+}
+
+void IAPUI::Initialize(Ref<IAPManager>) {
+    // TODO(IAPUpsellPopupUI): hand it the manager
+    FetchAllButton();
+    m_IAPUIABTestHelper->Initialize();
+}
+
+void IAPUI::FetchAllButton() {
+    m_AllIAPButtons = Object().GetComponentsInChildren<IAPButton>(Inactive::Include);
+}
+
+void IAPUI::SetLocalizedProduct(const OrderedMap<std::string, Platform::StoreProduct>& products) {
+    for (const Ref<IAPButton>& button : m_AllIAPButtons)
+        if (const Platform::StoreProduct* entry = products.Find(EnumInfoExtensions::GetID(button->ProductId())))
+            button->SetProductMetadata(*entry);
+}
+
+void IAPUI::Show(float moveToY) {
+    m_Canvas->SetEnabled(true);
+    m_PanelParent->SetActive(true);
+    Tween::Kill(m_ScrolViewContent.Get());
+    if (const Ref<ScrollView> scroll = m_ScrolViewContent->Object().GetComponentInParent<ScrollView>())
+        scroll->StopMovement();
+    if (moveToY != 0)
+        UiTween::AnchoredMoveY(m_ScrolViewContent, moveToY, k_ScrollSeconds).Delay(k_ScrollDelay);
+    else
+        m_ScrolViewContent->SetAnchoredPosition({0, 0});
+    for (const Ref<IAPButton>& button : m_AllIAPButtons)
+        button->OnShow();
+    TovakSDK::Events->TriggerEvent(TovakEvent::IAP::UIPanelOpen);
+}
+
+void IAPUI::Hide() {
+    m_Canvas->SetEnabled(false);
+    m_PanelParent->SetActive(false);
+    TovakSDK::Events->TriggerEvent(TovakEvent::IAP::UIPanelClosed);
+}
+
+bool IAPUI::IsPanelOpen() const {
+    return m_Canvas->IsEnabled();
+}
+
+void IAPUI::EndGemSpending() {
+    if (m_GemSpendings > 0 && --m_GemSpendings == 0)
+        OnGemSpendingEnded();
+}
+
+float IAPUI::ChestsY() {
+    return ABTestManager::IS_ECONOMY_ITERATION_AB_T1 ? k_ChestsAndPotionsY : Constants::IAP_PANEL_CHEST_Y;
+}
+
+} // namespace Tovak

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/data/OrderedMap.h"
+#include "game/sdk/events/TovakEvent.h"
+#include "platform/services/StoreService.h"
+
+namespace Engine {
+class Canvas;
+class RectTransform;
+} // namespace Engine
+
+namespace Tovak {
+
+class IAPButton;
+class IAPManager;
+class IAPUIABTestHelper;
+
+// The shop: one scrolling page of products, chests and free gifts, under the store manager. It outlives the scenes,
+// so its buttons ask the wallet and the HUD of the town that is current when they pay.
+//
+//     TovakSDK::IAP->UI()->Show(0);          // the top of the shop
+//     TovakSDK::IAP->UI()->ShowAndMoveToGems();
+class IAPUI : public Component {
+public:
+    // Scroll positions of the sections that callers open the shop at.
+    static constexpr float k_GemsY = 1300;
+    static constexpr float k_ChestsAndPotionsY = 2900;
+
+    void Describe(Fields& fields) override;
+
+    void Initialize(Ref<IAPManager> manager);
+    void FetchAllButton();
+    void SetLocalizedProduct(const OrderedMap<std::string, Platform::StoreProduct>& products);
+
+    // At 0 the page is shown from its top at once; elsewhere it scrolls there.
+    void Show(float moveToY);
+    void ShowAndMoveToGems() { Show(k_GemsY); }
+    void Hide();
+    bool IsPanelOpen() const;
+
+    // Where the card screens send a player who lacks potions or chests.
+    static float ChestsY();
+
+    const std::vector<Ref<IAPButton>>& AllButtons() const { return m_AllIAPButtons; }
+
+    // A chest paid in gems takes them as its icons land. Until the last has landed the shop sells nothing else for
+    // gems, so that the same gems cannot pay twice.
+    void BeginGemSpending() { ++m_GemSpendings; }
+    void EndGemSpending();
+    bool IsSpendingGems() const { return m_GemSpendings > 0; }
+    Signal<> OnGemSpendingEnded;
+
+private:
+    Ref<Canvas> m_Canvas;
+    Ref<GameObject> m_PanelParent;
+    Ref<RectTransform> m_ScrolViewContent;
+    Ref<IAPUIABTestHelper> m_IAPUIABTestHelper;
+
+    std::vector<Ref<IAPButton>> m_AllIAPButtons;
+    int m_GemSpendings = 0;
+};
+
+} // namespace Tovak

@@ -1,0 +1,256 @@
+#include "../ui/UiTest.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/chest/GachaRewardsUI.h"
+#include "game/cards/gacha/ui/GachaUI.h"
+#include "game/progression/eras/SagaMapV2.h"
+#include "game/progression/features/FeatureUnlocker.h"
+#include "game/sdk/events/Events.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/time/UsageManager.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/LocalStoreView.h"
+#include "game/services/store/ui/ChestPurchaseHandler.h"
+#include "game/services/store/ui/FreeGemsHandler.h"
+#include "game/services/store/ui/IAPButton.h"
+#include "game/services/store/ui/IAPUI.h"
+#include "game/services/store/ui/PotionCollectionHandler.h"
+#include "game/ui/hud/MenuBar.h"
+#include "game/ui/hud/MenuBarBtnUI.h"
+#include "game/ui/hud/UIMenuManager.h"
+#include "platform/Host.h"
+#include "platform/services/local/LocalServices.h"
+
+namespace {
+
+using namespace Tovak;
+using Platform::Outcome;
+using Feature = UsageManager::Feature;
+
+class Shop : public Testing::UiTest {
+protected:
+    Shop() {
+        TovakSDK::Features->ManualUnlock(FeatureID::Shop, true);
+        Run(3);
+    }
+
+    static IAPUI& Panel() { return *TovakSDK::IAP->UI(); }
+    static Component& Section(std::string_view name) { return *Part<RectTransform>(Panel(), name); }
+    static Ref<Button> BuyButtonOf(std::string_view section, std::string_view tile) {
+        return Part<Button>(*Part<RectTransform>(Section(section), tile), "Buy");
+    }
+    static Ref<Button> ChestButton(std::string_view chest) {
+        return Part<Button>(*Part<RectTransform>(Section("Chests"), chest), "Open");
+    }
+    Platform::LocalStore& Store() { return World().Host().StandIns().Store; }
+    static Component& Sheet() {
+        return *TovakSDK::IAP->Object().GetComponentInChildren<LocalStoreView>(Inactive::Include);
+    }
+
+    // Through the store's sheet, as a player does.
+    void BuyThroughTheSheet(Ref<Button> button, std::string_view choice = "Buy") {
+        Tap(button);
+        Run(0.5);
+        Tap(Part<Button>(Sheet(), choice));
+        Run(2);
+    }
+    void TravelToTheNextEra() {
+        Panel().Hide();
+        TovakSDK::SagaMap->TravelToNextEra();
+        ASSERT_TRUE(RunUntil([] { return !TovakSDK::SagaMap->IsTravelling(); }, 10));
+        EnterTown();
+        TovakSDK::Features->ManualUnlock(FeatureID::Shop, true);
+        Run(3);
+    }
+    void Open(float y = 0) {
+        Panel().Show(y);
+        Run(1);
+    }
+};
+
+TEST_F(Shop, TheShopButtonOpensItAtTheTopUnderTheCardsBarAndItsCloseButtonShutsIt) {
+    Open(IAPUI::k_ChestsAndPotionsY);
+    Panel().Hide();
+    Tap(MenuBar::Current()->GetMenuBarBtn(MenuBarItem::SHOP)->Btn());
+    ASSERT_TRUE(Panel().IsPanelOpen());
+    EXPECT_EQ(Part<RectTransform>(Panel(), "Content")->AnchoredPosition().y, 0);
+    Run(0.5);
+    EXPECT_TRUE(Part<Canvas>(*TovakSDK::UIMenu, "TopPanel_Gacha")->IsEnabled());
+
+    Tap(Part<Button>(Panel(), "Close"));
+    EXPECT_FALSE(Panel().IsPanelOpen());
+    Run(0.5);
+    EXPECT_FALSE(Part<Canvas>(*TovakSDK::UIMenu, "TopPanel_Gacha")->IsEnabled());
+}
+
+TEST_F(Shop, ASectionIsScrolledToAfterAShortPause) {
+    Panel().Show(IAPUI::k_GemsY);
+    const Ref<RectTransform> content = Part<RectTransform>(Panel(), "Content");
+    Run(0.05);
+    EXPECT_EQ(content->AnchoredPosition().y, 0);
+    Run(0.7);
+    EXPECT_NEAR(content->AnchoredPosition().y, IAPUI::k_GemsY, 1);
+}
+
+TEST_F(Shop, EveryPackPaysWhatItShowsOnceAndACancelOrFailurePaysNothing) {
+    const std::tuple<const char*, const char*, Currency, double> packs[] = {
+        {"GemPacks", "Pack1", Currency::Jewel, 80},      {"GemPacks", "Pack2", Currency::Jewel, 220},
+        {"GemPacks", "Pack3", Currency::Jewel, 500},     {"GemPacks", "Pack4", Currency::Jewel, 1100},
+        {"GemPacks", "Pack5", Currency::Jewel, 1800},    {"GemPacks", "Pack6", Currency::Jewel, 3200},
+        {"TicketPacks", "Pack1", Currency::SkipIt, 10},  {"TicketPacks", "Pack2", Currency::SkipIt, 40},
+        {"TicketPacks", "Pack3", Currency::SkipIt, 100},
+    };
+    Open();
+    for (const auto& [section, tile, currency, amount] : packs) {
+        SCOPED_TRACE(std::string(section) + "/" + tile);
+        EXPECT_EQ(Text(*Part<RectTransform>(Section(section), tile), "Amount"), fmt::format("{}", amount));
+        const double before = Balance(currency);
+        BuyThroughTheSheet(BuyButtonOf(section, tile));
+        EXPECT_EQ(Balance(currency), before + amount);
+        BuyThroughTheSheet(BuyButtonOf(section, tile), "Cancel");
+        Store().SetNextOutcome(Outcome::Fail);
+        Tap(BuyButtonOf(section, tile));
+        Run(2);
+        EXPECT_EQ(Balance(currency), before + amount);
+        EXPECT_TRUE(BuyButtonOf(section, tile)->IsInteractable());
+    }
+    EXPECT_EQ(Text(Section("TicketPacks"), "Label"), "$2.99");
+    EXPECT_EQ(Text(*Part<RectTransform>(Section("TicketPacks"), "WasPrice"), "Label"), "$39.98");
+}
+
+TEST_F(Shop, ALastingProductShowsAsOwnedOnceBoughtAndAfterARestart) {
+    Open();
+    const Ref<Button> speed = BuyButtonOf("Boosters", "Speed");
+    BuyThroughTheSheet(speed, "Cancel");
+    EXPECT_TRUE(speed->IsInteractable());
+    BuyThroughTheSheet(speed);
+    EXPECT_TRUE(TovakSDK::IAP->IS_PERMANENT_SPEED_BOOST_ACQUIRED);
+    EXPECT_FALSE(speed->IsInteractable());
+
+    RestartGame();
+    TovakSDK::IAP->IS_ROYAL_NO_ADS_ACQUIRED = true; // which includes the profit boost
+    Open();
+    EXPECT_FALSE(BuyButtonOf("Boosters", "Speed")->IsInteractable());
+    EXPECT_FALSE(BuyButtonOf("Boosters", "Profit")->IsInteractable());
+    EXPECT_TRUE(Part<RectTransform>(Section("Profit"), "Owned")->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(BuyButtonOf("Boosters", "Offline")->IsInteractable());
+}
+
+TEST_F(Shop, GemsInTheAirWhenTheGameQuitsArePaidOnce) {
+    Open();
+    BuyThroughTheSheet(BuyButtonOf("GemPacks", "Pack3"));
+    SetBalance(Currency::Jewel, 0);
+    Tap(BuyButtonOf("GemPacks", "Pack2"));
+    Run(0.5);
+    Tap(Part<Button>(Sheet(), "Buy"));
+    Run(0.1);
+    ASSERT_LT(Balance(Currency::Jewel), 220);
+    RestartGame();
+    EXPECT_EQ(Balance(Currency::Jewel), 220);
+}
+
+TEST_F(Shop, AGemChestTakesItsPriceAsTheIconsLandAndHoldsOtherGemPurchasesUntilThen) {
+    SetBalance(Currency::Jewel, 25);
+    Open(IAPUI::k_ChestsAndPotionsY);
+    EXPECT_EQ(Text(Section("Packed"), "Label"), "<sprite=0>20");
+    EXPECT_TRUE(ChestButton("Packed")->IsInteractable());
+    EXPECT_FALSE(ChestButton("Gold")->IsInteractable());
+
+    SetBalance(Currency::Jewel, 50);
+    Tap(ChestButton("Packed"));
+    EXPECT_EQ(Balance(Currency::Jewel), 50);
+    EXPECT_FALSE(ChestButton("Packed")->IsInteractable());
+    // What the chest has not yet taken cannot pay for potions or another chest.
+    SetBalance(Currency::Jewel, 100);
+    EXPECT_FALSE(ChestButton("Gold")->IsInteractable());
+    Tap(Part<Button>(Section("Pouch"), "Buy"));
+    EXPECT_EQ(Balance(Currency::Potion), 0);
+
+    Run(3);
+    EXPECT_EQ(Balance(Currency::Jewel), 80);
+    EXPECT_TRUE(ChestButton("Gold")->IsInteractable());
+    EXPECT_TRUE(TovakSDK::Gacha->UI()->RewardsUI()->IsOpen());
+}
+
+TEST_F(Shop, TheChestsPotionRangeFollowsTheEra) {
+    Open(IAPUI::k_ChestsAndPotionsY);
+    EXPECT_EQ(Text(Section("Packed"), "Potions"), "<color=#EFFF00><size=130%>158-162</size></color><br>whistles");
+    ASSERT_NO_FATAL_FAILURE(TravelToTheNextEra());
+    Open(IAPUI::k_ChestsAndPotionsY);
+    EXPECT_EQ(Text(Section("Packed"), "Potions"), "<color=#EFFF00><size=130%>190-194</size></color><br>whistles");
+}
+
+TEST_F(Shop, TheVideoChestPaysOnlyWithinItsCap) {
+    Open(IAPUI::k_ChestsAndPotionsY);
+    ChestPurchaseHandler& chest = *ChestButton("Basic")->GetComponent<ChestPurchaseHandler>();
+    EXPECT_EQ(Text(Section("Basic"), "Label"), "5/5");
+    chest.OnRVClosed(false);
+    EXPECT_EQ(TovakSDK::Usage->GetUsageCountLeftFor(Feature::FreeChestRV), 5);
+    chest.OnRVClosed(true);
+    Run(2);
+    EXPECT_EQ(TovakSDK::Usage->GetUsageCountLeftFor(Feature::FreeChestRV), 4);
+    EXPECT_EQ(Text(Section("Basic"), "Label"), "4/5");
+
+    for (int use = 0; use < 4; ++use)
+        TovakSDK::Usage->IncrementUsageCountFor(Feature::FreeChestRV);
+    const double potions = Balance(Currency::Potion);
+    chest.OnRVClosed(true); // a video that ends after the last use was taken
+    Run(3);
+    EXPECT_EQ(Balance(Currency::Potion), potions);
+    EXPECT_FALSE(ChestButton("Basic")->IsInteractable());
+    EXPECT_NE(Text(Section("Basic"), "Label").find("<size=75%>23:59:"), std::string::npos);
+}
+
+TEST_F(Shop, TheDailyGiftIsClaimedOnceEvenWhenTheShopIsReopenedInMidFlight) {
+    Open(IAPUI::k_GemsY);
+    const Ref<Button> claim = Part<Button>(Section("DailyGift"), "Claim");
+    Tap(claim);
+    Panel().Hide();
+    Open(IAPUI::k_GemsY);
+    EXPECT_FALSE(claim->IsInteractable());
+    Tap(claim);
+    Run(3);
+    EXPECT_EQ(Balance(Currency::Jewel), 10);
+    EXPECT_FALSE(claim->IsInteractable());
+    EXPECT_EQ(TovakSDK::Usage->GetUsageCountLeftFor(Feature::FreeGemsDaily), 0);
+}
+
+TEST_F(Shop, TheDailyGiftIsDoubledForRoyalOwnersButTheVideoGemsAreNot) {
+    TovakSDK::IAP->IS_ROYAL_NO_ADS_ACQUIRED = true;
+    Open(IAPUI::k_GemsY);
+    EXPECT_EQ(Text(Section("DailyGift"), "Amount"), "20");
+    Tap(Part<Button>(Section("DailyGift"), "Claim"));
+    Run(3);
+    EXPECT_EQ(Balance(Currency::Jewel), 20);
+
+    FreeRVGemsHandler& video = *Part<FreeRVGemsHandler>(Panel(), "Watch");
+    video.OnRVClosed(true);
+    video.OnRVClosed(true); // a second report while the first is paid
+    Run(3);
+    EXPECT_EQ(Balance(Currency::Jewel), 30);
+    EXPECT_EQ(Text(Section("VideoGems"), "Label"), "2/3");
+}
+
+TEST_F(Shop, ThePouchSellsMorePotionsInLaterErasAndNeedsAllTheirGems) {
+    Open(IAPUI::k_ChestsAndPotionsY);
+    const Ref<Button> small = Part<Button>(*Part<RectTransform>(Section("Pouch"), "Small"), "Buy");
+    EXPECT_EQ(Text(*Part<RectTransform>(Section("Pouch"), "Small"), "Amount"), "100");
+    SetBalance(Currency::Jewel, 29);
+    Tap(small);
+    Run(2);
+    EXPECT_EQ(Balance(Currency::Potion), 0);
+    EXPECT_EQ(Balance(Currency::Jewel), 29);
+    SetBalance(Currency::Jewel, 30);
+    Tap(small);
+    EXPECT_EQ(Balance(Currency::Jewel), 0);
+    Run(2);
+    EXPECT_EQ(Balance(Currency::Potion), 100);
+
+    ASSERT_NO_FATAL_FAILURE(TravelToTheNextEra());
+    Open(IAPUI::k_ChestsAndPotionsY);
+    EXPECT_EQ(Text(*Part<RectTransform>(Section("Pouch"), "Small"), "Amount"), "120");
+}
+
+} // namespace
