@@ -19,7 +19,8 @@ int LastEraWithScene() {
     const std::optional<std::string> text = Platform::ReadFile(file);
     if (!text)
         throw std::runtime_error("cannot read " + file.string());
-    const Platform::Value* scenes = Engine::ParseYaml(*text, "config/project.yaml").Find("scenes");
+    const Platform::Value project = Engine::ParseYaml(*text, "config/project.yaml");
+    const Platform::Value* scenes = project.Find("scenes");
     const int listed = scenes && scenes->IsList() ? static_cast<int>(scenes->Items().size()) : 0;
     return std::min(listed - 1, Tovak::GameLevelManagerV2::k_LastEra);
 }
