@@ -1,6 +1,7 @@
 #include "../ui/UiTest.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/chest/GachaRewardsUI.h"
@@ -8,6 +9,7 @@
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/feedback/TextToastUI.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/time/UsageManager.h"
 #include "game/services/store/IAPManager.h"
@@ -17,6 +19,7 @@
 #include "game/services/store/ui/IAPButton.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "game/services/store/ui/PotionCollectionHandler.h"
+#include "game/services/store/ui/RewardCardManager.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/MenuBarBtnUI.h"
 #include "game/ui/hud/UIMenuManager.h"
@@ -251,6 +254,68 @@ TEST_F(Shop, ThePouchSellsMorePotionsInLaterErasAndNeedsAllTheirGems) {
     ASSERT_NO_FATAL_FAILURE(TravelToTheNextEra());
     Open(IAPUI::k_ChestsAndPotionsY);
     EXPECT_EQ(Text(*Part<RectTransform>(Section("Pouch"), "Small"), "Amount"), "120");
+}
+
+} // namespace
+
+namespace {
+
+using namespace Tovak;
+
+class RewardCards : public Testing::UiTest {
+protected:
+    static RewardCardManager& Cards() { return *TovakSDK::RewardCard; }
+    static Ref<GameObject> Row() { return TovakSDK::IAP->UI()->Object(); }
+    static RewardEntry Entry(double amount, RewardSpriteKey key, std::string toast = "") {
+        RewardEntry entry = RewardEntry::OfGeneric(Bindings::Currency::Jewel, amount, "Gems", std::move(toast));
+        entry.SpriteKey = key;
+        return entry;
+    }
+};
+
+TEST_F(RewardCards, AmountsFollowTheKindOfRewardAndACardWithoutAPictureHidesIt) {
+    const std::tuple<double, RewardSpriteKey, const char*, bool> rows[] = {
+        {1500, RewardSpriteKey::Gems, "1.5K", true},
+        {1500, RewardSpriteKey::Vault, "2K", true},
+        {1234, RewardSpriteKey::None, "1.23K", false},
+        {0, RewardSpriteKey::Gems, "", true},
+    };
+    for (const auto& [amount, key, shown, hasIcon] : rows) {
+        SCOPED_TRACE(shown);
+        const Ref<RewardCardUI> card = Cards().Get(Entry(amount, key), Row());
+        ASSERT_TRUE(card);
+        EXPECT_EQ(Text(*card, "Amount"), shown);
+        EXPECT_EQ(Text(*card, "Title"), "Gems");
+        EXPECT_EQ(Part<Image>(*card, "Icon")->IsEnabled(), hasIcon);
+        EXPECT_TRUE(card->Object().IsActiveInHierarchy());
+        Cards().Release(card);
+        EXPECT_FALSE(card->Object().IsActive());
+    }
+}
+
+TEST_F(RewardCards, AReleasedCardIsLentAgainAndADestroyedOneIsPassedOver) {
+    const Ref<RewardCardUI> first = Cards().Get(Entry(5, RewardSpriteKey::Gems), Row());
+    const Ref<RewardCardUI> second = Cards().Get(Entry(6, RewardSpriteKey::Gems), Row());
+    ASSERT_NE(first.Get(), second.Get());
+    Cards().Release(first);
+    EXPECT_EQ(Cards().Get(Entry(7, RewardSpriteKey::Gems), Row()).Get(), first.Get());
+    EXPECT_EQ(Text(*first, "Amount"), "7");
+
+    Cards().Release(second);
+    Cards().Release(first);
+    second->Object().DestroyNow();
+    EXPECT_EQ(Cards().Get(Entry(8, RewardSpriteKey::Gems), Row()).Get(), first.Get());
+}
+
+TEST_F(RewardCards, ATapShowsTheToastOnlyWhenThereIsOne) {
+    const Ref<RewardCardUI> quiet = Cards().Get(Entry(5, RewardSpriteKey::Gems), Row());
+    Tap(quiet->GetComponent<Button>());
+    Step(2);
+    EXPECT_TRUE(Scenes::Get().FindAll<TextToastUI>().empty());
+    const Ref<RewardCardUI> loud = Cards().Get(Entry(5, RewardSpriteKey::Gems, "Shiny!"), Row());
+    Tap(loud->GetComponent<Button>());
+    Step(2);
+    EXPECT_EQ(Scenes::Get().FindAll<TextToastUI>().size(), 1u);
 }
 
 } // namespace
