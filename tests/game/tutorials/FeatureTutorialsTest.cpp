@@ -5,6 +5,8 @@
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/progress/GameData.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/TestZone.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/narration/NarrationManager.h"
@@ -222,6 +224,44 @@ TEST(TutorialChain, ALessonLeftUnfinishedStartsAgainWithTheGame) {
     ASSERT_TRUE(Playtest::AutoPlayer(game).PlayUntil([&] { return automation.IsDone; }, 60));
     EXPECT_TRUE(TovakSDK::Tutorial->IsTutorialCompleted(Tutorial::StarterBundleUnlockTutorial) ||
                 TovakSDK::Tutorial->IsTutorialRunning(Tutorial::StarterBundleUnlockTutorial));
+}
+
+// The way out of the first era leads through the investment that starts the next one, and the first milestone there to
+// the income of the first era, which the player has not collected yet.
+TEST(TravelLessons, FollowOneAnotherIntoTheNextEra) {
+    Playtest::Driver game(Playtest::Options{});
+    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    Playtest::GrowTown();
+    game.Restart();
+    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    ReachTheWayOut();
+    const Completion travel(Tutorial::SagaMapTravelTutorial);
+    const Completion investment(Tutorial::NewEraInvestmentCollectTutorial);
+    const Completion passiveIncome(Tutorial::SagaMapPassiveIncomeTutorial);
+    TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::SagaMapTravelTutorial);
+    ASSERT_TRUE(Playtest::AutoPlayer(game).PlayUntil([&] { return investment.IsDone; }, 120));
+    EXPECT_TRUE(travel.IsDone);
+    ASSERT_EQ(Playtest::LoadedEra(), 2);
+
+    TovakSDK::SagaMap->UI()->AngelInvestmentUI()->HandleColliect();
+    game.Wait(2);
+    TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Coin, 1e9);
+    const Ref<IStationZone> zone = Scenes::Get().Find("/Yard/P1")->GetComponent<IStationZone>();
+    if (!zone->ZoneUpgradeHandler->IsUnlocked())
+        zone->Unlock();
+    for (int upgrades = 0;
+         upgrades < 100 && !TovakSDK::GameData->IsGameStateActive(GameStates::FirstMilestoneAchievedOnZone1);
+         ++upgrades)
+        zone->ZoneUpgradeHandler->Upgrade(UpgradeProperty::Income);
+    const double limit = game.SecondsPlayed() + 60;
+    while (!passiveIncome.IsDone && game.SecondsPlayed() < limit) {
+        if (const std::optional<Vec2> hint = Playtest::HintPixel())
+            game.Tap(*hint);
+        else if (TovakSDK::Narration->IsNarrating())
+            game.Tap(Vec2(270, 400));
+        game.Wait(0.3);
+    }
+    EXPECT_TRUE(passiveIncome.IsDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FeatureTutorialsTest, testing::ValuesIn(k_Lessons),
