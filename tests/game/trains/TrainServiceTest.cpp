@@ -1,10 +1,13 @@
 #include "TrackTest.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/production/items/Item.h"
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/trains/core/TownTrainV2States.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
+
+#include <unordered_set>
 
 namespace Testing {
 namespace {
@@ -82,6 +85,31 @@ TEST_F(TrainServiceTest, OnlyAMiddleWagonFlashesAndASecondWarningStartsItsFlashA
     EXPECT_EQ(rim(wagon), highlight) << "the flash starts again";
     Run(2);
     EXPECT_EQ(rim(wagon), resting) << "and ends on the resting colours";
+}
+
+TEST_F(TrainServiceTest, FivePassengersWalkToTheZoneAtTheEndOfARun) {
+    BuildTrain(0, 120);
+    Zone->Unlock();
+    const std::shared_ptr<TrainDocument> document = Depart(0, 0);
+    ASSERT_TRUE(RunUntil([&] { return Runs[0] == 1; }, 40));
+    Station(0)->EndService(document, {});
+
+    // Counted as they come under the zone, so that one item that the pool hands out twice counts twice.
+    std::unordered_set<Ref<Item>> walking;
+    int walkers = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        std::unordered_set<Ref<Item>> now;
+        for (const Ref<GameObject>& child : Track->Children())
+            if (const Ref<Item> item = child->GetComponent<Item>();
+                item && child->IsActive() && item->ItemType() == Item::Type::Passenger)
+                now.insert(item);
+        for (const Ref<Item>& item : now)
+            walkers += walking.contains(item) ? 0 : 1;
+        walking = std::move(now);
+        Step();
+    }
+    EXPECT_EQ(walkers, 5);
+    EXPECT_TRUE(walking.empty()) << "each goes back to the pool when it arrives";
 }
 
 } // namespace
