@@ -1,4 +1,5 @@
 #include "TrackTest.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
@@ -56,6 +57,31 @@ TEST_F(TrainServiceTest, AMilestoneOffersOneMoreStation) {
     EXPECT_EQ(Station(0)->CurrentAvailabilityState(), IBAvailabilityState::AVAILABLE);
     EXPECT_EQ(Station(1)->CurrentAvailabilityState(), IBAvailabilityState::AVAILABLE_FOR_UNLOCK);
     EXPECT_EQ(Station(2)->CurrentAvailabilityState(), IBAvailabilityState::HIDDEN);
+}
+
+TEST_F(TrainServiceTest, OnlyAMiddleWagonFlashesAndASecondWarningStartsItsFlashAgain) {
+    const std::vector<Ref<TrainWagon>> pieces = BuildTrain(0, 80)->GetMovementConfig().TrainPieces;
+    const auto rim = [](const Ref<TrainWagon>& piece) {
+        return piece->Object().Find("Body")->GetComponent<MeshRenderer>()->Properties().FindColor(
+            MaterialProperty::k_Rim);
+    };
+    const auto headBefore = rim(pieces.front());
+    pieces.front()->HighlightWagonFull();
+    Step();
+    EXPECT_EQ(rim(pieces.front()), headBefore) << "the head never flashes";
+
+    const Ref<TrainWagon> wagon = pieces.at(1);
+    wagon->HighlightWagonFull();
+    Step();
+    const auto highlight = rim(wagon);
+    Run(0.2);
+    const auto resting = rim(wagon);
+    ASSERT_NE(resting, highlight);
+    wagon->HighlightWagonFull();
+    Step();
+    EXPECT_EQ(rim(wagon), highlight) << "the flash starts again";
+    Run(2);
+    EXPECT_EQ(rim(wagon), resting) << "and ends on the resting colours";
 }
 
 } // namespace
