@@ -212,4 +212,29 @@ TEST(Rotations, EulerAnglesAndLookRotationAgree) {
     }
 }
 
+TEST(Numbers, BecomeIntegersWithinTheLimitsAndRoundHalvesToEven) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double Value;
+        int Truncated, Rounded;
+    } cases[] = {
+        {2.5, 2, 2},
+        {3.5, 3, 4},
+        {-2.5, -2, -2},
+        {-0.7, 0, -1},
+        {0.5, 0, 0},
+        {3e9, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {-infinity, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
+        {nan, 0, 0},
+    };
+    for (const auto& [value, truncated, rounded] : cases) {
+        EXPECT_EQ(ToInt(value), truncated) << value;
+        EXPECT_EQ(RoundToInt(value), rounded) << value;
+    }
+    EXPECT_EQ(ToInt<std::int64_t>(1e19), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(ToInt<std::uint8_t>(-3.0), 0);
+    EXPECT_EQ(RoundToEven(0.125f * 20), 2.0f);
+}
+
 } // namespace

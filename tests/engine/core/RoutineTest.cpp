@@ -60,6 +60,17 @@ TEST_F(Routines, RunAtOnceAndWaitInGameTime) {
     EXPECT_EQ(*Steps, 2);
 }
 
+TEST_F(Routines, SeeAFrameOfAtMostAThirdOfASecondAndNeverOneBackward) {
+    Time::SetScale(2);
+    for (const double seconds : {5.0, -1.0}) {
+        const double now = Time::Now();
+        World().Tick(seconds);
+        EXPECT_NEAR(Time::UnscaledDelta(), std::clamp(seconds, 0.0, 1.0 / 3), 1e-6) << seconds;
+        EXPECT_NEAR(Time::Now() - now, 2 * std::clamp(seconds, 0.0, 1.0 / 3), 1e-6) << seconds;
+    }
+    Time::SetScale(1);
+}
+
 TEST_F(Routines, EndWithDeactivationWhileDelayedCallsGoOn) {
     const RoutineHandle routine = Host->StartRoutine(Host->Count(0));
     std::vector<std::int64_t> frames;

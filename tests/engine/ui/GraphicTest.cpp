@@ -146,6 +146,8 @@ TEST_F(GraphicTest, ATypewriterTypesAndReportsASkipAFrameLater) {
     typewriter->Skip();
     EXPECT_GE(label->VisibleCharacters(), label->CharacterCount());
     EXPECT_EQ(shown, 1);
+    Step();
+    EXPECT_EQ(shown, 2);
     Step(3);
     EXPECT_EQ(shown, 2);
 }
