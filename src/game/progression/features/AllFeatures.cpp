@@ -86,7 +86,7 @@ void PiggyFeature::Enable(Manner) {
 
 void RoyalAdsFirstTimeIngressFeature::Enable(Manner) {
     if (ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1) {
-        // TODO(IAPUI): ShowIngress_NoAdsRoyalOffer()
+        // TODO(IAPRoyalNoAdsOfferPopupUI): ShowIngress_NoAdsRoyalOffer()
     }
 }
 

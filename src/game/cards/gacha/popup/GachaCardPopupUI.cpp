@@ -110,7 +110,7 @@ void GachaCardPopupUI::OfferWhatIsMissing() {
         return;
     }
     Hide();
-    // TODO(IAPUI): show UpsellChestUI for NOT_ENOUGH_CARDS, and UpsellGemUI for NOT_ENOUGH_GEMS
+    // TODO(IAPUpsellPopupUI): show UpsellChestUI for NOT_ENOUGH_CARDS, and UpsellGemUI for NOT_ENOUGH_GEMS
 }
 
 void GachaCardPopupUI::HandleGoToShop() {
