@@ -10,6 +10,7 @@
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/services/store/piggy/PiggyManager.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/ui/hud/MenuBar.h"
 
@@ -80,8 +81,8 @@ void InterstitialsFeature::Enable(Manner) {
     // TODO(InterstitialFrequencyManager): EnableFeature()
 }
 
-void PiggyFeature::Enable(Manner) {
-    // TODO(PiggyManager): Activate(showOnboarding = the manner is Announced)
+void PiggyFeature::Enable(Manner manner) {
+    TovakSDK::Piggy->Activate(manner == Manner::Announced);
 }
 
 void RoyalAdsFirstTimeIngressFeature::Enable(Manner) {
