@@ -1,6 +1,7 @@
 #include "game/services/store/IAPManager.h"
 
 #include "engine/core/World.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
@@ -87,6 +88,7 @@ void IAPManager::Payload::Describe(Fields& fields) {
 void IAPManager::Describe(Fields& fields) {
     fields.Required("m_Catalogue", m_Catalogue);
     fields.Required("m_IAPUI", m_IAPUI);
+    fields("m_VaultIAPHandler", m_VaultIAPHandler);
 }
 
 void IAPManager::Init() {
@@ -96,7 +98,8 @@ void IAPManager::Init() {
         TovakSDK::Events->AddListener(this, {TovakEvent::CloudDB::UserReady});
     // TODO(StarterBundle): keep it in m_StarterBundle, with a getter, and Initialize it here
     Log::Info("IAPManager.Init: StarterBundle initialized and m_VaultIAPHandler");
-    // TODO(VaultIAPHandler): keep it in m_VaultIAPHandler (optional), with a getter, and Initialize it here
+    if (m_VaultIAPHandler)
+        m_VaultIAPHandler->Initialize();
 }
 
 void IAPManager::OnEvent(TovakEvent event, const IEventData&) {
@@ -139,7 +142,8 @@ void IAPManager::OnInitialized() {
     SetInternalState();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::Initialized);
     // TODO(StarterBundle): PostIAPInit
-    // TODO(VaultIAPHandler): PostIAPInit
+    if (m_VaultIAPHandler)
+        m_VaultIAPHandler->PostIAPInit();
 }
 
 void IAPManager::BuyProduct(IAPProduct product, Action onPurchaseDone, Action onPurchaseFailed) {

@@ -11,6 +11,7 @@ namespace Tovak {
 
 class IAPUI;
 class ProductCatalogue;
+class VaultIAPHandler;
 
 // Of IAP::ProductPurchased and IAP::ProductPurchasedUnique.
 struct IAPProductPurchasedEventData : IEventData {
@@ -66,6 +67,9 @@ public:
     // The shop.
     Ref<IAPUI> UI() const { return m_IAPUI; }
 
+    // The vault's offers; there may be none.
+    Ref<Tovak::VaultIAPHandler> VaultIAPHandler() const { return m_VaultIAPHandler; }
+
     // Grants, records and announces a completed purchase. A transaction is counted and reported only once.
     void ProcessPurchase(const Platform::StoreProduct& entry, const Action& onPurchaseDone = {});
 
@@ -112,6 +116,7 @@ private:
 
     Ref<ProductCatalogue> m_Catalogue;
     Ref<IAPUI> m_IAPUI;
+    Ref<Tovak::VaultIAPHandler> m_VaultIAPHandler;
 
     Payload m_Payload;
     OrderedMap<std::string, Platform::StoreProduct> m_Products;
