@@ -41,6 +41,8 @@
 #include "game/ui/panels/UpgradeEntrySingularUI.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
 #include "game/ui/world/zones/ZoneUnlockUI.h"
+#include "platform/Host.h"
+#include "platform/services/local/LocalServices.h"
 #include "playtest/autoplay/MissionHabits.h"
 #include "playtest/autoplay/Player.h"
 
@@ -143,6 +145,15 @@ bool DriveTheFirstTrain(Player& player) {
             player.Game().Hold(Screen::Get().ToPixel(Screen::Get().Size() * k_DrivingPoint), k_DrivingSeconds);
             return true;
         });
+}
+
+// The store's rating prompt stands in front of everything until it is answered, and this player is a happy one.
+bool RateTheGame(Player& player) {
+    if (!player.Game().World().Host().StandIns().Review.IsPrompting())
+        return false;
+    player.Game().Wait(k_ReadingSeconds);
+    player.TapIfThere("Star5");
+    return player.TapIfThere("Submit");
 }
 
 bool SitOutTheJourney(Player& player) {
@@ -420,8 +431,8 @@ bool VisitTheMap(Player& player) {
 } // namespace
 
 std::span<const Habit> Reflexes() {
-    static constexpr Habit k_Reflexes[] = {SitOutTheJourney,   TapThroughNarration, OpenChests,    FollowTheTutorial,
-                                           DriveTheFirstTrain, FollowTheHand,       TakeInvestment};
+    static constexpr Habit k_Reflexes[] = {RateTheGame,       SitOutTheJourney,   TapThroughNarration, OpenChests,
+                                           FollowTheTutorial, DriveTheFirstTrain, FollowTheHand,       TakeInvestment};
     return k_Reflexes;
 }
 
