@@ -39,6 +39,8 @@
 #include "game/ui/panels/UpgradeEntrySingularUI.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
 #include "game/ui/world/zones/ZoneUnlockUI.h"
+#include "platform/Host.h"
+#include "platform/services/local/LocalServices.h"
 #include "playtest/autoplay/MissionHabits.h"
 #include "playtest/autoplay/Player.h"
 
@@ -124,6 +126,15 @@ bool TakeInvestment(Player& player) {
     return player.TendEach<SagaMapAngelInvestmentUI>(
         [](SagaMapAngelInvestmentUI& panel) { return panel.IsOpen(); },
         [&](SagaMapAngelInvestmentUI& panel) { return Rewarded(player, PressButtonOf(player, panel)); });
+}
+
+// The store's rating prompt stands in front of everything until it is answered, and this player is a happy one.
+bool RateTheGame(Player& player) {
+    if (!player.Game().World().Host().StandIns().Review.IsPrompting())
+        return false;
+    player.Game().Wait(k_ReadingSeconds);
+    player.TapIfThere("Star5");
+    return player.TapIfThere("Submit");
 }
 
 bool SitOutTheJourney(Player& player) {
@@ -401,8 +412,8 @@ bool VisitTheMap(Player& player) {
 } // namespace
 
 std::span<const Habit> Reflexes() {
-    static constexpr Habit k_Reflexes[] = {SitOutTheJourney,  TapThroughNarration, OpenChests,
-                                           FollowTheTutorial, FollowTheHand,       TakeInvestment};
+    static constexpr Habit k_Reflexes[] = {RateTheGame,       SitOutTheJourney, TapThroughNarration, OpenChests,
+                                           FollowTheTutorial, FollowTheHand,    TakeInvestment};
     return k_Reflexes;
 }
 
