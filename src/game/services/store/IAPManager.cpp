@@ -11,6 +11,7 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/ProductCatalogue.h"
+#include "game/services/store/StarterBundle.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "platform/Host.h"
 
@@ -88,6 +89,7 @@ void IAPManager::Payload::Describe(Fields& fields) {
 void IAPManager::Describe(Fields& fields) {
     fields.Required("m_Catalogue", m_Catalogue);
     fields.Required("m_IAPUI", m_IAPUI);
+    fields.Required("m_StarterBundle", m_StarterBundle);
     fields("m_VaultIAPHandler", m_VaultIAPHandler);
 }
 
@@ -96,7 +98,7 @@ void IAPManager::Init() {
     SetInternalState();
     if (!TovakSDK::CloudDB->UserData())
         TovakSDK::Events->AddListener(this, {TovakEvent::CloudDB::UserReady});
-    // TODO(StarterBundle): keep it in m_StarterBundle, with a getter, and Initialize it here
+    m_StarterBundle->Initialize();
     Log::Info("IAPManager.Init: StarterBundle initialized and m_VaultIAPHandler");
     if (m_VaultIAPHandler)
         m_VaultIAPHandler->Initialize();
@@ -141,7 +143,7 @@ void IAPManager::OnInitialized() {
     m_IsInitialized = true;
     SetInternalState();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::Initialized);
-    // TODO(StarterBundle): PostIAPInit
+    m_StarterBundle->PostIAPInit();
     if (m_VaultIAPHandler)
         m_VaultIAPHandler->PostIAPInit();
 }

@@ -11,6 +11,7 @@ namespace Tovak {
 
 class IAPUI;
 class ProductCatalogue;
+class StarterBundle;
 class VaultIAPHandler;
 
 // Of IAP::ProductPurchased and IAP::ProductPurchasedUnique.
@@ -66,6 +67,7 @@ public:
 
     // The shop.
     Ref<IAPUI> UI() const { return m_IAPUI; }
+    Ref<Tovak::StarterBundle> StarterBundle() const { return m_StarterBundle; }
 
     // The vault's offers; there may be none.
     Ref<Tovak::VaultIAPHandler> VaultIAPHandler() const { return m_VaultIAPHandler; }
@@ -116,6 +118,7 @@ private:
 
     Ref<ProductCatalogue> m_Catalogue;
     Ref<IAPUI> m_IAPUI;
+    Ref<Tovak::StarterBundle> m_StarterBundle;
     Ref<Tovak::VaultIAPHandler> m_VaultIAPHandler;
 
     Payload m_Payload;
