@@ -10,6 +10,8 @@
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/ads/InterstitialFrequencyManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
@@ -80,7 +82,7 @@ void StarterBundleFeature::Enable(Manner) {
 }
 
 void InterstitialsFeature::Enable(Manner) {
-    // TODO(InterstitialFrequencyManager): EnableFeature()
+    TovakSDK::Ads->InterstitialFrequencyManager()->EnableFeature();
 }
 
 void PiggyFeature::Enable(Manner) {
