@@ -203,16 +203,12 @@ void InventoryBuilder::ActivateItem(InventoryItem& inventoryItem, InventoryItemU
     if (inventoryItem.ArrowPrefab)
         m_CurrentArrowDisplayPrefab = Instantiate(inventoryItem.ArrowPrefab, holder);
 
+    // Only an owned item offers to be equipped: one that is still to be had, for coins or a video, does not.
     const bool owned = InventoryController::Instance()->IsItemBought(inventoryItem.ItemId);
-    if (owned || inventoryItem.ByRV)
-        ShowIf(m_BuyButton, false);
-    if (owned)
-        ShowIf(m_EquipButton, InventoryController::Instance()->CurrentItem() != &inventoryItem);
-    if (!owned && !inventoryItem.ByRV) {
+    ShowIf(m_EquipButton, owned && InventoryController::Instance()->CurrentItem() != &inventoryItem);
+    ShowIf(m_BuyButton, !owned && !inventoryItem.ByRV);
+    if (!owned && !inventoryItem.ByRV)
         m_BuyText->SetText(Constants::GetCointCountAsString(inventoryItem.Cost));
-        ShowIf(m_EquipButton, false);
-        ShowIf(m_BuyButton, true);
-    }
 
     if (m_SelectedItemUI && m_SelectedItemUI != &inventoryItemUI)
         m_SelectedItemUI->SetHighlighted(false);
