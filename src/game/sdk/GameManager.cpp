@@ -17,6 +17,7 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
@@ -219,9 +220,10 @@ void GameManager::ShowStartupOfferChain() {
 }
 
 void GameManager::ShowRoyalOffer() {
-    // TODO(IAPRoyalNoAdsOfferPopupUI): with IS_NO_ADS_ROYAL_ITERATION_AB_T1, show it once a run, with ShowFastLaneOffer
-    // as its close callback instead
-    ShowFastLaneOffer();
+    if (!ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1)
+        return ShowFastLaneOffer();
+    TovakSDK::IAP->UI()->IAPRoyalNoAdsOfferPopupUI()->ShowOfferPopupOncePerSession(
+        {Instance(), [] { ShowFastLaneOffer(); }});
 }
 
 void GameManager::ShowFastLaneOffer() {

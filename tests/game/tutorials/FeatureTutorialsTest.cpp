@@ -239,7 +239,8 @@ TEST(TravelLessons, FollowOneAnotherIntoTheNextEra) {
     const Completion investment(Tutorial::NewEraInvestmentCollectTutorial);
     const Completion passiveIncome(Tutorial::SagaMapPassiveIncomeTutorial);
     TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::SagaMapTravelTutorial);
-    ASSERT_TRUE(Playtest::AutoPlayer(game).PlayUntil([&] { return investment.IsDone; }, 120));
+    // The store's rating prompt comes in between, after the player's fourth claim, and the turns then fall otherwise.
+    ASSERT_TRUE(Playtest::AutoPlayer(game).PlayUntil([&] { return investment.IsDone; }, 240));
     EXPECT_TRUE(travel.IsDone);
     ASSERT_EQ(Playtest::LoadedEra(), 2);
 

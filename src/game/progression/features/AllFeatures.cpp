@@ -10,6 +10,10 @@
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/piggy/PiggyManager.h"
+#include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/ui/hud/MenuBar.h"
 
@@ -80,20 +84,18 @@ void InterstitialsFeature::Enable(Manner) {
     // TODO(InterstitialFrequencyManager): EnableFeature()
 }
 
-void PiggyFeature::Enable(Manner) {
-    // TODO(PiggyManager): Activate(showOnboarding = the manner is Announced)
+void PiggyFeature::Enable(Manner manner) {
+    TovakSDK::Piggy->Activate(manner == Manner::Announced);
 }
 
 void RoyalAdsFirstTimeIngressFeature::Enable(Manner) {
-    if (ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1) {
-        // TODO(IAPRoyalNoAdsOfferPopupUI): ShowIngress_NoAdsRoyalOffer()
-    }
+    if (ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1)
+        TovakSDK::IAP->UI()->ShowIngress_NoAdsRoyalOffer();
 }
 
 void RoyalAdsFirstTimeUpsellFeature::Enable(Manner manner) {
-    if (manner == Manner::Announced && ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1) {
-        // TODO(IAPRoyalNoAdsOfferPopupUI): ShowOfferPopupOncePerSession, without a close callback
-    }
+    if (manner == Manner::Announced && ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1)
+        TovakSDK::IAP->UI()->IAPRoyalNoAdsOfferPopupUI()->ShowOfferPopupOncePerSession({});
 }
 
 void TimeTravellerFeature::Enable(Manner) {

@@ -60,6 +60,22 @@ void OnPurchaseFailed(std::string_view storeId, std::string_view reason, const A
 
 } // namespace
 
+std::string FormatAsDeviceCurrency(double amount) {
+    const std::string digits = fmt::format("{:.2f}", std::abs(amount));
+    const std::size_t point = digits.find('.');
+    std::string grouped;
+    for (std::size_t i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return (amount < 0 ? "-$" : "$") + grouped + digits.substr(point);
+}
+
+std::string DoublePriceText(const StoreProduct& entry) {
+    return FormatAsDeviceCurrency(entry.PriceCents * 2 / k_CentsInADollar);
+}
+
 void IAPManager::Payload::Describe(Fields& fields) {
     fields("PurchasedProducts", PurchasedProducts);
     fields("TransactionIDs", TransactionIDs);
@@ -163,6 +179,8 @@ void IAPManager::ProcessPurchase(const StoreProduct& entry, const Action& onPurc
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchased, IAPProductPurchasedEventData(*product));
     if (!entry.TransactionId.empty() && m_Payload.TransactionIDs.Add(entry.TransactionId))
         CountTransaction(*product, entry);
+    // Paid for with money: what the seller granted must outlive the app being killed a moment later.
+    TovakSDK::DB->CommitDB();
 }
 
 void IAPManager::CountTransaction(IAPProduct product, const StoreProduct& entry) {

@@ -26,6 +26,12 @@ struct NoAdsUpsellChoiceSelectedEventData : IEventData {
     bool IsWatchAdsSelected;
 };
 
+// An amount of money in the device's currency format. The game runs in the en-US culture: "$1,039.98".
+std::string FormatAsDeviceCurrency(double amount);
+
+// Twice the price that the store shows, so written: the struck-through price of an offer.
+std::string DoublePriceText(const Platform::StoreProduct& entry);
+
 // The paid products: what they cost, which the player owns, and the road of a purchase. Lasting benefits are the flags
 // here; currencies and items are paid by whoever asks for the purchase.
 //
