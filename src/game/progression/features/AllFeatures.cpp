@@ -11,6 +11,7 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/store/IAPManager.h"
+#include "game/services/store/StarterBundle.h"
 #include "game/services/store/piggy/PiggyManager.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
@@ -77,7 +78,7 @@ void ShopFeature::Enable(Manner manner) {
 }
 
 void StarterBundleFeature::Enable(Manner) {
-    // TODO(StarterBundle): ActivateFeature()
+    TovakSDK::IAP->StarterBundle()->ActivateFeature();
 }
 
 void InterstitialsFeature::Enable(Manner) {
