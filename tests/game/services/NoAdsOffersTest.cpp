@@ -133,6 +133,7 @@ TEST_F(NoAdsOffers, BuyingRoyalPaysItsGemsOnceAndEndsTheOfferEverywhere) {
     EXPECT_FALSE(IsShown("RoyalIngress"));
     Shop().Show(0);
     EXPECT_TRUE(Part<RectTransform>(Banner("Royal"), "Owned")->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(Part<RectTransform>(Banner("Royal"), "WasPrice")->Object().IsActiveInHierarchy());
     Tap(Part<Button>(Banner("Royal"), "Buy"));
     EXPECT_FALSE(Royal().IsOpen());
 }
