@@ -6,6 +6,7 @@
 #include "engine/data/Random.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineChart.h"
+#include "game/cards/gacha/data/GachaConfigLoader.h"
 #include "game/progression/missions/MissionDataSO.h"
 #include "game/simulation/GachaSimulatorV2.h"
 #include "game/simulation/GachaSimulatorV3.h"
@@ -349,6 +350,8 @@ void OrvaliaSimulator::Describe(Fields& fields) {
 }
 
 void OrvaliaSimulator::Start() {
+    // The card assets read the economy file, which the game loads at its start.
+    GachaConfigLoader::Load();
     BeginRun();
 }
 
