@@ -132,18 +132,19 @@ ChartRange ChartData::VisibleY() const {
     const ChartRange extent = DataExtent(false, VisibleX());
     if (Y.Scale == AxisScale::Logarithmic) {
         const double floor = Y.Min.value_or(std::pow(10.0, std::floor(std::log10(extent.Low) + k_Nudge)));
-        const double top = Y.Max.value_or(std::pow(10.0, std::ceil(std::log10(extent.High) - k_Nudge)));
+        // A little room above the highest point, so that a line never runs along the top edge.
+        const double top = Y.Max.value_or(std::pow(10.0, std::ceil(std::log10(extent.High * 1.05))));
         return top > floor ? ChartRange{floor, top} : ChartRange{floor, floor * 10};
     }
     // A linear axis stands on zero unless told otherwise, and ends on a whole tick.
     const double low = Y.Min.value_or(std::min(0.0, extent.Low));
     if (Y.Max)
         return Widened({low, *Y.Max});
-    const double high = std::max(low, extent.High);
-    if (!(high > low))
+    const double highest = std::max(low, extent.High);
+    if (!(highest > low))
         return {low, low + 1};
-    const double step = NiceStep((high - low) / 5);
-    return {low, std::ceil(high / step - k_Nudge) * step};
+    const double step = NiceStep((highest - low) / 5);
+    return {low, std::ceil((highest + (highest - low) * 0.04) / step - k_Nudge) * step};
 }
 
 std::vector<ChartTick> ChartData::TickValues(const ChartAxis& axis, ChartRange range, int mostTicks) {

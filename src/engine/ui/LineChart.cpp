@@ -98,6 +98,11 @@ void ChartPlot::Draw(DrawList& list, const Rect&) const {
 void LineChart::Describe(Fields& fields) {
     PointerTarget::Describe(fields);
     fields("title", m_Data.Title);
+    fields("xTitle", m_Data.X.Title);
+    fields("yTitle", m_Data.Y.Title);
+    fields("yScale", m_Data.Y.Scale);
+    fields("yMin", m_Data.Y.Min);
+    fields("yMax", m_Data.Y.Max);
     fields("textSize", m_TextSize);
     fields("lineWidth", m_LineWidth);
     fields("textColor", m_TextColour);

@@ -17,6 +17,7 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
+#include "game/services/store/StarterBundle.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "game/town/service/TownTrainSystem.h"
@@ -215,8 +216,10 @@ void GameManager::SwitchTopPanel(bool hasCardsOrShopOpened) {
 }
 
 void GameManager::ShowStartupOfferChain() {
-    // TODO(StarterBundle): if it IsAvailable, show it once a run, with ShowRoyalOffer as its close callback instead
-    ShowRoyalOffer();
+    const Ref<StarterBundle> bundle = TovakSDK::IAP->StarterBundle();
+    if (!bundle->IsAvailable())
+        return ShowRoyalOffer();
+    bundle->ShowOfferPopupOncePerSession({Instance(), [] { ShowRoyalOffer(); }});
 }
 
 void GameManager::ShowRoyalOffer() {

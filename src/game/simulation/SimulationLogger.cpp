@@ -1,10 +1,8 @@
 #include "game/simulation/SimulationLogger.h"
 
 #include "engine/content/Content.h"
-#include "engine/core/World.h"
 #include "engine/data/Format.h"
 #include "game/town/LargeNumberCalculator.h"
-#include "platform/Host.h"
 #include "platform/Log.h"
 
 #include <fstream>
@@ -36,8 +34,7 @@ std::string GachaMinute(double tick) {
 
 void SimulationLogger::Initialize() {
     const auto* setting = Engine::Content::Get().Find("config/simulation/SimulationLogFolder");
-    const fs::path folder = setting && setting->IsText() ? fs::path(setting->AsText()) : fs::path("simulation");
-    Initialize(folder.is_absolute() ? folder : Engine::World::Current().Host().DataPath() / folder);
+    Initialize(setting && setting->IsText() ? fs::path(setting->AsText()) : fs::path(k_DefaultFolder));
 }
 
 void SimulationLogger::Initialize(const fs::path& folder) {

@@ -7,13 +7,15 @@ namespace Tovak {
 
 // The text log of one run of the balancing simulators: one line for each event of interest, flushed as it is written,
 // so that a run that stops abruptly keeps every line so far. The file "simulation_log_kelvo.txt" lies in the folder of
-// the setting SimulationLogFolder (content/config/simulation.yaml); a relative folder lies in the data folder. Opening
+// the setting SimulationLogFolder (content/config/simulation.yaml), which may be relative to the working folder. It is
+// never in the data folder, which a developer scene throws away and a player's run must find as it left it. Opening
 // truncates the log of an earlier run. When the folder cannot be made or the file written, that is said once and the
 // run goes on without a log. Every writer takes the simulated tick (one tick is one second) and drops its line while
 // no log is open. Main thread only.
 class SimulationLogger {
 public:
     static constexpr std::string_view k_FileName = "simulation_log_kelvo.txt";
+    static constexpr std::string_view k_DefaultFolder = "simulation-logs";
 
     // Opens the log in the configured folder, or in `folder`.
     static void Initialize();

@@ -58,10 +58,10 @@ TEST(ChartData, TheWindowScrollsInsideTheAxisAndTheYRangeFollowsIt) {
     EXPECT_EQ(data.Series().size(), 2u);
     EXPECT_NE(data.Series()[0].Colour, data.Series()[1].Colour);
     EXPECT_EQ(data.VisibleX(), (ChartRange{0, 60}));
-    EXPECT_EQ(data.VisibleY(), (ChartRange{0, 1000}));
+    EXPECT_EQ(data.VisibleY(), (ChartRange{0, 1200})) << "with room above the highest point, to a whole tick";
 
     data.SetXWindow(0, 15);
-    EXPECT_EQ(data.VisibleY(), (ChartRange{0, 10})) << "only points in view count";
+    EXPECT_EQ(data.VisibleY(), (ChartRange{0, 12})) << "only points in view count";
     data.ScrollX(50);
     EXPECT_EQ(data.VisibleX(), (ChartRange{45, 60}));
     data.ScrollX(-100);
@@ -70,7 +70,7 @@ TEST(ChartData, TheWindowScrollsInsideTheAxisAndTheYRangeFollowsIt) {
     data.Y = {.Scale = AxisScale::Logarithmic, .Min = 1};
     data.AddPoint("Costs", 1, 0);
     data.ShowAllX();
-    EXPECT_EQ(data.VisibleY(), (ChartRange{1, 1000})) << "zero has no place on a log axis";
+    EXPECT_EQ(data.VisibleY(), (ChartRange{1, 1e4})) << "zero has no place on a log axis";
     EXPECT_DOUBLE_EQ(ChartData::Fraction(data.Y, {1, 1000}, 10), 1.0 / 3);
     EXPECT_DOUBLE_EQ(ChartData::Fraction(data.Y, {1, 1000}, 0), 0);
 
@@ -130,7 +130,7 @@ TEST_F(LineChartTest, ShowsTicksLegendMarksAndCommentAsLabels) {
     ChartData& data = chart->Data();
     data.Title = "Income";
     data.X = {.Title = "Time (Minutes)", .Min = 0, .Max = 30};
-    data.Y = {.Title = "Coins (Log Scale)", .Scale = AxisScale::Logarithmic, .Min = 1};
+    data.Y = {.Title = "Coins (Log Scale)", .Scale = AxisScale::Logarithmic, .Min = 1, .Max = 1e6};
     for (int minute = 0; minute <= 30; ++minute) {
         data.AddPoint("Bakery", minute, std::pow(10.0, minute / 5.0));
         data.AddPoint("Mill", minute, 1 + minute);

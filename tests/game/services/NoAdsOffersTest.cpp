@@ -91,6 +91,10 @@ TEST_F(NoAdsOffers, TheRoyalOfferWaitsForItsFeaturesAndShowsOnceARunWithItsActio
     EXPECT_FALSE(IsShown("RoyalIngress"));
     ASSERT_TRUE(RunUntil([] { return !TovakSDK::UIUnlocker->IsPlaying(); }, 5));
     EXPECT_TRUE(IsShown("RoyalIngress"));
+    Tap(Part<Button>(Named("RoyalIngress"), "OpenRoyal"));
+    ASSERT_TRUE(Royal().IsOpen());
+    Tap(Part<Button>(Named("RoyalOfferPopup"), "Close"));
+    EXPECT_FALSE(TovakSDK::UIUnlocker->IsPlaying());
 
     Royal().ShowOfferPopupOncePerSession(chain);
     EXPECT_EQ(closings, 3);

@@ -57,9 +57,11 @@ TEST_F(SimulationLoggerTest, WritesOneLineForEachEventWhileOpen) {
 }
 
 TEST_F(SimulationLoggerTest, ASecondRunTruncatesTheConfiguredLog) {
+    const fs::path folder = DataFolder.Path() / "logs" / "economy";
+    AddFile("config/simulation.yaml", fmt::format("SimulationLogFolder: \"{}\"", folder.string()));
     SimulationLogger::Initialize();
-    const fs::path log = DataFolder.Path() / "simulation" / SimulationLogger::k_FileName;
-    EXPECT_EQ(SimulationLogger::LogPath(), log) << "the setting's folder is made in the data folder";
+    const fs::path log = folder / SimulationLogger::k_FileName;
+    EXPECT_EQ(SimulationLogger::LogPath(), log) << "the setting's folder is made";
     SimulationLogger::JustLog("first run", 0);
     EXPECT_EQ(Read(log), "[JustLog] first run, Tick: 0, Minute: 0.00\n") << "each line is in the file at once";
     SimulationLogger::Close();

@@ -30,6 +30,8 @@
 #include "game/town/zones/IStationZone.h"
 #include "game/town/zones/UIBasedUnlocker.h"
 #include "game/tutorials/SceneRegistry.h"
+#include "game/tutorials/first_ride/ActiveFTUEController.h"
+#include "game/tutorials/first_ride/ActiveFTUELoadPassengersUI.h"
 #include "game/tutorials/framework/TutorialContext.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/narration/NarrationManager.h"
@@ -57,6 +59,10 @@ constexpr double k_HoldSeconds = 0.8;
 constexpr double k_SettleSeconds = 0.5;
 constexpr double k_NextHintSeconds = 1;
 constexpr double k_TutorialPatienceSeconds = 3;
+
+// Where and for how long a finger drives the first train, clear of the buttons at the foot of the screen.
+constexpr Vec2 k_DrivingPoint{0.5f, 0.45f};
+constexpr double k_DrivingSeconds = 2;
 
 // The player saves up for a zone on offer once it costs no more than this many upgrades.
 constexpr double k_UpgradesWorthAZone = 10;
@@ -126,6 +132,19 @@ bool TakeInvestment(Player& player) {
     return player.TendEach<SagaMapAngelInvestmentUI>(
         [](SagaMapAngelInvestmentUI& panel) { return panel.IsOpen(); },
         [&](SagaMapAngelInvestmentUI& panel) { return Rewarded(player, PressButtonOf(player, panel)); });
+}
+
+// The first train of the guided ride runs only while a finger is held on the town, and loads at its button.
+bool DriveTheFirstTrain(Player& player) {
+    return player.TendEach<ActiveFTUEController>(
+        [](ActiveFTUEController& ride) { return ride.IsActive(); },
+        [&](ActiveFTUEController& ride) {
+            const Ref<ActiveFTUELoadPassengersUI> load = ride.LoadPassengersUI();
+            if (load && load->IsShown())
+                return PressButtonOf(player, *load);
+            player.Game().Hold(Screen::Get().ToPixel(Screen::Get().Size() * k_DrivingPoint), k_DrivingSeconds);
+            return true;
+        });
 }
 
 // The store's rating prompt stands in front of everything until it is answered, and this player is a happy one.
@@ -412,8 +431,8 @@ bool VisitTheMap(Player& player) {
 } // namespace
 
 std::span<const Habit> Reflexes() {
-    static constexpr Habit k_Reflexes[] = {RateTheGame,       SitOutTheJourney, TapThroughNarration, OpenChests,
-                                           FollowTheTutorial, FollowTheHand,    TakeInvestment};
+    static constexpr Habit k_Reflexes[] = {RateTheGame,       SitOutTheJourney,   TapThroughNarration, OpenChests,
+                                           FollowTheTutorial, DriveTheFirstTrain, FollowTheHand,       TakeInvestment};
     return k_Reflexes;
 }
 

@@ -11,6 +11,8 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/store/IAPManager.h"
+#include "game/services/store/StarterBundle.h"
+#include "game/services/store/piggy/PiggyManager.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
@@ -76,15 +78,15 @@ void ShopFeature::Enable(Manner manner) {
 }
 
 void StarterBundleFeature::Enable(Manner) {
-    // TODO(StarterBundle): ActivateFeature()
+    TovakSDK::IAP->StarterBundle()->ActivateFeature();
 }
 
 void InterstitialsFeature::Enable(Manner) {
     // TODO(InterstitialFrequencyManager): EnableFeature()
 }
 
-void PiggyFeature::Enable(Manner) {
-    // TODO(PiggyManager): Activate(showOnboarding = the manner is Announced)
+void PiggyFeature::Enable(Manner manner) {
+    TovakSDK::Piggy->Activate(manner == Manner::Announced);
 }
 
 void RoyalAdsFirstTimeIngressFeature::Enable(Manner) {

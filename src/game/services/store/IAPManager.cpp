@@ -10,6 +10,7 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/ProductCatalogue.h"
+#include "game/services/store/StarterBundle.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "platform/Host.h"
 
@@ -87,6 +88,7 @@ void IAPManager::Payload::Describe(Fields& fields) {
 void IAPManager::Describe(Fields& fields) {
     fields.Required("m_Catalogue", m_Catalogue);
     fields.Required("m_IAPUI", m_IAPUI);
+    fields.Required("m_StarterBundle", m_StarterBundle);
 }
 
 void IAPManager::Init() {
@@ -94,7 +96,7 @@ void IAPManager::Init() {
     SetInternalState();
     if (!TovakSDK::CloudDB->UserData())
         TovakSDK::Events->AddListener(this, {TovakEvent::CloudDB::UserReady});
-    // TODO(StarterBundle): keep it in m_StarterBundle, with a getter, and Initialize it here
+    m_StarterBundle->Initialize();
     Log::Info("IAPManager.Init: StarterBundle initialized and m_VaultIAPHandler");
     // TODO(VaultIAPHandler): keep it in m_VaultIAPHandler (optional), with a getter, and Initialize it here
 }
@@ -138,7 +140,7 @@ void IAPManager::OnInitialized() {
     m_IsInitialized = true;
     SetInternalState();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::Initialized);
-    // TODO(StarterBundle): PostIAPInit
+    m_StarterBundle->PostIAPInit();
     // TODO(VaultIAPHandler): PostIAPInit
 }
 

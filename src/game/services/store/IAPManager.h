@@ -11,6 +11,7 @@ namespace Tovak {
 
 class IAPUI;
 class ProductCatalogue;
+class StarterBundle;
 
 // Of IAP::ProductPurchased and IAP::ProductPurchasedUnique.
 struct IAPProductPurchasedEventData : IEventData {
@@ -65,6 +66,7 @@ public:
 
     // The shop.
     Ref<IAPUI> UI() const { return m_IAPUI; }
+    Ref<Tovak::StarterBundle> StarterBundle() const { return m_StarterBundle; }
 
     // Grants, records and announces a completed purchase. A transaction is counted and reported only once.
     void ProcessPurchase(const Platform::StoreProduct& entry, const Action& onPurchaseDone = {});
@@ -112,6 +114,7 @@ private:
 
     Ref<ProductCatalogue> m_Catalogue;
     Ref<IAPUI> m_IAPUI;
+    Ref<Tovak::StarterBundle> m_StarterBundle;
 
     Payload m_Payload;
     OrderedMap<std::string, Platform::StoreProduct> m_Products;

@@ -9,6 +9,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/touch/TouchManager.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/StarterBundle.h"
 #include "game/tutorials/TovakConstants.h"
 #include "game/tutorials/feature_tutorials/TutorialSequenceExtensions.h"
 #include "game/ui/panels/UIPanelManager.h"
@@ -45,7 +47,7 @@ void ShowInvestment() {
 
 void OfferStarterBundle() {
     TovakSDK::Features->ManualUnlock(FeatureID::StarterBundle, false);
-    // TODO(StarterBundle): ShowOfferPopupOncePerSession, with no callback
+    TovakSDK::IAP->StarterBundle()->ShowOfferPopupOncePerSession({});
 }
 
 void OfferFastLane() {
