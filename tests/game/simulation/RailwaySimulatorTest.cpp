@@ -1,10 +1,13 @@
 #include "engine/content/Content.h"
+#include "engine/core/Scenes.h"
 #include "game/simulation/GachaSimulatorV2.h"
 #include "game/simulation/OrvaliaSimulator.h"
 #include "game/town/economy/ZoneSO.h"
 #include "support/TestWorld.h"
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 using namespace Tovak;
 using enum ServiceType;
@@ -295,6 +298,36 @@ TEST_F(RailwaySimulatorTest, AnEraWithoutContentIsRefusedWithAMessage) {
     EXPECT_FALSE(Simulator->IsReady());
     EXPECT_THAT(Simulator->Refusal(), testing::HasSubstr("Era 3 cannot be simulated: era 3 has no zones yet"));
     EXPECT_TRUE(Simulator->ActiveZones().empty());
+}
+
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            files[entry.path().lexically_relative(folder).string()] = text.str();
+        }
+    return files;
+}
+
+TEST_F(RailwaySimulatorTest, EachSceneRunsToItsEndAndLeavesThePlayersFilesAlone) {
+    std::ofstream(DataFolder.Path() / "preferences.json") << R"({"MusicVolume": 0.5})";
+    std::ofstream(DataFolder.Path() / "gameData.es3") << R"({"ZoneUpgradeHandler_P1": {"UpgradeDataDict": {}}})";
+    const std::map<std::string, std::string> before = FilesIn(DataFolder.Path());
+
+    for (const char* scene : {"dev/railway-simulator", "dev/mission-simulator", "dev/gacha-simulator"}) {
+        SCOPED_TRACE(scene);
+        Scenes::Get().LoadNow(scene);
+        Simulator = Scenes::Get().FindFirst<OrvaliaSimulator>();
+        ASSERT_TRUE(RunUntil([&] { return Simulator->IsFinished(); }, 10));
+        EXPECT_EQ(Simulator->CurrentTick(), 3601);
+        EXPECT_GE(Simulator->ActiveZones().size(), 3u);
+        EXPECT_THAT(Simulator->Chart(OrvaliaSimulator::Income).Comment(), testing::StartsWith("Z1: "));
+        Restart();
+        EXPECT_EQ(FilesIn(DataFolder.Path()), before) << "the log went to a throw-away folder";
+    }
 }
 
 // The real content of each era runs its hour to the end with the test world's fixed seed.
