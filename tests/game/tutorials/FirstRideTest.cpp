@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/progress/GameData.h"
@@ -14,6 +15,7 @@
 #include "game/tutorials/first_ride/ActiveFTUEStates.h"
 #include "game/tutorials/first_ride/FunnelFixOnboarding.h"
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
+#include "game/tutorials/onboarding/pointers/TutorialMarker.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
 
 namespace Testing {
@@ -89,6 +91,7 @@ TEST_F(FirstRideTest, TheTrainRunsOnlyWhileAFingerIsDown) {
     EXPECT_EQ(Train->MaxSpeed, 2 * k_Speed);
     EXPECT_TRUE(IsPromptShown());
     EXPECT_TRUE(Pointer()->IsHandHolding());
+    EXPECT_FALSE(Pointer()->TutorialUIMarker->InfoTextTM()->Object().IsActive()) << "no empty plate under the hand";
     EXPECT_EQ(TovakSDK::Cam->CurrentCamera(), Bindings::Cameras::Default) << "only the unlock plays the train's shot";
     Run(2);
     EXPECT_EQ(SpeedOf(Train), 0) << "the service began, but it waits for the player";
@@ -111,6 +114,12 @@ TEST_F(FirstRideTest, TheTrainRunsOnlyWhileAFingerIsDown) {
     Run(1);
     EXPECT_GT(SpeedOf(Train), 0) << "touching again goes on without a change of state";
     EXPECT_TRUE(State().Is<ActiveFTUEMovingToSubstation>());
+
+    // Coasting into the stop after the finger is lifted.
+    TouchUp();
+    Train->ReachedSubStation(Halt);
+    EXPECT_TRUE(State().Is<ActiveFTUEStoppedAtSubstation>());
+    EXPECT_FALSE(IsPromptShown()) << "no driving is asked for at the stop";
 }
 
 TEST_F(FirstRideTest, AtTheFirstStopOnlyTheButtonLoads) {
@@ -140,6 +149,7 @@ TEST_F(FirstRideTest, AtTheFirstStopOnlyTheButtonLoads) {
     EXPECT_TRUE(RunUntil([&] { return IsPromptShown(); }, 1.5));
     EXPECT_TRUE(Pointer()->IsHandHolding());
     EXPECT_FALSE(Halt->HasStickmen());
+    EXPECT_TRUE(Train->Object().Find("Piece2/Riders")->IsActive()) << "they sit in the carriages";
 }
 
 TEST_F(FirstRideTest, AHomeRunHandsTheTrainBackFasterUntilTheSecondCollection) {

@@ -13,7 +13,7 @@
 #include "game/town/stations/StationManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/trains/core/TownTrainV2.h"
+#include "game/trains/core/PassengerTrainV2.h"
 #include "game/trains/core/TrainWagon.h"
 #include "game/trains/substations/TrainSubStation.h"
 #include "game/tutorials/first_ride/ActiveFTUELoadPassengersUI.h"
@@ -300,6 +300,8 @@ bool ActiveFTUEController::OnSubstationReached(Ref<TrainSubStation> subStation) 
         m_HasReachedSubstation = true;
         m_Train->StopMovement();
         m_IsMoving = false;
+        // A train that coasted in after the finger was lifted asks for no more driving here.
+        ShowHoldPrompt(false);
         ChangeState<ActiveFTUEStoppedAtSubstation>();
         return true;
     } catch (const std::exception& error) {
@@ -361,6 +363,9 @@ void ActiveFTUEController::TweenStickmenIntoWagons() {
 void ActiveFTUEController::OnStickmenBoarded() {
     if (!CurrentState().Is<ActiveFTUEWaitForTouchReturn>())
         return;
+    // The train's own pickup, which seats them, was skipped.
+    if (const Ref<PassengerTrainV2> passengers = m_Train.As<PassengerTrainV2>())
+        passengers->ShowRiders(true);
     ShowHoldPrompt(true);
     ShowFirstMoveHand();
 }
