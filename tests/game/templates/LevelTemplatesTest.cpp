@@ -261,8 +261,8 @@ TEST_F(LevelTemplates, AnOverrideLevelWinsOverAnOverrideNumberWhichStaysInMemory
 }
 
 TEST_F(LevelTemplates, TheCheatMenuSelectsTheStoredLevelAndStoresAChosenOne) {
-    AddFile("Tovak/Levels/first.yaml", "type: HCLevelConfig");
-    AddFile("Tovak/Levels/second.yaml", "type: HCLevelConfig");
+    // The levels that come with the game, and one that is no level.
+    AddFile("Tovak/Levels/notes.yaml", "Text: not a level");
     const auto open = [&] {
         return Spawn(R"(
 components: {CheatMenuUI: {m_EventLogger: Message, m_LevelDropdown: Levels}}
@@ -277,15 +277,15 @@ children:
     const auto message = [&] { return menu->Object().Find("Message")->GetComponent<Label>()->PlainText(); };
 
     Step();
-    EXPECT_THAT(dropdown()->Options(), ElementsAre("None", "first", "second"));
+    EXPECT_THAT(dropdown()->Options(), ElementsAre("None", "runner-1", "runner-2", "runner-3"));
     EXPECT_EQ(dropdown()->GetValue(), 0);
     menu->OverrideLevel();
     EXPECT_EQ(message(), "Select a level to override");
 
     dropdown()->SetValue(2);
     menu->OverrideLevel();
-    EXPECT_EQ(message(), "Set an override for level - second");
-    EXPECT_EQ(Helper::Preferences().GetString(Constants::KEY_OVERRIDE_LEVEL_STRING), "second");
+    EXPECT_EQ(message(), "Set an override for level - runner-2");
+    EXPECT_EQ(Helper::Preferences().GetString(Constants::KEY_OVERRIDE_LEVEL_STRING), "runner-2");
 
     menu->Object().DestroyNow();
     menu = open();

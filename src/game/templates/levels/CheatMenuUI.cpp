@@ -16,6 +16,10 @@ REGISTER_CLASS(CheatMenuUI);
 void CheatMenuUI::Describe(Fields& fields) {
     fields.Required("m_EventLogger", m_EventLogger);
     fields.Required("m_LevelDropdown", m_LevelDropdown);
+    fields.Method("OverrideLevel", [this] { OverrideLevel(); });
+    fields.Method("ResetOverrideLevel", [this] { ResetOverrideLevel(); });
+    fields.Method("ClearPreferences", [this] { ClearPreferences(); });
+    fields.Method<int>("OnDropDownValueChange", [this](int index) { OnDropDownValueChange(index); });
 }
 
 void CheatMenuUI::Start() {

@@ -68,6 +68,8 @@ void CanvasEntity::Paint(std::string_view customMessage, int coinCount) {
 
 void CanvasManager::Describe(Fields& fields) {
     fields.Required("m_CanvasEntities", m_CanvasEntities);
+    fields.Method("_Handle_Button_Start", [this] { _Handle_Button_Start(); });
+    fields.Method("_Handle_Button_Next", [this] { _Handle_Button_Next(); });
 }
 
 void CanvasManager::Awake() {
@@ -163,6 +165,9 @@ void MultiplierMeter::Describe(Fields& fields) {
     fields("m_NoThanksButton", m_NoThanksButton);
     fields("coinsEarnedInLevel", coinsEarnedInLevel);
     fields.Check(zones.size() >= 4, "zones", "at least four zones");
+    fields.Method("CollectMultiplier", [this] { CollectMultiplier(); });
+    fields.Method("Stop", [this] { Stop(); });
+    fields.Method("DisableButtons", [this] { DisableButtons(); });
 }
 
 void MultiplierMeter::OnEnable() {

@@ -45,8 +45,15 @@ void StackNode::Describe(Fields& fields) {
 }
 
 void StackNode::Start() {
-    m_PlayerStackManager = ForwardStackController::Instance()->StackManager();
+    const Ref<ForwardStackController> player = ForwardStackController::Instance();
     m_InitialScale = m_TweenModel->LocalScale();
+    if (!player) {
+        // Nothing can pick it up, and nothing does.
+        Log::Warning("[StackNode] {} has no runner to join", Object().Path());
+        m_CurretNodeState = NodeState::IDLE;
+        return;
+    }
+    m_PlayerStackManager = player->StackManager();
     m_ZOffset = m_PlayerStackManager->DistanceBetweenNodes();
     if (m_IsFirstNode) {
         ChangeState(NodeState::IS_HEAD);
@@ -154,7 +161,7 @@ void StackNode::PickupNode(INode& node) {
 }
 
 void StackNode::OnTriggerEnter(Collider& other) {
-    if (m_IsAvailableForPickup || !m_CanCollide)
+    if (m_IsAvailableForPickup || !m_CanCollide || !m_PlayerStackManager)
         return;
     const int layer = other.Layer();
     if (layer == m_IdleNodeLayer) {
