@@ -156,6 +156,14 @@ bool RateTheGame(Player& player) {
     return player.TapIfThere("Submit");
 }
 
+// Before the first interstitial the player is asked to keep the ads or see the no-ads offer, and keeps them.
+bool KeepTheAds(Player& player) {
+    if (!player.TapIfThere("WatchAds"))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    return true;
+}
+
 bool SitOutTheJourney(Player& player) {
     if (!TovakSDK::SagaMap->IsTravelling())
         return false;
@@ -431,8 +439,9 @@ bool VisitTheMap(Player& player) {
 } // namespace
 
 std::span<const Habit> Reflexes() {
-    static constexpr Habit k_Reflexes[] = {RateTheGame,       SitOutTheJourney,   TapThroughNarration, OpenChests,
-                                           FollowTheTutorial, DriveTheFirstTrain, FollowTheHand,       TakeInvestment};
+    static constexpr Habit k_Reflexes[] = {RateTheGame,         KeepTheAds,    SitOutTheJourney,
+                                           TapThroughNarration, OpenChests,    FollowTheTutorial,
+                                           DriveTheFirstTrain,  FollowTheHand, TakeInvestment};
     return k_Reflexes;
 }
 

@@ -10,6 +10,8 @@
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/ads/InterstitialFrequencyManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/StarterBundle.h"
 #include "game/services/store/piggy/PiggyManager.h"
@@ -82,7 +84,7 @@ void StarterBundleFeature::Enable(Manner) {
 }
 
 void InterstitialsFeature::Enable(Manner) {
-    // TODO(InterstitialFrequencyManager): EnableFeature()
+    TovakSDK::Ads->InterstitialFrequencyManager()->EnableFeature();
 }
 
 void PiggyFeature::Enable(Manner manner) {
