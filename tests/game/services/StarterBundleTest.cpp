@@ -10,6 +10,7 @@
 #include "game/services/store/LocalStoreView.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "platform/Host.h"
 #include "platform/services/local/LocalServices.h"
 
@@ -109,6 +110,16 @@ TEST_F(Bundle, TheChainShowsItOnceARunAndGoesOnWhenItIsClosed) {
     ASSERT_TRUE(RunUntil([] { return !TovakSDK::UIUnlocker->IsPlaying(); }, 5));
     EXPECT_TRUE(IngressIsShown());
     EXPECT_EQ(closings, 2);
+}
+
+TEST_F(Bundle, ItsTutorialOpensItAndClosingItFliesToItsButton) {
+    TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::StarterBundleUnlockTutorial);
+    ASSERT_TRUE(RunUntil([] { return Offer().IsOpen(); }, 5));
+    EXPECT_FALSE(IngressIsShown());
+    Tap(Part<Button>(Popup(), "Close"));
+    EXPECT_TRUE(TovakSDK::UIUnlocker->IsPlaying());
+    ASSERT_TRUE(RunUntil([] { return !TovakSDK::UIUnlocker->IsPlaying(); }, 5));
+    EXPECT_TRUE(IngressIsShown());
 }
 
 TEST_F(Bundle, APackPaysWhatItShowsOnceSurvivesAKillAndEndsTheOfferForGood) {
