@@ -26,7 +26,8 @@ Ref<FunnelFixOnboarding> Funnel() {
     return funnels.empty() ? nullptr : funnels.front();
 }
 
-// A new player with the real onboarding and one of the guided variants of the first train, who plays by taps alone.
+// A new player with the real onboarding and one of the guided variants of the first train, who plays by taps alone:
+// only by following the hand and the prompts, or as the scripted player.
 class FirstRidePlayTest : public Testing::GuideTest {
 protected:
     FirstRidePlayTest() { Options.ExtraFiles.erase(k_OnboardingFile); }
@@ -56,7 +57,9 @@ TEST_F(FirstRidePlayTest, TheHandDrivenRideLeadsBackIntoTheOnboarding) {
     EXPECT_TRUE(IsReached(GameStates::FirstCustomerPickedUp));
     EXPECT_EQ(train->MaxSpeed, 1.5f * Ride()->OriginalMaxSpeed());
 
-    ASSERT_TRUE(PlayUntil(IsGuidedRideOver, k_RideSeconds)) << "stuck at step " << ActiveStep();
+    ASSERT_TRUE(FollowUntil([] { return TovakSDK::Onboarding->IsOnboardingComplete(); }, k_RideSeconds))
+        << "stuck at step " << ActiveStep();
+    EXPECT_TRUE(IsReached(GameStates::SecondIncomeCollected));
     EXPECT_EQ(train->MaxSpeed, Ride()->OriginalMaxSpeed());
     EXPECT_FALSE(Ride()->IsWaitingForIncomeCollection());
 }

@@ -152,6 +152,24 @@ TEST_F(FirstRideTest, AtTheFirstStopOnlyTheButtonLoads) {
     EXPECT_TRUE(Train->Object().Find("Piece2/Riders")->IsActive()) << "they sit in the carriages";
 }
 
+TEST_F(FirstRideTest, WhereNobodyJumpsAboardTheWayHomeIsAskedForAtOnce) {
+    Ride->Begin(Train);
+    Halt->AssignService(k_Service);
+    Document = Depart(0, 0);
+    TouchDown();
+    ASSERT_TRUE(RunUntil([&] { return State().Is<ActiveFTUEStoppedAtSubstation>(); }, 30));
+    Load();
+    Step();
+    EXPECT_TRUE(IsPromptShown());
+    EXPECT_TRUE(Pointer()->IsHandHolding());
+}
+
+TEST_F(FirstRideTest, AStopWithoutAClosedBoxKeepsItsLook) {
+    Halt->SetAvailabilityState(IBAvailabilityState::AVAILABLE);
+    Halt->SwitchToClosedBoxDisplay();
+    EXPECT_TRUE(Halt->Object().Find("Stop")->IsActive());
+}
+
 TEST_F(FirstRideTest, AHomeRunHandsTheTrainBackFasterUntilTheSecondCollection) {
     ABTestManager::IS_ACTIVE_FTUE_AB_T1.Force(true);
     DriveHome();

@@ -351,7 +351,7 @@ void ActiveFTUEController::TweenStickmenIntoWagons() {
         // Where nobody jumps aboard, the way home is open at once.
         const std::vector<Ref<TrainWagon>>& pieces = m_Train->GetMovementConfig().TrainPieces;
         if (pieces.size() < 2 || !m_SubStation->HasStickmen()) {
-            OnStickmenBoarded();
+            After(0, [this] { OnStickmenBoarded(); });
             return;
         }
         const std::vector<Ref<TrainWagon>> wagons(pieces.begin() + 1, pieces.end());
