@@ -5,6 +5,8 @@
 #include "game/cards/gacha/ui/GachaCardsPanelUI.h"
 #include "game/cards/gacha/ui/GachaUI.h"
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/offers/IAPVaultFastLaneOfferUI.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/xp/XPManager.h"
@@ -230,7 +232,8 @@ void GameManager::ShowRoyalOffer() {
 }
 
 void GameManager::ShowFastLaneOffer() {
-    // TODO(IAPVaultFastLaneOfferUI): RevealOnStartup, if the store has one
+    if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->FastLaneOffer())
+        offers->FastLaneOffer()->RevealOnStartup();
     TovakSDK::Vault->TryPlayFastLaneUpsell();
 }
 

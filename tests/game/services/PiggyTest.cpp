@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "game/progression/eras/SagaMapV2.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/wallet/CurrencyManager.h"
@@ -196,6 +197,29 @@ TEST_F(NewPiggy, TheInfoCardComparesTwoLevels) {
     EXPECT_EQ(text("Next/Level"), "Lvl 3");
     EXPECT_EQ(text("Now/Capacity"), "400");
     EXPECT_EQ(text("Next/Capacity"), "600");
+}
+
+TEST_F(NewPiggy, ItsLevelAndContentGoOnInTheNextEra) {
+    Piggy().Activate(false);
+    Game().Wait(1);
+    SetBalance(Currency::PiggyJewel, 60);
+    Game().Tap("OpenPiggy");
+    Game().Wait(1);
+    Game().Tap("Break");
+    Game().Wait(0.5);
+    Game().Tap("Buy");
+    Game().Wait(3);
+    Game().Tap("Close");
+    SetBalance(Currency::PiggyJewel, 30);
+
+    TovakSDK::SagaMap->TravelToNextEra();
+    ASSERT_TRUE(Game().WaitUntil([] { return !TovakSDK::SagaMap->IsTravelling(); }, 10));
+    EnterTown();
+    Game().Restart();
+    EnterTown();
+    EXPECT_EQ(Piggy().CurrentLevel(), 1);
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 30);
+    EXPECT_EQ(Balance(Currency::Jewel), 60);
 }
 
 } // namespace

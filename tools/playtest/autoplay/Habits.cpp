@@ -188,6 +188,14 @@ bool CloseWhatIsInTheWay(Player& player) {
     return isWaited && CloseFrontPanel(player);
 }
 
+// This player buys nothing: an offer that asks once more before it goes is turned down.
+bool TurnDownOffers(Player& player) {
+    if (!player.TapIfThere("No thanks"))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    return true;
+}
+
 // The single amount: the player watches no videos, and so lets the investor and the boosts pass too.
 bool ClaimOfflineEarnings(Player& player) {
     return player.TendEach<OfflineRewardsUIManager>(
@@ -447,9 +455,10 @@ std::span<const Habit> Reflexes() {
 
 std::span<const Habit> AllHabits() {
     static constexpr Habit k_Habits[] = {
-        WatchVaultReveal, ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields, ClaimMissions,
-        UnlockZones,      BuildZones,           BuildStations,       BuyOffers,     UpgradeCards,  UpgradeVaultCards,
-        BuyTrucks,        UpgradeZones,         AutomateZones,       VisitTheMap};
+        WatchVaultReveal, ClaimOfflineEarnings, TurnDownOffers,    CloseWhatIsInTheWay, CollectIncome,
+        HarvestFields,    ClaimMissions,        UnlockZones,       BuildZones,          BuildStations,
+        BuyOffers,        UpgradeCards,         UpgradeVaultCards, BuyTrucks,           UpgradeZones,
+        AutomateZones,    VisitTheMap};
     return k_Habits;
 }
 

@@ -1,6 +1,9 @@
 #include "game/progression/features/AllFeatures.h"
 
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/offers/IAPVaultEraStartOfferUI.h"
+#include "game/cards/vault/offers/IAPVaultFastLaneOfferUI.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/cards/vault/ui/VaultUI.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/eras/TimeTraveller.h"
@@ -106,15 +109,15 @@ void TimeTravellerFeature::Enable(Manner) {
 }
 
 void VaultFastLaneFeature::Enable(Manner) {
-    if (ABTestManager::IS_VAULT_AB_T1) {
-        // TODO(IAPVaultFastLaneOfferUI): ActivateFeature(), if the store has a vault offer handler with that offer
-    }
+    if (ABTestManager::IS_VAULT_AB_T1)
+        if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->FastLaneOffer())
+            offers->FastLaneOffer()->ActivateFeature();
 }
 
 void VaultEraStartFeature::OnSilentEnable() {
-    if (ABTestManager::IS_VAULT_AB_T1) {
-        // TODO(IAPVaultEraStartOfferUI): ActivateFeature(), if the store has a vault offer handler with that offer
-    }
+    if (ABTestManager::IS_VAULT_AB_T1)
+        if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->EraStartOffer())
+            offers->EraStartOffer()->ActivateFeature();
 }
 
 void VaultFeature::Enable(Manner) {

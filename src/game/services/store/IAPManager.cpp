@@ -1,6 +1,7 @@
 #include "game/services/store/IAPManager.h"
 
 #include "engine/core/World.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
@@ -89,6 +90,7 @@ void IAPManager::Describe(Fields& fields) {
     fields.Required("m_Catalogue", m_Catalogue);
     fields.Required("m_IAPUI", m_IAPUI);
     fields.Required("m_StarterBundle", m_StarterBundle);
+    fields("m_VaultIAPHandler", m_VaultIAPHandler);
 }
 
 void IAPManager::Init() {
@@ -98,7 +100,8 @@ void IAPManager::Init() {
         TovakSDK::Events->AddListener(this, {TovakEvent::CloudDB::UserReady});
     m_StarterBundle->Initialize();
     Log::Info("IAPManager.Init: StarterBundle initialized and m_VaultIAPHandler");
-    // TODO(VaultIAPHandler): keep it in m_VaultIAPHandler (optional), with a getter, and Initialize it here
+    if (m_VaultIAPHandler)
+        m_VaultIAPHandler->Initialize();
 }
 
 void IAPManager::OnEvent(TovakEvent event, const IEventData&) {
@@ -141,7 +144,8 @@ void IAPManager::OnInitialized() {
     SetInternalState();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::Initialized);
     m_StarterBundle->PostIAPInit();
-    // TODO(VaultIAPHandler): PostIAPInit
+    if (m_VaultIAPHandler)
+        m_VaultIAPHandler->PostIAPInit();
 }
 
 void IAPManager::BuyProduct(IAPProduct product, Action onPurchaseDone, Action onPurchaseFailed) {

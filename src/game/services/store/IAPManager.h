@@ -12,6 +12,7 @@ namespace Tovak {
 class IAPUI;
 class ProductCatalogue;
 class StarterBundle;
+class VaultIAPHandler;
 
 // Of IAP::ProductPurchased and IAP::ProductPurchasedUnique.
 struct IAPProductPurchasedEventData : IEventData {
@@ -68,6 +69,9 @@ public:
     Ref<IAPUI> UI() const { return m_IAPUI; }
     Ref<Tovak::StarterBundle> StarterBundle() const { return m_StarterBundle; }
 
+    // The vault's offers; there may be none.
+    Ref<Tovak::VaultIAPHandler> VaultIAPHandler() const { return m_VaultIAPHandler; }
+
     // Grants, records and announces a completed purchase. A transaction is counted and reported only once.
     void ProcessPurchase(const Platform::StoreProduct& entry, const Action& onPurchaseDone = {});
 
@@ -115,6 +119,7 @@ private:
     Ref<ProductCatalogue> m_Catalogue;
     Ref<IAPUI> m_IAPUI;
     Ref<Tovak::StarterBundle> m_StarterBundle;
+    Ref<Tovak::VaultIAPHandler> m_VaultIAPHandler;
 
     Payload m_Payload;
     OrderedMap<std::string, Platform::StoreProduct> m_Products;

@@ -1,6 +1,8 @@
 #include "game/tutorials/feature_tutorials/TutorialsFactory.h"
 
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/offers/IAPVaultFastLaneOfferUI.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/cards/vault/ui/VaultUI.h"
 #include "game/progression/eras/SagaMapUIV2.h"
 #include "game/progression/eras/SagaMapV2.h"
@@ -51,7 +53,8 @@ void OfferStarterBundle() {
 }
 
 void OfferFastLane() {
-    // TODO(IAPVaultFastLaneOfferUI): Show(), if the store's vault handler and its offer exist
+    if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->FastLaneOffer())
+        offers->FastLaneOffer()->Show();
 }
 
 // Passages that tutorials share
