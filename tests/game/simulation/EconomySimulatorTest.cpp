@@ -402,5 +402,25 @@ TEST_F(EconomySimulatorTest, TheTickBudgetIsLookedAtOnlyBetweenFrames) {
     EXPECT_EQ(RunToTheEnd()->Tick(), 1500) << "a budget of 1000 ticks, in frames of 500";
 }
 
+TEST_F(EconomySimulatorTest, AManagerPurchaseForAZoneThatTheSceneLacksPlotsNothingForIt) {
+    m_Offers = "Managers";
+    AddFile("test/economy/Managers.yaml", R"(SecondaryUpgradeEntries:
+  - {IBUpgrade: SERVICE_1_MANAGER, UpgradeValue: 1, Cost: 0}
+  - {IBUpgrade: SERVICE_3_MANAGER, UpgradeValue: 1, Cost: 0})");
+    LoadEconomy(R"(
+          - name: Line
+            components:
+              ZoneUpgradeHandler: {m_ZoneSO: test/economy/Zone}
+              Generator: {ZoneUpgradeHandler: ., ServiceType: Service_Passenger_1}
+)",
+                "m_Generators: [Line], m_XMinMax: [0, 0.05]");
+    RunToTheEnd();
+    // The first manager is drawn on the income chart at its zone's income; the third would be zone 3, which is not
+    // here.
+    const std::vector<ChartPoint>& income = SeriesOf("/Charts/Income", "Line").Points;
+    EXPECT_EQ(income.size(), 4u + 1u) << "a point for each of the ticks 0 to 3, and one for the first manager";
+    EXPECT_EQ(SeriesOf("/Charts/Secondary", "Secondary").Points.size(), 2u) << "both purchases count";
+}
+
 } // namespace
 } // namespace Tovak::Simulation
