@@ -6,6 +6,10 @@
 #include "platform/Preferences.h"
 #include "platform/services/local/LocalServices.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
 namespace Platform {
 
 struct Host::Members {
@@ -29,7 +33,26 @@ Host::Host(Clock& clock, std::filesystem::path dataFolder, std::unique_ptr<Devic
     : m_Clock(clock), m_DataFolder(std::move(dataFolder)),
       m_Members(std::make_unique<Members>(*this, std::move(device))) {}
 
-Host::~Host() = default;
+Host::~Host() {
+    if (!m_IsThrowAway)
+        return;
+    m_Members.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_DataFolder, ignored);
+}
+
+void Host::UseThrowAwayFolder() {
+    if (m_IsThrowAway)
+        return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvalia-scratch-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a throw-away data folder: " + std::string(std::strerror(errno)));
+    std::unique_ptr<Platform::Device> device = std::move(m_Members->Device);
+    m_Members.reset();
+    m_DataFolder = pattern;
+    m_IsThrowAway = true;
+    m_Members = std::make_unique<Members>(*this, std::move(device));
+}
 
 Device& Host::GetDevice() const {
     return *m_Members->Device;

@@ -14,6 +14,10 @@ public:
     void SetKinematic(bool isKinematic);
 
     const Vec3& Velocity() const { return m_Velocity; }
+    void SetVelocity(const Vec3& velocity) {
+        if (!m_IsKinematic)
+            m_Velocity = velocity;
+    }
 
     // An impulse acts at once. A force or a torque acts for the length of one fixed step.
     void AddImpulse(const Vec3& impulse);

@@ -108,11 +108,49 @@ void DrawList::AddGlyph(const Glyph& glyph, Vec2 pen, float size, float growth, 
         Emit(Kind::Glyph, area, texels, {.Shape = Vec4(grownTexels), .Top = Pack(color)});
 }
 
+void DrawList::AddLine(Vec2 from, Vec2 to, float width, const Color& color) {
+    const float length = glm::distance(from, to);
+    if (!(length > 0) || !(width > 0) || !(m_PixelsPerUnit >= k_LeastPixelsPerUnit))
+        return;
+    const Vec2 along = (to - from) / length;
+    const Vec2 across{-along.y, along.x};
+    const Vec2 centre = (from + to) * 0.5f;
+    const Vec2 half{length / 2 + width / 2, width / 2};
+    const Vec2 reach = half + 1 / m_PixelsPerUnit;
+    m_Polygon = {centre - along * reach.x - across * reach.y, centre + along * reach.x - across * reach.y,
+                 centre + along * reach.x + across * reach.y, centre - along * reach.x + across * reach.y};
+    if (!CutPolygon())
+        return;
+
+    const std::uint32_t packed = Pack(color);
+    Vertex vertex{.What = static_cast<float>(Kind::Box),
+                  .Shape = {half, width / 2, 0},
+                  .Top = packed,
+                  .Bottom = packed,
+                  .Lip = packed,
+                  .Outline = packed};
+    const auto first = static_cast<std::uint32_t>(m_Vertices.size());
+    for (const Vec2& corner : m_Polygon) {
+        vertex.Position = m_Placement.LocalToClip * Vec4(corner, 0, 1);
+        vertex.Position.z = 0;
+        vertex.Point = {glm::dot(corner - centre, along), glm::dot(corner - centre, across)};
+        m_Vertices.push_back(vertex);
+    }
+    Batch& batch = BatchFor(Kind::Box, {{0, 0}, {length, width}});
+    for (std::uint32_t i = 2; i < m_Polygon.size(); ++i, batch.IndexCount += 3)
+        m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
+}
+
 // Leaves what the cuts spare of a rectangle in m_Polygon; false when that is nothing.
 bool DrawList::CutOut(const Rect& area) {
     if (!(m_PixelsPerUnit >= k_LeastPixelsPerUnit && area.Size().x > 0 && area.Size().y > 0))
         return false;
     m_Polygon = {area.Min, {area.Max.x, area.Min.y}, area.Max, {area.Min.x, area.Max.y}};
+    return CutPolygon();
+}
+
+// Cuts m_Polygon in place; false when nothing is left.
+bool DrawList::CutPolygon() {
     for (const Vec3& cut : m_Cuts) {
         m_Scratch.clear();
         Vec2 from = m_Polygon.back();

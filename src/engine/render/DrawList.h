@@ -56,6 +56,9 @@ public:
     void AddPicture(const Rect& area, const Sprite& sprite, const Color& tint);
     void AddGlyph(const Glyph& glyph, Vec2 pen, float size, float growth, const Color& color);
 
+    // A straight stroke with round ends, so that strokes which meet join without a gap.
+    void AddLine(Vec2 from, Vec2 to, float width, const Color& color);
+
     const std::vector<Vertex>& Vertices() const { return m_Vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_Indices; }
     const std::vector<Batch>& Batches() const { return m_Batches; }
@@ -63,6 +66,7 @@ public:
 private:
     void CutToScreenRect(const Rect& area);
     bool CutOut(const Rect& area);
+    bool CutPolygon();
     void Emit(Kind kind, const Rect& area, const Rect& points, Vertex vertex);
     Batch& BatchFor(Kind kind, const Rect& area);
     std::uint32_t Pack(Color color) const;

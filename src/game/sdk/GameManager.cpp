@@ -5,6 +5,8 @@
 #include "game/cards/gacha/ui/GachaCardsPanelUI.h"
 #include "game/cards/gacha/ui/GachaUI.h"
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/offers/IAPVaultFastLaneOfferUI.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/xp/XPManager.h"
@@ -17,6 +19,8 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
+#include "game/services/store/StarterBundle.h"
+#include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
@@ -214,18 +218,22 @@ void GameManager::SwitchTopPanel(bool hasCardsOrShopOpened) {
 }
 
 void GameManager::ShowStartupOfferChain() {
-    // TODO(StarterBundle): if it IsAvailable, show it once a run, with ShowRoyalOffer as its close callback instead
-    ShowRoyalOffer();
+    const Ref<StarterBundle> bundle = TovakSDK::IAP->StarterBundle();
+    if (!bundle->IsAvailable())
+        return ShowRoyalOffer();
+    bundle->ShowOfferPopupOncePerSession({Instance(), [] { ShowRoyalOffer(); }});
 }
 
 void GameManager::ShowRoyalOffer() {
-    // TODO(IAPRoyalNoAdsOfferPopupUI): with IS_NO_ADS_ROYAL_ITERATION_AB_T1, show it once a run, with ShowFastLaneOffer
-    // as its close callback instead
-    ShowFastLaneOffer();
+    if (!ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1)
+        return ShowFastLaneOffer();
+    TovakSDK::IAP->UI()->IAPRoyalNoAdsOfferPopupUI()->ShowOfferPopupOncePerSession(
+        {Instance(), [] { ShowFastLaneOffer(); }});
 }
 
 void GameManager::ShowFastLaneOffer() {
-    // TODO(IAPVaultFastLaneOfferUI): RevealOnStartup, if the store has one
+    if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->FastLaneOffer())
+        offers->FastLaneOffer()->RevealOnStartup();
     TovakSDK::Vault->TryPlayFastLaneUpsell();
 }
 

@@ -1,10 +1,13 @@
 #include "../ui/UiTest.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/popup/GachaCardPopupUI.h"
 #include "game/cards/gacha/popup/GachaGapFillingUI.h"
 #include "game/cards/gacha/ui/GachaCardUI.h"
 #include "game/cards/gacha/ui/GachaUI.h"
 #include "game/progression/features/FeatureUnlocker.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/ui/hud/MenuBar.h"
 #include "support/PlayedGame.h"
 
@@ -78,6 +81,25 @@ TEST_F(CardPopup, GemsBuyExactlyWhatIsMissingAndUpgrade) {
         EXPECT_EQ(LevelOf(card), 2);
         EXPECT_EQ(TovakSDK::Gacha->GetCardDetails(card).CardData->FragmentCount, 0);
     }
+}
+
+TEST_F(CardPopup, GemsThatAChestIsStillTakingCannotFillAGap) {
+    TovakSDK::Features->ManualUnlock(FeatureID::Shop, true);
+    SetBalance(Currency::Jewel, 30);
+    TovakSDK::IAP->UI()->Show(IAPUI::k_ChestsAndPotionsY);
+    Run(1);
+    Tap(Part<Button>(*Part<RectTransform>(*Part<RectTransform>(*TovakSDK::IAP->UI(), "Chests"), "Packed"), "Open"));
+    Open(Automator_Zone1, 3, 45, 30);
+    TapUpgrade();
+    TapBuy();
+    EXPECT_EQ(LevelOf(Automator_Zone1), 1);
+    EXPECT_TRUE(Part<Button>(Offer(), "BuyMissing")->IsActiveAndEnabled());
+
+    Run(3);
+    EXPECT_EQ(Balance(Currency::Jewel), 10);
+    TapBuy();
+    EXPECT_EQ(LevelOf(Automator_Zone1), 1);
+    EXPECT_EQ(Balance(Currency::Jewel), 10);
 }
 
 TEST_F(CardPopup, TooFewGemsBuyNothing) {

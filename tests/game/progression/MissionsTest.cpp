@@ -21,6 +21,8 @@
 #include "game/town/zones/IStationZone.h"
 #include "game/trains/substations/TrainSubStation.h"
 #include "game/ui/panels/UIPanelManager.h"
+#include "platform/Host.h"
+#include "platform/services/local/LocalServices.h"
 #include "playtest/GrownTown.h"
 #include "support/GameTest.h"
 #include "support/PlayedGame.h"
@@ -59,9 +61,13 @@ protected:
                                   count));
         Play("tap MissionsButton\nwait 0.5");
     }
+    // The fourth claim brings the store's rating prompt a second later, and the player puts it off.
     void Claim(int count) {
-        for (int claim = 0; claim < count; ++claim)
+        for (int claim = 0; claim < count; ++claim) {
             Play("tap ClaimMission\nwait 0.6");
+            if (Game().World().Host().StandIns().Review.IsPrompting())
+                Play("tap NotNow\nwait 0.3");
+        }
     }
     void Restart() {
         Game().Restart();

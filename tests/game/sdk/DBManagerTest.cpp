@@ -65,8 +65,8 @@ TEST_F(SaveDatabase, AnUnreadableRecordGivesItsDefaultAndSparesTheOthers) {
 TEST_F(SaveDatabase, TheEraWipeKeepsOnlyTheAccountAndCommits) {
     TovakSDK::Currency->IncrementCurrencyCountBy(Currency::Jewel, 30);
     TovakSDK::GameData->SetGameStateSilent(GameStates::FirstChestGiven);
-    TovakSDK::DB->SetPayload("DB_KEY_VAULT_FASTLANE", 1);
-    TovakSDK::DB->SetPayload("DB_KEY_VAULT_ERA_START", 1);
+    TovakSDK::DB->SetPayload("DB_KEY_VAULT_FASTLANE", Value::Map({{"IsActivated", true}}));
+    TovakSDK::DB->SetPayload("DB_KEY_VAULT_ERA_START", Value::Map({{"LastHandledEra", 1}}));
     TovakSDK::DB->DeleteDB();
     EXPECT_FALSE(TovakSDK::DB->HasKey("Dummy"));
     Crash();

@@ -95,9 +95,22 @@ TEST_F(Settings, CollectingPaysGemGrantsOnceAndLeavesOthersPending) {
     RestartSdk();
     SignIn();
 
-    const Ref<Button> collect = Named<Button>("CollectGrants");
+    Ref<Button> collect = Named<Button>("CollectGrants");
     Manager().ShowPopup();
     EXPECT_EQ(collect->Object().GetComponentInChildren<Label>()->Text(), "Collect<br>33 <sprite=0>");
+    {
+        // A document that cannot be saved pays nothing, and leaves the grant to collect again.
+        const Testing::ExpectedError expected("Error in grants onComplete callback");
+        World().Host().StandIns().SetNextOutcome("documents", "fail");
+        collect->Click();
+        Run(5);
+    }
+    EXPECT_EQ(Gems(), 0);
+    RestartSdk();
+    SignIn();
+    collect = Named<Button>("CollectGrants");
+    Manager().ShowPopup();
+    ASSERT_TRUE(collect->IsActiveAndEnabled() && collect->IsInteractable());
     collect->Click();
     Manager().ShowPopup();
     collect->Click();

@@ -141,16 +141,27 @@ TEST_F(Shop, ALastingProductShowsAsOwnedOnceBoughtAndAfterARestart) {
     EXPECT_TRUE(BuyButtonOf("Boosters", "Offline")->IsInteractable());
 }
 
-TEST_F(Shop, GemsInTheAirWhenTheGameQuitsArePaidOnce) {
+// What was paid for is in the wallet and on the disk before its icons land, and they add nothing more.
+TEST_F(Shop, BoughtGemsAndTicketsSurviveAKillOrAQuitInMidFlightAndArePaidOnce) {
     Open();
-    BuyThroughTheSheet(BuyButtonOf("GemPacks", "Pack3"));
-    SetBalance(Currency::Jewel, 0);
     Tap(BuyButtonOf("GemPacks", "Pack2"));
     Run(0.5);
     Tap(Part<Button>(Sheet(), "Buy"));
     Run(0.1);
-    ASSERT_LT(Balance(Currency::Jewel), 220);
+    EXPECT_EQ(Balance(Currency::Jewel), 220);
+    Crash();
+    LoadStartScene({});
+    EnterTown();
+    EXPECT_EQ(Balance(Currency::Jewel), 220);
+
+    Open();
+    const double tickets = Balance(Currency::SkipIt);
+    Tap(BuyButtonOf("TicketPacks", "Pack1"));
+    Run(0.5);
+    Tap(Part<Button>(Sheet(), "Buy"));
+    Run(0.1);
     RestartGame();
+    EXPECT_EQ(Balance(Currency::SkipIt), tickets + 10);
     EXPECT_EQ(Balance(Currency::Jewel), 220);
 }
 

@@ -239,7 +239,8 @@ TEST(TravelLessons, FollowOneAnotherIntoTheNextEra) {
     const Completion investment(Tutorial::NewEraInvestmentCollectTutorial);
     const Completion passiveIncome(Tutorial::SagaMapPassiveIncomeTutorial);
     TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::SagaMapTravelTutorial);
-    ASSERT_TRUE(Playtest::AutoPlayer(game).PlayUntil([&] { return investment.IsDone; }, 120));
+    // The store's rating prompt comes in between, after the player's fourth claim, and the turns then fall otherwise.
+    ASSERT_TRUE(Playtest::AutoPlayer(game).PlayUntil([&] { return investment.IsDone; }, 240));
     EXPECT_TRUE(travel.IsDone);
     ASSERT_EQ(Playtest::LoadedEra(), 2);
 
@@ -255,10 +256,16 @@ TEST(TravelLessons, FollowOneAnotherIntoTheNextEra) {
         zone->ZoneUpgradeHandler->Upgrade(UpgradeProperty::Income);
     const double limit = game.SecondsPlayed() + 60;
     while (!passiveIncome.IsDone && game.SecondsPlayed() < limit) {
-        if (const std::optional<Vec2> hint = Playtest::HintPixel())
-            game.Tap(*hint);
-        else if (TovakSDK::Narration->IsNarrating())
+        // The milestones also bring the vault's pack of the new era, which this player turns down.
+        if (TovakSDK::Narration->IsNarrating()) {
             game.Tap(Vec2(270, 400));
+        } else if (Playtest::IsTextVisible("No thanks")) {
+            game.Tap("No thanks");
+        } else if (Playtest::IsTextVisible("New Era Pack")) {
+            game.Tap("Close");
+        } else if (const std::optional<Vec2> hint = Playtest::HintPixel()) {
+            game.Tap(*hint);
+        }
         game.Wait(0.3);
     }
     EXPECT_TRUE(passiveIncome.IsDone);

@@ -23,12 +23,16 @@ bool CanEnd(const IOnboardinStepConfig& config) {
     return dynamic_cast<const DialogueStepConfig*>(&config) || dynamic_cast<const SecondaryUpgradeStepConfig*>(&config);
 }
 
+// Also the list that follows the hand-driven first ride.
 TEST_F(OnboardingList, TheFirstErasStepsCanAllEndAndTheFirstOneSavesNothing) {
-    const Ref<OnboardingStepListSO> list = Content::Get().Load<OnboardingStepListSO>("eras/1/onboarding");
-    ASSERT_GT(list->Steps.size(), 3u);
-    EXPECT_FALSE(list->Steps.front()->SaveOnCompletion) << "a restart must find the first BUILD button again";
-    for (std::size_t index = 0; index < list->Steps.size(); ++index)
-        EXPECT_TRUE(CanEnd(list->Steps[index]->OnboardinStepConfig())) << "step " << index;
+    for (const char* name : {"eras/1/onboarding", "eras/1/onboarding-ride"}) {
+        SCOPED_TRACE(name);
+        const Ref<OnboardingStepListSO> list = Content::Get().Load<OnboardingStepListSO>(name);
+        ASSERT_GT(list->Steps.size(), 3u);
+        EXPECT_FALSE(list->Steps.front()->SaveOnCompletion) << "a restart must find the first BUILD button again";
+        for (std::size_t index = 0; index < list->Steps.size(); ++index)
+            EXPECT_TRUE(CanEnd(list->Steps[index]->OnboardinStepConfig())) << "step " << index;
+    }
 }
 
 } // namespace

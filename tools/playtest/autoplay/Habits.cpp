@@ -30,6 +30,8 @@
 #include "game/town/zones/IStationZone.h"
 #include "game/town/zones/UIBasedUnlocker.h"
 #include "game/tutorials/SceneRegistry.h"
+#include "game/tutorials/first_ride/ActiveFTUEController.h"
+#include "game/tutorials/first_ride/ActiveFTUELoadPassengersUI.h"
 #include "game/tutorials/framework/TutorialContext.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/narration/NarrationManager.h"
@@ -39,6 +41,8 @@
 #include "game/ui/panels/UpgradeEntrySingularUI.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
 #include "game/ui/world/zones/ZoneUnlockUI.h"
+#include "platform/Host.h"
+#include "platform/services/local/LocalServices.h"
 #include "playtest/autoplay/MissionHabits.h"
 #include "playtest/autoplay/Player.h"
 
@@ -55,6 +59,10 @@ constexpr double k_HoldSeconds = 0.8;
 constexpr double k_SettleSeconds = 0.5;
 constexpr double k_NextHintSeconds = 1;
 constexpr double k_TutorialPatienceSeconds = 3;
+
+// Where and for how long a finger drives the first train, clear of the buttons at the foot of the screen.
+constexpr Vec2 k_DrivingPoint{0.5f, 0.45f};
+constexpr double k_DrivingSeconds = 2;
 
 // The player saves up for a zone on offer once it costs no more than this many upgrades.
 constexpr double k_UpgradesWorthAZone = 10;
@@ -126,6 +134,36 @@ bool TakeInvestment(Player& player) {
         [&](SagaMapAngelInvestmentUI& panel) { return Rewarded(player, PressButtonOf(player, panel)); });
 }
 
+// The first train of the guided ride runs only while a finger is held on the town, and loads at its button.
+bool DriveTheFirstTrain(Player& player) {
+    return player.TendEach<ActiveFTUEController>(
+        [](ActiveFTUEController& ride) { return ride.IsActive(); },
+        [&](ActiveFTUEController& ride) {
+            const Ref<ActiveFTUELoadPassengersUI> load = ride.LoadPassengersUI();
+            if (load && load->IsShown())
+                return PressButtonOf(player, *load);
+            player.Game().Hold(Screen::Get().ToPixel(Screen::Get().Size() * k_DrivingPoint), k_DrivingSeconds);
+            return true;
+        });
+}
+
+// The store's rating prompt stands in front of everything until it is answered, and this player is a happy one.
+bool RateTheGame(Player& player) {
+    if (!player.Game().World().Host().StandIns().Review.IsPrompting())
+        return false;
+    player.Game().Wait(k_ReadingSeconds);
+    player.TapIfThere("Star5");
+    return player.TapIfThere("Submit");
+}
+
+// Before the first interstitial the player is asked to keep the ads or see the no-ads offer, and keeps them.
+bool KeepTheAds(Player& player) {
+    if (!player.TapIfThere("WatchAds"))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    return true;
+}
+
 bool SitOutTheJourney(Player& player) {
     if (!TovakSDK::SagaMap->IsTravelling())
         return false;
@@ -148,6 +186,14 @@ bool CloseWhatIsInTheWay(Player& player) {
     const bool isWaited = !TovakSDK::Tutorial->IsTutorialRunning(Tutorial::VaultOnboardingTutorial) ||
                           Time::Now() - *seenCoveredAt > k_TutorialPatienceSeconds;
     return isWaited && CloseFrontPanel(player);
+}
+
+// This player buys nothing: an offer that asks once more before it goes is turned down.
+bool TurnDownOffers(Player& player) {
+    if (!player.TapIfThere("No thanks"))
+        return false;
+    player.Game().Wait(k_SettleSeconds);
+    return true;
 }
 
 // The single amount: the player watches no videos, and so lets the investor and the boosts pass too.
@@ -401,16 +447,18 @@ bool VisitTheMap(Player& player) {
 } // namespace
 
 std::span<const Habit> Reflexes() {
-    static constexpr Habit k_Reflexes[] = {SitOutTheJourney,  TapThroughNarration, OpenChests,
-                                           FollowTheTutorial, FollowTheHand,       TakeInvestment};
+    static constexpr Habit k_Reflexes[] = {RateTheGame,         KeepTheAds,    SitOutTheJourney,
+                                           TapThroughNarration, OpenChests,    FollowTheTutorial,
+                                           DriveTheFirstTrain,  FollowTheHand, TakeInvestment};
     return k_Reflexes;
 }
 
 std::span<const Habit> AllHabits() {
     static constexpr Habit k_Habits[] = {
-        WatchVaultReveal, ClaimOfflineEarnings, CloseWhatIsInTheWay, CollectIncome, HarvestFields, ClaimMissions,
-        UnlockZones,      BuildZones,           BuildStations,       BuyOffers,     UpgradeCards,  UpgradeVaultCards,
-        BuyTrucks,        UpgradeZones,         AutomateZones,       VisitTheMap};
+        WatchVaultReveal, ClaimOfflineEarnings, TurnDownOffers,    CloseWhatIsInTheWay, CollectIncome,
+        HarvestFields,    ClaimMissions,        UnlockZones,       BuildZones,          BuildStations,
+        BuyOffers,        UpgradeCards,         UpgradeVaultCards, BuyTrucks,           UpgradeZones,
+        AutomateZones,    VisitTheMap};
     return k_Habits;
 }
 

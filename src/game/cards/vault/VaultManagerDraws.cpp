@@ -4,6 +4,8 @@
 #include "engine/data/Random.h"
 #include "game/cards/vault/VaultManager.h"
 #include "game/cards/vault/data/VaultCollectionSO.h"
+#include "game/cards/vault/offers/IAPVaultFastLaneOfferUI.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/cards/vault/ui/VaultUI.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/TovakSDK.h"
@@ -22,8 +24,8 @@ const VaultItemSet s_RoyalExcludedCards = {VaultItem::Common_ProfitBoostDuration
 constexpr int k_PullsBeforeUpsell = 2;
 
 bool IsFastLaneOnOffer() {
-    // TODO(IAPVaultFastLaneOfferUI): true when the store's vault handler has this offer, and it is available
-    return false;
+    const Ref<VaultIAPHandler> offers = TovakSDK::IAP ? TovakSDK::IAP->VaultIAPHandler() : nullptr;
+    return offers && offers->FastLaneOffer() && offers->FastLaneOffer()->IsAvailable();
 }
 
 // The commons, then the rares, then the epics.

@@ -1,6 +1,9 @@
 #include "game/progression/features/AllFeatures.h"
 
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/offers/IAPVaultEraStartOfferUI.h"
+#include "game/cards/vault/offers/IAPVaultFastLaneOfferUI.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/cards/vault/ui/VaultUI.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/eras/TimeTraveller.h"
@@ -10,6 +13,13 @@
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/ads/InterstitialFrequencyManager.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/StarterBundle.h"
+#include "game/services/store/piggy/PiggyManager.h"
+#include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/ui/hud/MenuBar.h"
 
@@ -73,27 +83,25 @@ void ShopFeature::Enable(Manner manner) {
 }
 
 void StarterBundleFeature::Enable(Manner) {
-    // TODO(StarterBundle): ActivateFeature()
+    TovakSDK::IAP->StarterBundle()->ActivateFeature();
 }
 
 void InterstitialsFeature::Enable(Manner) {
-    // TODO(InterstitialFrequencyManager): EnableFeature()
+    TovakSDK::Ads->InterstitialFrequencyManager()->EnableFeature();
 }
 
-void PiggyFeature::Enable(Manner) {
-    // TODO(PiggyManager): Activate(showOnboarding = the manner is Announced)
+void PiggyFeature::Enable(Manner manner) {
+    TovakSDK::Piggy->Activate(manner == Manner::Announced);
 }
 
 void RoyalAdsFirstTimeIngressFeature::Enable(Manner) {
-    if (ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1) {
-        // TODO(IAPRoyalNoAdsOfferPopupUI): ShowIngress_NoAdsRoyalOffer()
-    }
+    if (ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1)
+        TovakSDK::IAP->UI()->ShowIngress_NoAdsRoyalOffer();
 }
 
 void RoyalAdsFirstTimeUpsellFeature::Enable(Manner manner) {
-    if (manner == Manner::Announced && ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1) {
-        // TODO(IAPRoyalNoAdsOfferPopupUI): ShowOfferPopupOncePerSession, without a close callback
-    }
+    if (manner == Manner::Announced && ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1)
+        TovakSDK::IAP->UI()->IAPRoyalNoAdsOfferPopupUI()->ShowOfferPopupOncePerSession({});
 }
 
 void TimeTravellerFeature::Enable(Manner) {
@@ -101,15 +109,15 @@ void TimeTravellerFeature::Enable(Manner) {
 }
 
 void VaultFastLaneFeature::Enable(Manner) {
-    if (ABTestManager::IS_VAULT_AB_T1) {
-        // TODO(IAPVaultFastLaneOfferUI): ActivateFeature(), if the store has a vault offer handler with that offer
-    }
+    if (ABTestManager::IS_VAULT_AB_T1)
+        if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->FastLaneOffer())
+            offers->FastLaneOffer()->ActivateFeature();
 }
 
 void VaultEraStartFeature::OnSilentEnable() {
-    if (ABTestManager::IS_VAULT_AB_T1) {
-        // TODO(IAPVaultEraStartOfferUI): ActivateFeature(), if the store has a vault offer handler with that offer
-    }
+    if (ABTestManager::IS_VAULT_AB_T1)
+        if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->EraStartOffer())
+            offers->EraStartOffer()->ActivateFeature();
 }
 
 void VaultFeature::Enable(Manner) {

@@ -7,6 +7,7 @@
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/online/Stats.h"
+#include "game/services/store/piggy/PiggyManager.h"
 #include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {
@@ -64,7 +65,8 @@ void IMission::ClaimReward(Ref<GameObject> fromTransform) {
     const std::string id = UniqueId();
 
     TovakSDK::UIMenu->FlyToTopPanel(Currency::Jewel, fromTransform, CollectionData::InPieces(reward.Reward));
-    // TODO(PiggyManager): AddToPiggyViaMiniPanel(reward.Reward, fromTransform, not silent)
+    if (TovakSDK::Piggy)
+        TovakSDK::Piggy->AddToPiggyViaMiniPanel(reward.Reward, fromTransform, false);
     m_MissionManager->MarkMissionRewardClaimed(*this);
 
     TovakSDK::Stats->PublishResourceSource(ToInt(reward.Reward) - reward.VaultBonusGems, "Mission", id);

@@ -12,6 +12,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/pools/TovakPool.h"
+#include "game/services/store/piggy/PiggyManager.h"
+#include "game/services/store/piggy/PiggyUIHandler.h"
 #include "game/tutorials/SceneRegistry.h"
 
 namespace Tovak {
@@ -65,14 +67,16 @@ void MissionUIManager::ShowUI() {
     m_PanelGO->Object().SetActive(true);
     UiTween::Fade(m_PanelGO, 1, k_FadeSeconds);
     HideIngress();
-    // TODO(PiggyUIHandler): ShowMiniPanel()
+    if (TovakSDK::Piggy)
+        TovakSDK::Piggy->UI()->ShowMiniPanel();
     TovakSDK::Events->TriggerEvent(TovakEvent::Mission::PopupOpen);
 }
 
 void MissionUIManager::HideUI() {
     m_PanelGO->Object().SetActive(false);
     ShowIngress();
-    // TODO(PiggyUIHandler): HideMiniPanel()
+    if (TovakSDK::Piggy)
+        TovakSDK::Piggy->UI()->HideMiniPanel();
     TovakSDK::Events->TriggerEvent(TovakEvent::Mission::PopupClosed);
 }
 

@@ -3,6 +3,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/EventManager.h"
 #include "game/sdk/support/Helper.h"
+#include "game/templates/levels/GameLevelManager.h"
 #include "platform/Preferences.h"
 
 namespace Tovak {
@@ -31,7 +32,8 @@ void EventLogger::OnDisable() {
 }
 
 void EventLogger::OnLevelLoaded(const std::any&) {
-    // TODO(GameLevelManager): m_CurrentLevelNumber = the CurrentLevelNumber of the SDK object's GameLevelManager
+    if (const Ref<GameLevelManager> levels = TovakSDK::Instance()->GetManager<GameLevelManager>())
+        m_CurrentLevelNumber = levels->CurrentLevelNumber();
 }
 
 void EventLogger::HandleCustomerServed() {

@@ -210,23 +210,32 @@ void SettingsManager::Btn_CollectGrants() {
     try {
         m_IsCollectingGrants = true;
         m_GrantsButton->SetInteractable(false);
-        TovakSDK::Stats->PublishResourceSource(ToInt(total), "Grant", "Admin");
-        GiveGemsWithUIEffect(m_GrantsButton->Object(), total, {this, &SettingsManager::OnGrantsCollected});
+        // The document is saved first: a save that fails pays nothing, and one that succeeds cannot pay again.
+        TovakSDK::CloudDB->ClaimGrantsAsync(k_Gems, {this, &SettingsManager::OnGrantsClaimed});
     } catch (const std::exception& error) {
+        m_IsCollectingGrants = false;
         Log::Error("[SettingsManager] Btn_CollectGrants failed: {}", error.what());
     }
 }
 
-void SettingsManager::OnGrantsCollected() {
-    TovakSDK::CloudDB->MarkGrantsApplied(k_Gems);
+void SettingsManager::OnGrantsClaimed(const Platform::Result<double>& claimed) {
     m_IsCollectingGrants = false;
-    TovakSDK::CloudDB->SaveUserDataAsync(
-        {this, [this](const Platform::Result<>& saved) {
-             if (!saved)
-                 Log::Error("[SettingsManager] Error in grants onComplete callback: {}", saved.Error);
-             else if (m_GrantsSectionParent)
-                 m_GrantsSectionParent->SetActive(false);
-         }});
+    if (!claimed) {
+        Log::Error("[SettingsManager] Error in grants onComplete callback: {}", claimed.Error);
+        UpdateGrantsUI();
+        return;
+    }
+    if (const double gems = *claimed.Value; gems > 0) {
+        TovakSDK::Stats->PublishResourceSource(ToInt(gems), "Grant", "Admin");
+        const Ref<GameObject> counter =
+            TovakSDK::UIMenu ? TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, k_Gems)->UICollectTransform()
+                             : nullptr;
+        TovakSDK::Currency->GrantCurrencyWithUIEffect(k_Gems, {m_GrantsButton->Object()}, {counter},
+                                                      CollectionData::InTenths(gems));
+        TovakSDK::DB->CommitDB();
+    }
+    if (m_GrantsSectionParent)
+        m_GrantsSectionParent->SetActive(false);
 }
 
 void SettingsManager::Btn_ContactSupport() {

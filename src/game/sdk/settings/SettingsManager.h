@@ -2,6 +2,7 @@
 
 #include "game/sdk/core/ITovakManager.h"
 #include "game/sdk/events/TovakEvent.h"
+#include "platform/services/Reply.h"
 
 namespace Engine {
 class Button;
@@ -71,7 +72,7 @@ private:
     void UpdatePlayGamesUI();
     void UpdateGrantsUI();
     void GiveGemsWithUIEffect(Ref<GameObject> from, double gems, Action onComplete = {});
-    void OnGrantsCollected();
+    void OnGrantsClaimed(const Platform::Result<double>& claimed);
     void UploadSupportDataToFirestore(const std::string& deviceInfo, const std::string& ticketId);
 
     Ref<Canvas> m_PopupCanvas;

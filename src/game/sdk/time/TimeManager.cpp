@@ -1,6 +1,7 @@
 #include "game/sdk/time/TimeManager.h"
 
 #include "engine/content/Fields.h"
+#include "game/templates/levels/GameLevelManager.h"
 
 namespace Tovak {
 
@@ -25,7 +26,7 @@ void TimeManager::SetTimeScale(float scale) {
     Time::SetScale(scale);
     // Stopped time takes no steps, and a step of no length would never end.
     if (scale > 0)
-        Time::SetFixedStep(FixedUpdateTimeStep * scale);
+        Time::SetFixedStep(GameLevelManager::FixedUpdateTimeStep * scale);
 }
 
 void TimeManager::SlowTime(Bindings::TimeConfig timeConfig) const {

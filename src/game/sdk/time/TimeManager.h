@@ -10,10 +10,8 @@ namespace Tovak {
 // Owns the speed of game time, and offers named slow motions.
 class TimeManager : public Component, public ITovakManager {
 public:
-    // The seconds of a fixed step at normal speed.
-    static constexpr float FixedUpdateTimeStep = 0.02f;
-
-    // Scales the fixed step along with time, so that slow motion stays smooth.
+    // Scales the fixed step along with time, so that slow motion stays smooth. The step at normal speed is the level
+    // manager's.
     static void SetTimeScale(float scale);
     static void ResetTime() { SetTimeScale(1); }
 

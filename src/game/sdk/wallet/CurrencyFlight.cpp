@@ -27,13 +27,19 @@ double Coarsened(double part, double total) {
 CurrencyFlight::CurrencyFlight(Currency currency, const CollectionData& data, FlightKind kind, bool isSilent,
                                Action onComplete)
     : m_Currency(currency), m_Kind(kind), m_IsSilent(isSilent), m_OnComplete(std::move(onComplete)) {
-    // An amount of nothing, divided among no icons, has a weight that is not a number.
-    const double total = data.UICount * data.CurrencyWeight;
-    if (data.UICount <= 0 || !std::isfinite(total))
+    if (data.UICount <= 0 || !std::isfinite(data.UICount * data.CurrencyWeight))
         return;
     m_IconCount = CeilToInt(data.UICount);
     m_Weight = data.CurrencyWeight;
-    m_Total = ComesInWholeNumbers(currency) ? RoundToEven(total) : total;
+    m_Total = TotalOf(currency, data);
+}
+
+double CurrencyFlight::TotalOf(Currency currency, const CollectionData& data) {
+    // An amount of nothing, divided among no icons, has a weight that is not a number.
+    const double total = data.UICount * data.CurrencyWeight;
+    if (data.UICount <= 0 || !std::isfinite(total))
+        return 0;
+    return ComesInWholeNumbers(currency) ? RoundToEven(total) : total;
 }
 
 double CurrencyFlight::WorthOfFirst(int icons) const {

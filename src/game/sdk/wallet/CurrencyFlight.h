@@ -19,6 +19,9 @@ public:
     CurrencyFlight(Bindings::Currency currency, const CollectionData& data, FlightKind kind, bool isSilent,
                    Action onComplete);
 
+    // What the icons of such a flight pay together: a whole number for a currency that has no fractions.
+    static double TotalOf(Bindings::Currency currency, const CollectionData& data);
+
     int IconCount() const { return m_IconCount; }
     bool IsOpen() const { return m_IsOpen; }
 

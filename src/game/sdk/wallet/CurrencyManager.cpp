@@ -7,6 +7,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/wallet/CurrencyCollector.h"
+#include "game/sdk/wallet/CurrencyFlight.h"
 
 namespace Tovak {
 
@@ -87,6 +88,12 @@ void CurrencyManager::CollectCurrencyWithTextUIEffect(Currency currency, const T
                                                       const TransformData& to, const CollectionData& collectionData,
                                                       bool isSilent, Action onComplete) {
     CollectCurrencyWithUIEffect(currency, from, to, collectionData, isSilent, std::move(onComplete));
+}
+
+void CurrencyManager::GrantCurrencyWithUIEffect(Currency currency, const TransformData& from, const TransformData& to,
+                                                const CollectionData& collectionData, Action onComplete) {
+    IncrementCurrencyCountBy(currency, CurrencyFlight::TotalOf(currency, collectionData));
+    CollectCurrencyWithUIEffect(currency, from, to, collectionData, true, std::move(onComplete));
 }
 
 void CurrencyManager::SpendCurrencyWithUIEffect(Currency currency, const TransformData& from, const TransformData& to,

@@ -66,6 +66,10 @@ public:
     void CollectCurrencyWithTextUIEffect(Bindings::Currency currency, const TransformData& from,
                                          const TransformData& to, const CollectionData& collectionData,
                                          bool isSilent = false, Action onComplete = {});
+    // For what the player paid money for: the whole amount is credited now, so that it reaches the save at once, and
+    // the icons fly for show.
+    void GrantCurrencyWithUIEffect(Bindings::Currency currency, const TransformData& from, const TransformData& to,
+                                   const CollectionData& collectionData, Action onComplete = {});
     void SpendCurrencyWithUIEffect(Bindings::Currency currency, const TransformData& from, const TransformData& to,
                                    double spendCount, bool isSilent = false, Action onComplete = {});
 

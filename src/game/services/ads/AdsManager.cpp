@@ -4,6 +4,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/services/ads/IAdsProvider.h"
+#include "game/services/ads/InterstitialFrequencyManager.h"
 #include "game/ui/TovakProgressBar.h"
 
 namespace Tovak {
@@ -23,6 +24,7 @@ void AdsManager::Payload::Describe(Fields& fields) {
 
 void AdsManager::Describe(Fields& fields) {
     fields.Required("m_MaxAdsProvider", m_MaxAdsProvider);
+    fields.Required("m_InterstitialFrequencyManager", m_InterstitialFrequencyManager);
     fields("m_DummAdPanel", m_DummAdPanel);
     fields("m_DummAdProgressBar", m_DummAdProgressBar);
     fields.Method("HandleDummyAdBtnClose", [this] { HandleDummyAdBtnClose(); });
@@ -32,7 +34,7 @@ void AdsManager::Init() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(PayloadKey);
     m_CurrentAdsProvider = m_MaxAdsProvider;
     m_CurrentAdsProvider->Init(this);
-    // TODO(InterstitialFrequencyManager): keep it in m_InterstitialFrequencyManager, with a getter, and Init it here
+    m_InterstitialFrequencyManager->Init();
 }
 
 bool AdsManager::IsInitialized() const {

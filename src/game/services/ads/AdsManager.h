@@ -8,6 +8,7 @@
 namespace Tovak {
 
 class IAdsProvider;
+class InterstitialFrequencyManager;
 class TovakProgressBar;
 
 NAMED_ENUM(AdType, Rewarded, Interstitial);
@@ -45,6 +46,11 @@ public:
     void ShowRVIfAvailable(PlacementId placementId, Action onAdClosed, Action onAdRewarded, Action onAdOpened = {});
     void ShowInterstitialIfAvailable(PlacementId placementId, Action onAdClosed, Action onAdOpened = {});
 
+    // When interstitials come.
+    Ref<Tovak::InterstitialFrequencyManager> InterstitialFrequencyManager() const {
+        return m_InterstitialFrequencyManager;
+    }
+
     const std::string& LastPlacementId() const { return m_LastPlacementId; }
     int GetLifetimeAdWatches() const { return m_Payload.LifetimeAdWatches; }
 
@@ -71,6 +77,7 @@ private:
     void CheckAndTriggerMilestones();
 
     Ref<IAdsProvider> m_MaxAdsProvider;
+    Ref<Tovak::InterstitialFrequencyManager> m_InterstitialFrequencyManager;
     Ref<GameObject> m_DummAdPanel;
     Ref<TovakProgressBar> m_DummAdProgressBar;
 

@@ -165,6 +165,43 @@ void CloudDBManager::MarkGrantsApplied(Bindings::Currency currency) {
     }
 }
 
+void CloudDBManager::ClaimGrantsAsync(Bindings::Currency currency, Callback<const Platform::Result<double>&> done) {
+    if (HasUserId() && m_UserData) {
+        StartRoutine(ClaimGrants(currency, done));
+    } else {
+        Log::Error("CloudDBManager: UserId is not set.");
+        done({.Error = "nobody is signed in"});
+    }
+}
+
+Routine CloudDBManager::ClaimGrants(Bindings::Currency currency, Callback<const Platform::Result<double>&> done) {
+    std::vector<Grant> claimed;
+    std::ranges::copy_if(m_UserData->Grants, std::back_inserter(claimed),
+                         [currency](const Grant& grant) { return grant.IsPendingIn(currency); });
+    Platform::Result<double> result;
+    try {
+        const Answer<Value> stored;
+        Services().Documents.Get(UserDocument(), stored);
+        co_await stored.Arrival();
+        double marked = 0;
+        if (Value document = ValueOf(stored); Tovak::UserData::MarkApplied(document, claimed, marked)) {
+            const Answer<> written;
+            Services().Documents.Set(UserDocument(), std::move(document), written);
+            co_await written.Arrival();
+            ValueOf(written);
+        }
+        // Only now are they paid for, so that a failed save cannot leave them both paid and pending.
+        if (m_UserData)
+            for (Grant& grant : m_UserData->Grants)
+                if (std::ranges::find(claimed, grant) != claimed.end())
+                    grant.Status = Grant::k_Applied;
+        result.Value = marked;
+    } catch (const std::exception& error) {
+        result.Error = error.what();
+    }
+    done(result);
+}
+
 void CloudDBManager::SaveUserDataAsync(Callback<const Platform::Result<>&> done) {
     if (HasUserId()) {
         StartRoutine(SavePaidGrants(done));

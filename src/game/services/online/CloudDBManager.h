@@ -44,6 +44,10 @@ public:
     // After paying the pending grants of a currency, mark them and save. A save changes their statuses in the document
     // as it is by then, and nothing else. The first form leaves a failure to `done`; the second logs it.
     void MarkGrantsApplied(Bindings::Currency currency);
+    // Saves the pending grants of a currency as applied, first, and then hands `done` the amount that the save turned
+    // from pending to applied in the stored document: what is to be paid, and no more. After a failure they stay
+    // pending, here and in the document.
+    void ClaimGrantsAsync(Bindings::Currency currency, Callback<const Platform::Result<double>&> done);
     void SaveUserDataAsync(Callback<const Platform::Result<>&> done);
     void SaveUserData();
 
@@ -97,6 +101,7 @@ private:
     Routine FetchUserDataAsync();
     void BroadcastUserReady();
     Routine SavePaidGrants(Callback<const Platform::Result<>&> done);
+    Routine ClaimGrants(Bindings::Currency currency, Callback<const Platform::Result<double>&> done);
     Routine UploadTicket(std::string ticketId, Value ticket, Callback<bool> done);
     void LogNamedStep(std::string_view eventName, std::string_view parameter, std::string_view name);
 

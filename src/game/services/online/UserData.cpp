@@ -150,6 +150,11 @@ double UserData::TotalPendingForCurrency(Bindings::Currency currency) const {
 }
 
 bool UserData::MarkApplied(Value& document, const std::vector<Grant>& paid) {
+    double markedAmount = 0;
+    return MarkApplied(document, paid, markedAmount);
+}
+
+bool UserData::MarkApplied(Value& document, const std::vector<Grant>& paid, double& markedAmount) {
     Value* grants = document.Find("grants");
     if (!grants || !grants->IsList())
         return false;
@@ -162,6 +167,7 @@ bool UserData::MarkApplied(Value& document, const std::vector<Grant>& paid) {
         });
         if (entry != grants->Items().end()) {
             entry->Set("status", Grant::k_Applied);
+            markedAmount += grant.Amount;
             hasChanged = true;
         }
     }

@@ -50,6 +50,8 @@ struct UserData {
     // Marks one pending entry of a stored document for each paid grant, and touches nothing else in it. False when
     // the document has none of them any more.
     static bool MarkApplied(Value& document, const std::vector<Grant>& paid);
+    // The same, adding up the amounts of the entries that it marked.
+    static bool MarkApplied(Value& document, const std::vector<Grant>& paid, double& markedAmount);
 
 private:
     bool IsOverrideActive(std::string_view key) const;

@@ -1,6 +1,7 @@
 #include "game/services/store/IAPManager.h"
 
 #include "engine/core/World.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
@@ -10,6 +11,7 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/ProductCatalogue.h"
+#include "game/services/store/StarterBundle.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "platform/Host.h"
 
@@ -60,6 +62,22 @@ void OnPurchaseFailed(std::string_view storeId, std::string_view reason, const A
 
 } // namespace
 
+std::string FormatAsDeviceCurrency(double amount) {
+    const std::string digits = fmt::format("{:.2f}", std::abs(amount));
+    const std::size_t point = digits.find('.');
+    std::string grouped;
+    for (std::size_t i = 0; i < point; ++i) {
+        if (i > 0 && (point - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return (amount < 0 ? "-$" : "$") + grouped + digits.substr(point);
+}
+
+std::string DoublePriceText(const StoreProduct& entry) {
+    return FormatAsDeviceCurrency(entry.PriceCents * 2 / k_CentsInADollar);
+}
+
 void IAPManager::Payload::Describe(Fields& fields) {
     fields("PurchasedProducts", PurchasedProducts);
     fields("TransactionIDs", TransactionIDs);
@@ -71,6 +89,8 @@ void IAPManager::Payload::Describe(Fields& fields) {
 void IAPManager::Describe(Fields& fields) {
     fields.Required("m_Catalogue", m_Catalogue);
     fields.Required("m_IAPUI", m_IAPUI);
+    fields.Required("m_StarterBundle", m_StarterBundle);
+    fields("m_VaultIAPHandler", m_VaultIAPHandler);
 }
 
 void IAPManager::Init() {
@@ -78,9 +98,10 @@ void IAPManager::Init() {
     SetInternalState();
     if (!TovakSDK::CloudDB->UserData())
         TovakSDK::Events->AddListener(this, {TovakEvent::CloudDB::UserReady});
-    // TODO(StarterBundle): keep it in m_StarterBundle, with a getter, and Initialize it here
+    m_StarterBundle->Initialize();
     Log::Info("IAPManager.Init: StarterBundle initialized and m_VaultIAPHandler");
-    // TODO(VaultIAPHandler): keep it in m_VaultIAPHandler (optional), with a getter, and Initialize it here
+    if (m_VaultIAPHandler)
+        m_VaultIAPHandler->Initialize();
 }
 
 void IAPManager::OnEvent(TovakEvent event, const IEventData&) {
@@ -122,8 +143,9 @@ void IAPManager::OnInitialized() {
     m_IsInitialized = true;
     SetInternalState();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::Initialized);
-    // TODO(StarterBundle): PostIAPInit
-    // TODO(VaultIAPHandler): PostIAPInit
+    m_StarterBundle->PostIAPInit();
+    if (m_VaultIAPHandler)
+        m_VaultIAPHandler->PostIAPInit();
 }
 
 void IAPManager::BuyProduct(IAPProduct product, Action onPurchaseDone, Action onPurchaseFailed) {
@@ -163,6 +185,8 @@ void IAPManager::ProcessPurchase(const StoreProduct& entry, const Action& onPurc
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchased, IAPProductPurchasedEventData(*product));
     if (!entry.TransactionId.empty() && m_Payload.TransactionIDs.Add(entry.TransactionId))
         CountTransaction(*product, entry);
+    // Paid for with money: what the seller granted must outlive the app being killed a moment later.
+    TovakSDK::DB->CommitDB();
 }
 
 void IAPManager::CountTransaction(IAPProduct product, const StoreProduct& entry) {

@@ -11,6 +11,8 @@ namespace Tovak {
 
 class IAPUI;
 class ProductCatalogue;
+class StarterBundle;
+class VaultIAPHandler;
 
 // Of IAP::ProductPurchased and IAP::ProductPurchasedUnique.
 struct IAPProductPurchasedEventData : IEventData {
@@ -25,6 +27,12 @@ struct NoAdsUpsellChoiceSelectedEventData : IEventData {
 
     bool IsWatchAdsSelected;
 };
+
+// An amount of money in the device's currency format. The game runs in the en-US culture: "$1,039.98".
+std::string FormatAsDeviceCurrency(double amount);
+
+// Twice the price that the store shows, so written: the struck-through price of an offer.
+std::string DoublePriceText(const Platform::StoreProduct& entry);
 
 // The paid products: what they cost, which the player owns, and the road of a purchase. Lasting benefits are the flags
 // here; currencies and items are paid by whoever asks for the purchase.
@@ -59,6 +67,10 @@ public:
 
     // The shop.
     Ref<IAPUI> UI() const { return m_IAPUI; }
+    Ref<Tovak::StarterBundle> StarterBundle() const { return m_StarterBundle; }
+
+    // The vault's offers; there may be none.
+    Ref<Tovak::VaultIAPHandler> VaultIAPHandler() const { return m_VaultIAPHandler; }
 
     // Grants, records and announces a completed purchase. A transaction is counted and reported only once.
     void ProcessPurchase(const Platform::StoreProduct& entry, const Action& onPurchaseDone = {});
@@ -106,6 +118,8 @@ private:
 
     Ref<ProductCatalogue> m_Catalogue;
     Ref<IAPUI> m_IAPUI;
+    Ref<Tovak::StarterBundle> m_StarterBundle;
+    Ref<Tovak::VaultIAPHandler> m_VaultIAPHandler;
 
     Payload m_Payload;
     OrderedMap<std::string, Platform::StoreProduct> m_Products;

@@ -20,6 +20,8 @@
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainStationZone.h"
 #include "game/trains/goods/GoodsTrainZone.h"
+#include "game/tutorials/first_ride/FunnelFixOnboarding.h"
+#include "game/tutorials/first_ride/TownFTUEManager.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/ui/world/income/IncomeCollector.h"
@@ -72,6 +74,8 @@ void TownTrainSystem::Describe(Fields& fields) {
     fields("m_StationZones", m_StationZones);
     fields.Required("m_ZoneIncomeManager", m_ZoneIncomeManager);
     fields.Required("m_TownTrainSystemExecutor", m_TownTrainSystemExecutor);
+    fields("m_FunnelFixOnboarding", m_FunnelFixOnboarding);
+    fields("m_TownFTUEManager", m_TownFTUEManager);
 }
 
 void TownTrainSystem::OnEnable() {
@@ -202,8 +206,8 @@ void TownTrainSystem::BuildTrain(Ref<IStation> station, bool withAnimation) {
         SpawnTrain(platform, "Goods_", withAnimation);
     } else if (IsPassengerService(platform.ServiceType())) {
         SpawnTrain(platform, "Passenger_", withAnimation);
-        // TODO(TownFTUEManager): in era 1, while m_NextTrainNumber is 1, hand platform.AssignedTrain to the optional
-        // m_FunnelFixOnboarding->OnFirstTrainSpawned under IS_FUNNEL_FIX_AB_T1, else m_TownFTUEManager->SetFirstTrain
+        if (m_NextTrainNumber == 1 && IsFirstEra())
+            HandOverFirstTrain(platform.AssignedTrain);
     }
     ++m_NextTrainNumber;
 }
@@ -214,6 +218,15 @@ void TownTrainSystem::SpawnTrain(TrainStation& station, std::string_view namePre
     train->Object().SetName(Format("{0}{1}", namePrefix, m_NextTrainNumber));
     train->Inititalize({TovakSDK::IncomeCollector});
     station.BuildSpline(withAnimation);
+}
+
+// The first train of a scene in the first era may go to a guided ride. Either variant tells for itself whether the
+// player has had it already.
+void TownTrainSystem::HandOverFirstTrain(Ref<TownTrainV2> train) const {
+    if (ABTestManager::IS_FUNNEL_FIX_AB_T1 && m_FunnelFixOnboarding)
+        m_FunnelFixOnboarding->OnFirstTrainSpawned(train);
+    else if (m_TownFTUEManager)
+        m_TownFTUEManager->SetFirstTrain(train);
 }
 
 bool TownTrainSystem::Activate(ServiceType serviceType) {

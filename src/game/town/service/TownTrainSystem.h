@@ -22,6 +22,8 @@ class TownTrainSystemExecutor;
 class TownTrainV2;
 class TrainStation;
 class TrainStationZone;
+class TownFTUEManager;
+class FunnelFixOnboarding;
 class ZoneIncomeManager;
 class ZoneSO;
 class ZoneUpgradeHandler;
@@ -91,6 +93,7 @@ private:
 
     void BuildTrain(Ref<IStation> station, bool withAnimation);
     void SpawnTrain(TrainStation& station, std::string_view namePrefix, bool withAnimation) const;
+    void HandOverFirstTrain(Ref<TownTrainV2> train) const;
     void OnAvailabilityChange(Ref<IAvailabilityComponent> component, IBAvailabilityState oldState,
                               IBAvailabilityState newState);
     bool Activate(ServiceType serviceType);
@@ -108,6 +111,8 @@ private:
     std::vector<Ref<TrainStationZone>> m_StationZones;
     Ref<ZoneIncomeManager> m_ZoneIncomeManager;
     Ref<TownTrainSystemExecutor> m_TownTrainSystemExecutor;
+    Ref<FunnelFixOnboarding> m_FunnelFixOnboarding; // the guided variants of the first ride, when the town has them
+    Ref<TownFTUEManager> m_TownFTUEManager;
 
     Ref<Tovak::TownManager> m_TownManager;
     OrderedSet<ServiceType> m_ActiveServices;

@@ -17,6 +17,9 @@ public:
     // The third piece, where passengers get in and out.
     Ref<GameObject> PassengerMoveTransform();
 
+    // The figures in the carriages, which a pickup shows and the end of the run hides.
+    void ShowRiders(bool areAboard);
+
 protected:
     void HandleSubstationAction(Ref<TrainSubStation> subStation) override;
 
@@ -24,7 +27,6 @@ private:
     static Vec3 GetRandomOffset();
 
     Routine PassengerMoveRoutine(Ref<GameObject> to, Ref<GameObject> from);
-    void ShowRiders(bool areAboard);
 
     // The figures that sit in the carriages from the pickup to the end of the run.
     std::vector<Ref<GameObject>> m_Riders;

@@ -19,6 +19,8 @@ public:
 
     void Clear();
 
+    bool IsEmpty() const { return m_SpawnedStickmen.empty(); }
+
 private:
     Routine Stroll(Ref<GameObject> stickman, std::size_t point);
     Vec3 PointAtHeightOf(std::size_t point, const GameObject& object) const;

@@ -85,8 +85,12 @@ public:
     Ref<GameObject> UnlockTM() const { return m_UnlockTM; }
     Ref<GameObject> PointerTM() const { return m_PointerTM; }
 
-    // For the guided first ride: the two looks of the stop, and figures that stroll there until they jump aboard.
-    void SwitchToClosedBoxDisplay() { ShowDisplays(true); }
+    // For the guided first ride: the two looks of the stop (a stop without a closed box keeps its usual look), and
+    // figures that stroll there until they jump aboard.
+    void SwitchToClosedBoxDisplay() {
+        if (m_OptionalZoomedOutDisplay)
+            ShowDisplays(true);
+    }
     void SwitchToNormalDisplay() { ShowDisplays(false); }
     void SpawnStickmen() { m_Stickmen.Spawn(*this); }
     void TweenStickmenToTargets(const std::vector<Ref<TrainWagon>>& wagons, float duration, float staggerDelay,
@@ -94,6 +98,7 @@ public:
         m_Stickmen.JumpInto(wagons, duration, staggerDelay, std::move(onAllComplete));
     }
     void CleanupStickmen() { m_Stickmen.Clear(); }
+    bool HasStickmen() const { return !m_Stickmen.IsEmpty(); }
 
 private:
     void Pickup(double secondsUntilFree);

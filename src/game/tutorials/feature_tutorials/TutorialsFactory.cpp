@@ -1,6 +1,8 @@
 #include "game/tutorials/feature_tutorials/TutorialsFactory.h"
 
 #include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/offers/IAPVaultFastLaneOfferUI.h"
+#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/cards/vault/ui/VaultUI.h"
 #include "game/progression/eras/SagaMapUIV2.h"
 #include "game/progression/eras/SagaMapV2.h"
@@ -9,6 +11,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/touch/TouchManager.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/StarterBundle.h"
 #include "game/tutorials/TovakConstants.h"
 #include "game/tutorials/feature_tutorials/TutorialSequenceExtensions.h"
 #include "game/ui/panels/UIPanelManager.h"
@@ -45,11 +49,12 @@ void ShowInvestment() {
 
 void OfferStarterBundle() {
     TovakSDK::Features->ManualUnlock(FeatureID::StarterBundle, false);
-    // TODO(StarterBundle): ShowOfferPopupOncePerSession, with no callback
+    TovakSDK::IAP->StarterBundle()->ShowOfferPopupOncePerSession({});
 }
 
 void OfferFastLane() {
-    // TODO(IAPVaultFastLaneOfferUI): Show(), if the store's vault handler and its offer exist
+    if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->FastLaneOffer())
+        offers->FastLaneOffer()->Show();
 }
 
 // Passages that tutorials share

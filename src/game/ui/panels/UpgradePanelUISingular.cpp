@@ -321,6 +321,9 @@ void UpgradePanelUISingular::OnActionButtonReleased() {
 
 void UpgradePanelUISingular::HandleActionCompleteNowClicked() {
     const int gems = m_GemsNeededToCompleteActionNow;
+    // Gems that a chest is still taking would pay twice.
+    if (IAPUI::AreGemsInFlight())
+        return;
     if (TovakSDK::Currency->GetCurrencyCount(k_Gems) < gems) {
         TovakSDK::IAP->UI()->ShowAndMoveToGems();
         return;

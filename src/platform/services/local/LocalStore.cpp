@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
@@ -89,6 +91,41 @@ void LocalStore::Conclude(const std::string& id, const Reply<StoreProduct>& done
     else
         Note("purchase-failed", {{"product", id}, {"reason", result.Error}});
     Context().Dispatcher.Post([done, result] { Call(done, result); });
+}
+
+void LocalReview::RequestFlow(Reply<ReviewInfo> done) {
+    Serve({"request"}, std::move(done), [this] { return ReviewInfo{fmt::format("local-review-{}", ++m_Requests)}; });
+}
+
+void LocalReview::LaunchFlow(const ReviewInfo& info, Reply<> done) {
+    const Request request{.Call = "launch", .Seconds = 0, .IsCancellable = true};
+    Answer(request, [this, hasInfo = !info.Token.empty(), done = std::move(done)](Outcome outcome) {
+        if (outcome == Outcome::Fail || !hasInfo) {
+            Note("launch-failed");
+            return Context().Dispatcher.Post([done] { Call(done, Result<>{.Error = "the review flow cannot start"}); });
+        }
+        // A second prompt takes the place of one that is still up, as on a phone.
+        Close("replaced", {});
+        m_Prompt = done;
+        if (outcome == Outcome::Cancel)
+            NotNow();
+    });
+}
+
+void LocalReview::Rate(int stars) {
+    Close("rated", {{"stars", std::clamp(stars, 1, k_MostStars)}});
+}
+
+void LocalReview::NotNow() {
+    Close("dismissed", {});
+}
+
+void LocalReview::Close(std::string_view call, Details details) {
+    if (!m_Prompt)
+        return;
+    Note(call, std::move(details));
+    Context().Dispatcher.Post(
+        [done = *std::exchange(m_Prompt, std::nullopt)] { Call(done, Result<>{std::monostate()}); });
 }
 
 } // namespace Platform

@@ -39,13 +39,28 @@ private:
     std::optional<Offer> m_Offer;
 };
 
-// Shows no prompt.
+// Asks the player for stars on a prompt of its own, and tells the game nothing of the answer. It draws nothing
+// itself: a view in the game polls IsPrompting.
 class LocalReview final : public StoreReview, public StandIn {
 public:
+    static constexpr int k_MostStars = 5;
+
     explicit LocalReview(const StandInContext& context) : StandIn(context, "review") {}
 
-    void RequestFlow(Reply<ReviewInfo> done) override { Serve({"request"}, std::move(done)); }
-    void LaunchFlow(const ReviewInfo&, Reply<> done) override { Serve({"launch"}, std::move(done)); }
+    bool IsPrompting() const { return m_Prompt.has_value(); }
+
+    // The player's choices. The first closes the prompt; without a prompt they do nothing.
+    void Rate(int stars);
+    void NotNow();
+
+    void RequestFlow(Reply<ReviewInfo> done) override;
+    void LaunchFlow(const ReviewInfo& info, Reply<> done) override;
+
+private:
+    void Close(std::string_view call, Details details);
+
+    std::optional<Reply<>> m_Prompt;
+    int m_Requests = 0;
 };
 
 } // namespace Platform

@@ -110,7 +110,10 @@ void GachaCardPopupUI::OfferWhatIsMissing() {
         return;
     }
     Hide();
-    // TODO(IAPUpsellPopupUI): show UpsellChestUI for NOT_ENOUGH_CARDS, and UpsellGemUI for NOT_ENOUGH_GEMS
+    if (m_GachaAvailabilityState == GachaAvailabilityState::NOT_ENOUGH_CARDS)
+        TovakSDK::IAP->UI()->UpsellChestUI();
+    else if (m_GachaAvailabilityState == GachaAvailabilityState::NOT_ENOUGH_GEMS)
+        TovakSDK::IAP->UI()->UpsellGemUI();
 }
 
 void GachaCardPopupUI::HandleGoToShop() {

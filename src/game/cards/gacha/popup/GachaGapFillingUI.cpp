@@ -93,6 +93,9 @@ bool GachaGapFillingUI::CanAfford() const {
 }
 
 void GachaGapFillingUI::HandleBtnClick() {
+    // Gems that a chest is still taking would pay twice; the offer stays open for a tap once they are gone.
+    if (IAPUI::AreGemsInFlight())
+        return;
     Hide();
     if (!CanAfford()) {
         TovakSDK::Gacha->UI()->CardPopupUI()->Hide();

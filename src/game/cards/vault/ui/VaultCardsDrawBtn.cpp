@@ -73,6 +73,9 @@ bool VaultCardsDrawBtn::CanAfford() const {
 void VaultCardsDrawBtn::OnClicked() {
     if (m_DrawInProgress || !TovakSDK::Vault->CanDraw())
         return;
+    // Gems that a chest is still taking would pay twice.
+    if (!IsFreeDraw() && IAPUI::AreGemsInFlight())
+        return;
     if (!CanAfford()) {
         TovakSDK::IAP->UI()->ShowAndMoveToGems();
         return;

@@ -91,8 +91,8 @@ void IIAPPurchaseHandler::FlyToHud(Bindings::Currency currency, double amount) c
     const UIPanel panel = ABTestManager::IS_ECONOMY_ITERATION_AB_T1 ? UIPanel::TopPanel_Gacha : UIPanel::TopPanel;
     const Ref<GameObject> counter = TovakSDK::UIMenu->GetCurrencyInfoUI(panel, currency)->UICollectTransform();
     const float share = static_cast<float>(amount) / static_cast<float>(CollectionData::k_UsualIconCount);
-    TovakSDK::Currency->CollectCurrencyWithUIEffect(currency, {Object()}, {counter},
-                                                    {CollectionData::k_UsualIconCount, share});
+    TovakSDK::Currency->GrantCurrencyWithUIEffect(currency, {Object()}, {counter},
+                                                  {CollectionData::k_UsualIconCount, share});
 }
 
 void JewelPurchaseHandler::Describe(Fields& fields) {

@@ -57,7 +57,7 @@ public:
     virtual void HandlePurchase() = 0;
 
 protected:
-    // Flies the amount in ten icons from this handler to its counter in the HUD, crediting as they land.
+    // Credits the amount at once, and flies it in ten icons from this handler to its counter in the HUD.
     void FlyToHud(Bindings::Currency currency, double amount) const;
 };
 

@@ -9,8 +9,11 @@
 #include "game/sdk/events/Events.h"
 #include "game/sdk/support/Constants.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/services/store/IAPManager.h"
 #include "game/services/store/ui/IAPButton.h"
+#include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUIABTestHelper.h"
+#include "game/services/store/ui/IAPUpsellPopupUI.h"
 
 namespace Tovak {
 
@@ -27,12 +30,16 @@ void IAPUI::Describe(Fields& fields) {
     fields.Required("m_Canvas", m_Canvas);
     fields.Required("m_PanelParent", m_PanelParent);
     fields.Required("m_ScrolViewContent", m_ScrolViewContent);
+    fields.Required("m_IAPUpsellPopupUI", m_IAPUpsellPopupUI);
+    fields.Required("m_IAPNoAdsUpsellPopupUI", m_IAPNoAdsUpsellPopupUI);
+    fields.Required("m_IAPNoAdsOfferPopupUI", m_IAPNoAdsOfferPopupUI);
+    fields.Required("m_IAPNoAdsRoyalOfferPopupUI", m_IAPNoAdsRoyalOfferPopupUI);
     fields.Required("m_IAPUIABTestHelper", m_IAPUIABTestHelper);
     fields.Method("Close", [this] { Hide(); });
 }
 
-void IAPUI::Initialize(Ref<IAPManager>) {
-    // TODO(IAPUpsellPopupUI): hand it the manager
+void IAPUI::Initialize(Ref<IAPManager> manager) {
+    m_IAPUpsellPopupUI->Init(manager);
     FetchAllButton();
     m_IAPUIABTestHelper->Initialize();
 }
@@ -75,6 +82,62 @@ bool IAPUI::IsPanelOpen() const {
 void IAPUI::EndGemSpending() {
     if (m_GemSpendings > 0 && --m_GemSpendings == 0)
         OnGemSpendingEnded();
+}
+
+void IAPUI::UpsellGemUI() {
+    m_IAPUpsellPopupUI->ShowPanel(IAPUpsellPopupUI::IAPUpsellType::GEMS);
+}
+
+void IAPUI::UpsellChestUI() {
+    m_IAPUpsellPopupUI->ShowPanel(IAPUpsellPopupUI::IAPUpsellType::CHEST);
+}
+
+void IAPUI::HideGemUI() {
+    m_IAPUpsellPopupUI->HidePanel();
+}
+
+void IAPUI::ShowPanel_UpsellNoAds() {
+    m_IAPNoAdsUpsellPopupUI->ShowPanel();
+}
+
+void IAPUI::HideNoAdsUpsellPanel() {
+    m_IAPNoAdsUpsellPopupUI->HidePanel();
+}
+
+void IAPUI::ShowPanel_NoAdsOffer() {
+    m_IAPNoAdsOfferPopupUI->ShowPanel();
+}
+
+void IAPUI::HidePanel_NoAdsOffer() {
+    m_IAPNoAdsOfferPopupUI->HidePanel();
+}
+
+void IAPUI::ShowPanel_NoAdsRoyalOffer() {
+    m_IAPNoAdsRoyalOfferPopupUI->ShowPanelWithoutEffect();
+}
+
+void IAPUI::HidePanel_NoAdsRoyalOffer() {
+    m_IAPNoAdsRoyalOfferPopupUI->HidePanel();
+}
+
+void IAPUI::ShowIngress_NoAdsOffer() {
+    m_IAPNoAdsOfferPopupUI->ShowIngress();
+}
+
+void IAPUI::HideIngress_NoAdsOffer() {
+    m_IAPNoAdsOfferPopupUI->HideIngress();
+}
+
+void IAPUI::ShowIngress_NoAdsRoyalOffer() {
+    m_IAPNoAdsRoyalOfferPopupUI->ShowIngress();
+}
+
+void IAPUI::HideIngress_NoAdsRoyalOffer() {
+    m_IAPNoAdsRoyalOfferPopupUI->HideIngress();
+}
+
+bool IAPUI::AreGemsInFlight() {
+    return TovakSDK::IAP && TovakSDK::IAP->UI() && TovakSDK::IAP->UI()->IsSpendingGems();
 }
 
 float IAPUI::ChestsY() {

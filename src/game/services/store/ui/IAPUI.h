@@ -13,7 +13,11 @@ namespace Tovak {
 
 class IAPButton;
 class IAPManager;
+class IAPNoAdsOfferPopupUI;
+class IAPNoAdsUpsellPopupUI;
+class IAPRoyalNoAdsOfferPopupUI;
 class IAPUIABTestHelper;
+class IAPUpsellPopupUI;
 
 // The shop: one scrolling page of products, chests and free gifts, under the store manager. It outlives the scenes,
 // so its buttons ask the wallet and the HUD of the town that is current when they pay.
@@ -43,17 +47,42 @@ public:
 
     const std::vector<Ref<IAPButton>>& AllButtons() const { return m_AllIAPButtons; }
 
+    // The popups around the shop.
+    void UpsellGemUI();
+    void UpsellChestUI();
+    void HideGemUI();
+    void ShowPanel_UpsellNoAds();
+    void HideNoAdsUpsellPanel();
+    void ShowPanel_NoAdsOffer();
+    void HidePanel_NoAdsOffer();
+    void ShowPanel_NoAdsRoyalOffer();
+    void HidePanel_NoAdsRoyalOffer();
+    void ShowIngress_NoAdsOffer();
+    void HideIngress_NoAdsOffer();
+    void ShowIngress_NoAdsRoyalOffer();
+    void HideIngress_NoAdsRoyalOffer();
+    Ref<Tovak::IAPRoyalNoAdsOfferPopupUI> IAPRoyalNoAdsOfferPopupUI() const { return m_IAPNoAdsRoyalOfferPopupUI; }
+    Ref<IAPNoAdsOfferPopupUI> NoAdsOfferPopupUI() const { return m_IAPNoAdsOfferPopupUI; }
+    Ref<IAPNoAdsUpsellPopupUI> NoAdsUpsellPopupUI() const { return m_IAPNoAdsUpsellPopupUI; }
+    Ref<IAPUpsellPopupUI> UpsellPopupUI() const { return m_IAPUpsellPopupUI; }
+
     // A chest paid in gems takes them as its icons land. Until the last has landed the shop sells nothing else for
     // gems, so that the same gems cannot pay twice.
     void BeginGemSpending() { ++m_GemSpendings; }
     void EndGemSpending();
     bool IsSpendingGems() const { return m_GemSpendings > 0; }
+    // The same, for every other place that takes gems: the vault, the card screens and the zone panel.
+    static bool AreGemsInFlight();
     Signal<> OnGemSpendingEnded;
 
 private:
     Ref<Canvas> m_Canvas;
     Ref<GameObject> m_PanelParent;
     Ref<RectTransform> m_ScrolViewContent;
+    Ref<IAPUpsellPopupUI> m_IAPUpsellPopupUI;
+    Ref<IAPNoAdsUpsellPopupUI> m_IAPNoAdsUpsellPopupUI;
+    Ref<IAPNoAdsOfferPopupUI> m_IAPNoAdsOfferPopupUI;
+    Ref<Tovak::IAPRoyalNoAdsOfferPopupUI> m_IAPNoAdsRoyalOfferPopupUI;
     Ref<IAPUIABTestHelper> m_IAPUIABTestHelper;
 
     std::vector<Ref<IAPButton>> m_AllIAPButtons;

@@ -65,8 +65,9 @@ void TutorialMarker::ShowHand(bool holdRelease, std::string_view holdReleaseText
         m_Animator->SetTrigger("Tap");
         return;
     }
+    // A hold without words shows no empty plate.
     m_InfoTM->SetKey(holdReleaseText);
-    m_InfoTMRect->Object().SetActive(true);
+    m_InfoTMRect->Object().SetActive(!holdReleaseText.empty());
     m_HoldLoop = StartRoutine(HoldAndRelease(m_Animator));
 }
 

@@ -1,0 +1,226 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "game/progression/eras/SagaMapV2.h"
+#include "game/sdk/DBManager.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/wallet/CurrencyManager.h"
+#include "game/services/store/piggy/PiggyManager.h"
+#include "game/services/store/piggy/PiggyUIHandler.h"
+#include "playtest/GrownTown.h"
+#include "playtest/View.h"
+#include "support/PlayedGame.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tovak;
+using Bindings::Currency;
+using Playtest::IsTextVisible;
+
+double Balance(Currency currency) {
+    return TovakSDK::Currency->GetCurrencyCount(currency);
+}
+
+void SetBalance(Currency currency, double amount) {
+    TovakSDK::Currency->SetCurrencyCount(currency, amount);
+}
+
+PiggyManager& Piggy() {
+    return *TovakSDK::Piggy;
+}
+
+// The second era, where the piggy is there from the start.
+class PiggyBank : public PlayedGame {
+protected:
+    PiggyBank() {
+        Options.Era = 2;
+        EnterTown();
+        Play("grow");
+        EnterTown();
+        Game().Wait(1);
+    }
+
+    // The claim of a mission, as far as the piggy is concerned.
+    void Claim() {
+        Piggy().AddToPiggyViaMiniPanel(5, nullptr, false);
+        Game().Wait(2);
+    }
+
+    // Opens the piggy and buys it open through the store's sheet, with the answer given.
+    void Break(std::string_view answer = "Buy") {
+        Game().Tap("OpenPiggy");
+        Game().Wait(1);
+        Game().Tap("Break");
+        Game().Wait(0.5);
+        if (!answer.empty())
+            Game().Tap(answer);
+    }
+    void BreakWith(double content) {
+        SetBalance(Currency::PiggyJewel, content);
+        Break();
+        Game().Wait(3);
+        Game().Tap("Close");
+        Game().Wait(0.5);
+    }
+};
+
+TEST_F(PiggyBank, EachClaimDropsTheLevelsShareUpToTheCapacity) {
+    ASSERT_TRUE(Piggy().IsActive());
+    EXPECT_TRUE(IsTextVisible("0 / 240"));
+
+    SetBalance(Currency::PiggyJewel, 237);
+    Claim();
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 240);
+    Claim();
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 240);
+
+    // Six at the first level, eight at the second, ten from the third on, and still ten at the last.
+    const struct {
+        int Level;
+        double Share;
+    } levels[] = {{0, 6}, {1, 8}, {2, 10}, {3, 10}, {4, 10}};
+    for (const auto& [level, share] : levels) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(Piggy().CurrentLevel(), level);
+        SetBalance(Currency::PiggyJewel, 0);
+        Claim();
+        EXPECT_EQ(Balance(Currency::PiggyJewel), share);
+        BreakWith(Piggy().CurrentLevelConfig().Milestones.x);
+    }
+    // The last level stays the last, and its piggy still pays out and empties.
+    EXPECT_EQ(Piggy().CurrentLevel(), 4);
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 0);
+}
+
+TEST_F(PiggyBank, ABreakPaysWhatWasInsideOnceAndMovesUpALevel) {
+    SetBalance(Currency::PiggyJewel, 97);
+    SetBalance(Currency::Jewel, 3);
+    Game().Tap("OpenPiggy");
+    Game().Wait(1);
+    for (const char* text : {"Level 1", "97", "60", "240 =>  400", "$2.99"})
+        EXPECT_TRUE(IsTextVisible(text)) << text << " in " << testing::PrintToString(Playtest::VisibleTexts());
+
+    Game().Tap("Break");
+    Game().Wait(0.5);
+    // Gems that come in while the store asks are not paid.
+    Claim();
+    Game().Tap("Buy");
+    Game().Wait(3);
+    EXPECT_EQ(Balance(Currency::Jewel), 100);
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 0);
+    EXPECT_EQ(Piggy().CurrentLevel(), 1);
+    for (const char* text : {"Level 2", "100", "400 =>  600", "0 / 400"})
+        EXPECT_TRUE(IsTextVisible(text)) << text;
+
+    // An empty piggy cannot be broken again.
+    Game().Tap("Break");
+    Game().Wait(1);
+    EXPECT_FALSE(IsTextVisible("No money is charged"));
+    EXPECT_EQ(Balance(Currency::Jewel), 100);
+}
+
+TEST_F(PiggyBank, ACancelledOrFailedBreakChangesNothing) {
+    SetBalance(Currency::PiggyJewel, 70);
+    Break("Cancel");
+    Game().Wait(2);
+    Play("service store fail");
+    Game().Tap("Break");
+    Game().Wait(2);
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 70);
+    EXPECT_EQ(Balance(Currency::Jewel), 0);
+    EXPECT_EQ(Piggy().CurrentLevel(), 0);
+}
+
+TEST_F(PiggyBank, TheGemsAndTheLevelOfABreakOutliveACrashWhileTheyFly) {
+    SetBalance(Currency::PiggyJewel, 97);
+    Break();
+    Game().Step(3);
+    Game().Kill();
+    EnterTown();
+    EXPECT_EQ(Balance(Currency::Jewel), 97);
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 0);
+    EXPECT_EQ(Piggy().CurrentLevel(), 1);
+
+    Game().Restart();
+    EnterTown();
+    EXPECT_EQ(Piggy().CurrentLevel(), 1);
+    EXPECT_EQ(Balance(Currency::Jewel), 97);
+}
+
+TEST_F(PiggyBank, TheMissionsScreenShowsThePiggyThatAClaimFills) {
+    Game().Tap("MissionsButton");
+    Game().Wait(1);
+    const Ref<PiggyUIMiniPanel> mini = Piggy().UI()->MiniPanel();
+    EXPECT_TRUE(mini->IsShown());
+    Game().Tap("ClaimMission");
+    Game().Wait(2);
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 6);
+    EXPECT_TRUE(IsTextVisible("6"));
+    Game().Tap("Close");
+    Game().Wait(0.5);
+    EXPECT_FALSE(mini->IsShown());
+}
+
+class NewPiggy : public PlayedGame {
+protected:
+    NewPiggy() {
+        EnterTown();
+        Playtest::SkipTutorials();
+    }
+};
+
+TEST_F(NewPiggy, IsClosedUntilItsUnlockAndThenIntroducesItself) {
+    Piggy().AddToPiggyViaMiniPanel(5, nullptr, true);
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 0);
+    EXPECT_FALSE(Piggy().UI()->Ingress()->IsShown());
+
+    Piggy().Activate(true);
+    Game().Wait(1);
+    EXPECT_TRUE(Piggy().UI()->IsOnboardingPanelShown());
+    EXPECT_FALSE(Piggy().UI()->Ingress()->IsShown());
+    Game().Tap("GotIt");
+    Game().Wait(3);
+    EXPECT_FALSE(Piggy().UI()->IsOnboardingPanelShown());
+    EXPECT_TRUE(Piggy().UI()->Ingress()->IsShown());
+
+    Piggy().AddToPiggyViaMiniPanel(5, nullptr, true);
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 6);
+}
+
+TEST_F(NewPiggy, TheInfoCardComparesTwoLevels) {
+    const Ref<PiggyInfoUIPanel> info =
+        Piggy().UI()->Object().GetComponentInChildren<PiggyInfoUIPanel>(Inactive::Include);
+    info->Build(2, 400, 600);
+    const auto text = [&](std::string_view path) { return info->Object().Find(path)->GetComponent<Label>()->Text(); };
+    EXPECT_EQ(text("Header"), "Lvl 3");
+    EXPECT_EQ(text("Now/Level"), "Lvl 2");
+    EXPECT_EQ(text("Next/Level"), "Lvl 3");
+    EXPECT_EQ(text("Now/Capacity"), "400");
+    EXPECT_EQ(text("Next/Capacity"), "600");
+}
+
+TEST_F(NewPiggy, ItsLevelAndContentGoOnInTheNextEra) {
+    Piggy().Activate(false);
+    Game().Wait(1);
+    SetBalance(Currency::PiggyJewel, 60);
+    Game().Tap("OpenPiggy");
+    Game().Wait(1);
+    Game().Tap("Break");
+    Game().Wait(0.5);
+    Game().Tap("Buy");
+    Game().Wait(3);
+    Game().Tap("Close");
+    SetBalance(Currency::PiggyJewel, 30);
+
+    TovakSDK::SagaMap->TravelToNextEra();
+    ASSERT_TRUE(Game().WaitUntil([] { return !TovakSDK::SagaMap->IsTravelling(); }, 10));
+    EnterTown();
+    Game().Restart();
+    EnterTown();
+    EXPECT_EQ(Piggy().CurrentLevel(), 1);
+    EXPECT_EQ(Balance(Currency::PiggyJewel), 30);
+    EXPECT_EQ(Balance(Currency::Jewel), 60);
+}
+
+} // namespace
+} // namespace Testing

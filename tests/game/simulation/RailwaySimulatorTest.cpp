@@ -1,0 +1,266 @@
+#include "game/simulation/GachaSimulatorV2.h"
+#include "game/simulation/OrvaliaSimulator.h"
+#include "game/town/economy/ZoneSO.h"
+#include "support/TestWorld.h"
+
+#include <chrono>
+
+using namespace Tovak;
+using enum ServiceType;
+using testing::ElementsAre;
+
+namespace {
+
+// An era of the test's own: a passenger line that pays 10, 20 and 30 coins a run at levels 1 to 3, each level costing
+// 100, and a goods line that nothing can afford unless a test lowers its price.
+constexpr std::string_view k_Zones = R"(
+P1:
+  ServiceType: Service_Passenger_1
+  GachaCard: Automator_Zone1
+  ZoneTitle: Village
+  UnlockCost: ${p1Cost}
+  UpgradePropertiesDict:
+    Income: {CostGrowthCurve: Linear, ValueGrowthCurve: Linear, MultiplierConfig: None, MaxLevel: 3, StartingCost: 100,
+             StartingValue: 10, ValueGrowth: 10}
+G1:
+  ServiceType: Service_Goods_1
+  GachaCard: Automator_Zone2
+  ZoneTitle: Wheat
+  UnlockCost: ${g1Cost}
+  UpgradePropertiesDict:
+    Income: {CostGrowthCurve: Linear, ValueGrowthCurve: Linear, MultiplierConfig: L1_Goods, MaxLevel: 150,
+             StartingCost: 1e9, StartingValue: 7}
+Field:
+  ServiceType: Service_Goods_1
+  GachaCard: Resource_A
+  ZoneTitle: Field
+  UpgradePropertiesDict: {Speed: {MaxLevel: 3, StartingCost: 1, StartingValue: 1}}
+)";
+
+std::string Zones(std::string_view p1Cost, std::string_view g1Cost) {
+    std::string text(k_Zones);
+    text.replace(text.find("${p1Cost}"), 9, p1Cost);
+    text.replace(text.find("${g1Cost}"), 9, g1Cost);
+    return text;
+}
+
+// The same goods line alone.
+std::string GoodsLineOnly() {
+    const std::string text = Zones("0", "0");
+    return text.substr(text.find("G1:"));
+}
+
+class RailwaySimulatorTest : public Testing::TestWorld {
+protected:
+    // The first offer, a stop on line 0 for all five coins, is bought in tick 0.
+    void AddEra(int era, std::string_view zones = Zones("0", "1e12"), std::string_view offers = R"(
+list:
+  SecondaryUpgradeEntries:
+    - {IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 1, Cost: 5}
+)",
+                std::string_view missions = R"(
+MissionConfigs:
+  - {ID: level_2, MissionType: ZoneLevel, ServiceType: Service_Passenger_1, TargetLevel: 2}
+  - {ID: level_3, MissionType: ZoneLevel, ServiceType: Service_Passenger_1, TargetLevel: 3}
+  - {ID: serve_5, MissionType: CustomersServed, SpecificServiceType: Service_Passenger_1, TargetCustomersServed: 5}
+)") {
+        AddFile(fmt::format("eras/{}/zones.yaml", era), std::string(zones));
+        AddFile(fmt::format("eras/{}/offers.yaml", era), std::string(offers));
+        AddFile(fmt::format("eras/{}/missions.yaml", era), std::string(missions));
+    }
+
+    Ref<OrvaliaSimulator> Start(int era, std::string_view settings = "m_XRange: [0, 5]") {
+        const Ref<GameObject> object = Spawn(fmt::format(R"(
+name: Simulator
+components:
+  MissionManagerSimulator:
+  GachaSimulatorV2: {{m_MissionManager: ., m_CardCollectionSO: cards/gacha/collection}}
+  OrvaliaSimulator:
+    m_Era: {}
+    m_ConsoleLines: false
+    m_MissionManager: .
+    m_GachaSimulator: .
+    m_StartingCoins: {{2: 70}}
+    m_LineConfigs:
+      - {{Name: First, StationCount: 1, LoopDuration: 10}}
+      - {{Name: Second, StationCount: 2, LoopDuration: 20}}
+      - {{Name: Third, StationCount: 3, LoopDuration: 30}}
+    {}
+)",
+                                                         era, settings));
+        Simulator = object->GetComponent<OrvaliaSimulator>();
+        Missions = object->GetComponent<MissionManagerSimulator>();
+        Step();
+        return Simulator;
+    }
+
+    // Until the tick has been simulated.
+    void RunThrough(double tick) {
+        for (int frame = 0; frame < 100000 && Simulator->CurrentTick() <= tick; ++frame)
+            Step();
+    }
+
+    void RunToEnd() {
+        for (int frame = 0; frame < 100000 && !Simulator->IsFinished(); ++frame)
+            Step();
+        ASSERT_TRUE(Simulator->IsFinished());
+    }
+
+    const OrvaliaSimulator::SimZone& Zone(int index) const { return *Simulator->ActiveZones().at(index); }
+
+    Ref<OrvaliaSimulator> Simulator;
+    Ref<MissionManagerSimulator> Missions;
+};
+
+TEST_F(RailwaySimulatorTest, AFiveMinuteRunMatchesTheFiguresWorkedOutByHand) {
+    AddEra(9);
+    Start(9);
+    RunToEnd();
+
+    // Tick 0: the Village opens for nothing and the stop is bought with the five starting coins. Its one train runs a
+    // loop of 10 ticks and is paid as it returns, at the income of the level then: 10 runs at 10 coins pay for level 2
+    // in tick 100, 5 runs at 20 pay for level 3 in tick 150, and the 15 runs from tick 160 to tick 300 pay 30 each.
+    EXPECT_EQ(Simulator->StartTick(), 0);
+    EXPECT_EQ(Simulator->EndTick(), 300);
+    EXPECT_EQ(Simulator->CurrentTick(), 301);
+    ASSERT_EQ(Simulator->ActiveZones().size(), 1u);
+    EXPECT_EQ(Zone(0).Level, 3);
+    EXPECT_EQ(Zone(0).TotalStationsServed, 30);
+    EXPECT_DOUBLE_EQ(Zone(0).TotalIncome, 10 * 10 + 5 * 20 + 15 * 30);
+    EXPECT_DOUBLE_EQ(Simulator->Currency(), 15 * 30);
+    EXPECT_EQ(Simulator->Chart(OrvaliaSimulator::Income).Comment(), "Z1: 650.00, 30\n");
+
+    // Customers are counted as the runs return, before the missions look in the next tick: the fifth returns in tick
+    // 50. A level is bought after the missions have looked, so level 2 (tick 100) and 3 (tick 150) are seen a tick
+    // later.
+    std::vector<std::pair<int, float>> completed;
+    for (const MissionProgress& mission : Missions->CompletedMissions)
+        completed.emplace_back(mission.Index, mission.Minute);
+    EXPECT_THAT(completed, ElementsAre(std::pair{2, 51 / 60.0f}, std::pair{0, 101 / 60.0f}, std::pair{1, 151 / 60.0f}));
+
+    // Every simulated tick plots each zone once.
+    const ChartSeries* levels = Simulator->Chart(OrvaliaSimulator::ZoneLevel).FindSeries("Village");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->Points.size(), 301u);
+    EXPECT_EQ(levels->Points.back().Y, 3);
+}
+
+TEST_F(RailwaySimulatorTest, AStationIdlesWhileTheFirstPassengerZoneIsShut) {
+    // The era has only a goods line. Its single train takes the first stop; the second stop finds no train and, with no
+    // passenger line to fall back on, waits.
+    AddEra(9, GoodsLineOnly(), R"(
+list:
+  SecondaryUpgradeEntries:
+    - {IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 1, Cost: 0}
+    - {IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 2, Cost: 1}
+)");
+    Start(9, "m_XRange: [0, 1]");
+    RunToEnd();
+
+    ASSERT_EQ(Simulator->ActiveZones().size(), 1u);
+    EXPECT_EQ(Zone(0).Service(), Service_Goods_1);
+    EXPECT_EQ(Simulator->Stations().size(), 2u);
+    // Two resource units carry two runs of 10 ticks before the refill at tick 120.
+    EXPECT_EQ(Zone(0).TotalStationsServed, 2);
+}
+
+TEST_F(RailwaySimulatorTest, CustomerOffersOpenStationsByTheirValue) {
+    const struct {
+        const char* Offers;
+        std::vector<double> Loops; // of the stations, in order
+    } cases[] = {
+        {"[{IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 1.5, Cost: 1}, {IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: "
+         "1, "
+         "Cost: 2}]",
+         {10, 10}},
+        // A value of 2 opens one stop on line 0 and moves the line index on, so 3 opens all of line 1 and then 4 all of
+        // line 2; with every line open a further one is bought and opens nothing.
+        {"[{IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 2, Cost: 0}, {IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 3, "
+         "Cost: 0.5}, {IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 4, Cost: 1}, {IBUpgrade: SERVICE_1_CUSTOMER, "
+         "UpgradeValue: 5, Cost: 1.5}]",
+         {10, 20, 20, 30, 30, 30}},
+        // The grand opening adds one stop to line 1 and three to line 3, and nothing to the lines 3 to 5 it lacks.
+        {"[{IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 21, Cost: 1}]", {20}},
+    };
+    int era = 90;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Offers);
+        AddEra(++era, Zones("0", "1e12"), fmt::format("list: {{SecondaryUpgradeEntries: {}}}", expected.Offers));
+        Start(era, "m_XRange: [0, 0.5]\n    m_StepsPerFrame: 1");
+        RunThrough(6);
+        std::vector<double> loops;
+        for (const OrvaliaSimulator::SimStation& station : Simulator->Stations())
+            loops.push_back(station.Line.LoopDuration);
+        EXPECT_EQ(loops, expected.Loops);
+        Simulator->Object().Destroy();
+        Step();
+    }
+}
+
+TEST_F(RailwaySimulatorTest, OnlyBoughtOffersCountAsPurchased) {
+    AddEra(9, Zones("0", "1e12"), R"(
+list:
+  SecondaryUpgradeEntries:
+    - {IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 1, Cost: 5}
+    - {IBUpgrade: SERVICE_1_PROFIT_MULTIPLIER, UpgradeValue: 2, Cost: 60}
+)");
+    Start(9, "m_XRange: [0, 2]\n    m_StepsPerFrame: 1");
+    RunThrough(1);
+    EXPECT_TRUE(Simulator->IsUpgradePurchased(IBUpgrade::SERVICE_1_CUSTOMER, 1.0000001f));
+    EXPECT_FALSE(Simulator->IsUpgradePurchased(IBUpgrade::SERVICE_1_CUSTOMER, 1.01f));
+    EXPECT_FALSE(Simulator->IsUpgradePurchased(IBUpgrade::SERVICE_1_PROFIT_MULTIPLIER, 2));
+
+    // Six runs of 10 coins have paid for the profit offer by tick 60, and it is bought in the next tick. It doubles the
+    // Village's runs from then on.
+    RunThrough(60);
+    EXPECT_FALSE(Simulator->IsUpgradePurchased(IBUpgrade::SERVICE_1_PROFIT_MULTIPLIER, 2));
+    RunThrough(61);
+    EXPECT_TRUE(Simulator->IsUpgradePurchased(IBUpgrade::SERVICE_1_PROFIT_MULTIPLIER, 2));
+    EXPECT_EQ(Zone(0).ProfitMultiplier, 2);
+    EXPECT_DOUBLE_EQ(Zone(0).GetIncome(), 20);
+}
+
+TEST_F(RailwaySimulatorTest, MissionChestsPayOneAndAHalfTimesTheDearestNextLevel) {
+    AddEra(9, Zones("0", "0"));
+    Start(9, "m_XRange: [0, 1]\n    m_StepsPerFrame: 1");
+    RunThrough(0);
+    // Both zones are open in tick 0; the goods line's next level costs 1e9.
+    double expected = Simulator->Currency();
+    for (const int missions : {1, 5, 6, 7, 12, 13, 17, 22, 23}) {
+        Simulator->GrantMissionReward(missions);
+        if (missions == 6 || missions == 12 || missions == 17 || missions == 22)
+            expected += 1.5e9;
+        EXPECT_DOUBLE_EQ(Simulator->Currency(), expected) << missions;
+    }
+}
+
+TEST_F(RailwaySimulatorTest, AnEraWithoutContentIsRefusedWithAMessage) {
+    Start(3);
+    Step(3);
+    EXPECT_FALSE(Simulator->IsReady());
+    EXPECT_THAT(Simulator->Refusal(), testing::HasSubstr("Era 3 cannot be simulated: era 3 has no zones yet"));
+    EXPECT_TRUE(Simulator->ActiveZones().empty());
+}
+
+// The real content of each era runs its hour to the end with the test world's fixed seed.
+TEST_F(RailwaySimulatorTest, EachEraWithContentRunsItsHour) {
+    for (const int era : {1, 2}) {
+        SCOPED_TRACE(era);
+        Start(era, "m_XRange: [0, 60]");
+        const auto started = std::chrono::steady_clock::now();
+        RunToEnd();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::cout << "era " << era << ": 60 simulated minutes in " << took.count() << " s\n";
+
+        EXPECT_EQ(Simulator->CurrentTick(), 3601);
+        EXPECT_GE(Simulator->ActiveZones().size(), 3u);
+        EXPECT_GT(Simulator->SecondaryUpgradeIndex(), 5);
+        EXPECT_GE(Missions->CompletedMissions.size(), 6u);
+        EXPECT_FALSE(Simulator->Chart(OrvaliaSimulator::Income).Comment().empty());
+        EXPECT_FALSE(Simulator->Chart(OrvaliaSimulator::Missions).Marks().empty());
+        Simulator->Object().Destroy();
+        Step();
+    }
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "engine/content/Content.h"
+#include "engine/core/Scenes.h"
+#include "support/TestWorld.h"
+
+#include <set>
+
+using namespace Engine;
+
+namespace {
+
+// What the studio's templates and the developer scenes are made of, which no player may ever meet.
+const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
+                                                           "CheatMenuUI",
+                                                           "HCController",
+                                                           "HCLevelObject",
+                                                           "StackNode",
+                                                           "StackManager",
+                                                           "ForwardStackController",
+                                                           "RunnerPlayerController",
+                                                           "RunnerObjectJumper",
+                                                           "JoystickBasedInputHandler",
+                                                           "LeanBasedInputHandler",
+                                                           "HandSliderUI",
+                                                           "Joystick",
+                                                           "CanvasManager",
+                                                           "CanvasEntity",
+                                                           "LevelNumberUI",
+                                                           "SimpleUI",
+                                                           "SuccessMessageUI",
+                                                           "MultiplierMeter",
+                                                           "InventoryController",
+                                                           "InventoryBuilder",
+                                                           "InventoryItemUI",
+                                                           "InventoryTabUI",
+                                                           "InventoryPanelUI",
+                                                           "CoinCollectEffect",
+                                                           "AutoCoinCollectUI",
+                                                           "CollectEffect",
+                                                           "RBBasedStylishInstantiator",
+                                                           "ScaleDownAndDestroy",
+                                                           "MoveToCanvasAndDestroy",
+                                                           "BaseCardUI",
+                                                           "CardsUI",
+                                                           "GatchaCardsUI",
+                                                           "GatchChestUnlockUI",
+                                                           "GatchaManagerPanel",
+                                                           "CardsUnlockerSO",
+                                                           "CardPackSO",
+                                                           "RunnerFinishLine",
+                                                           "RunnerStartGate",
+                                                           "DevWallet"};
+
+// Every class of component that a scene or the templates it uses name, as the content stands.
+class ClassCollector {
+public:
+    std::set<std::string> Classes;
+
+    void Visit(const Value& value) {
+        if (value.IsText()) {
+            VisitText(value.AsText());
+            return;
+        }
+        if (value.IsList()) {
+            for (const Value& item : value.Items())
+                Visit(item);
+            return;
+        }
+        if (!value.IsMap())
+            return;
+        if (const Value* components = value.Find("components"); components && components->IsMap())
+            for (const auto& [name, fields] : components->Entries())
+                Classes.insert(name.substr(0, name.find('#')));
+        if (const Value* type = value.Find("type"); type && type->IsText())
+            Classes.insert(std::string(type->AsText()));
+        for (const auto& [name, field] : value.Entries())
+            Visit(field);
+    }
+
+    // A text may name a template or an asset, such as a level, that names others in turn.
+    void VisitText(const std::string& text) {
+        const std::string_view name =
+            text.starts_with("template:") ? std::string_view(text).substr(std::string_view("template:").size()) : text;
+        if (name.find('/') != std::string_view::npos && name.find(' ') == std::string_view::npos)
+            VisitTemplate(name);
+    }
+
+private:
+    void VisitTemplate(std::string_view name) {
+        // A template named by a parameter is one of those named elsewhere in the same content.
+        if (name.find('$') != std::string_view::npos || !m_Seen.emplace(name).second)
+            return;
+        if (const Value* found = Content::Get().Find(name))
+            Visit(*found);
+    }
+
+    std::set<std::string, std::less<>> m_Seen;
+};
+
+class PlayerScenes : public Testing::TestWorld {
+protected:
+    static std::set<std::string> ClassesOf(std::string_view scene) {
+        ClassCollector collector;
+        collector.Visit(Content::Get().Require(scene));
+        return collector.Classes;
+    }
+
+    // The scenes that a player can reach: those with an index, and every scene of an era.
+    static std::set<std::string> Scenes() {
+        std::set<std::string> scenes;
+        for (const std::string& listed : Engine::Scenes::Get().ListedScenes())
+            scenes.insert(listed);
+        for (const std::string& name : Content::Get().List("eras"))
+            if (const Value* data = Content::Get().Find(name); data && data->IsMap() && data->Find("objects"))
+                scenes.insert(name);
+        return scenes;
+    }
+};
+
+TEST_F(PlayerScenes, NoPlayerSceneHoldsATemplateOrADeveloperTool) {
+    const std::set<std::string> scenes = Scenes();
+    ASSERT_TRUE(scenes.contains("splash"));
+    ASSERT_TRUE(scenes.contains("eras/1/town"));
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        const std::set<std::string> classes = ClassesOf(scene);
+        // The walk reaches the root of every scene through its templates.
+        EXPECT_TRUE(classes.contains(scene == "splash" ? "TovakSDK" : "GameManager"));
+        for (const std::string& name : classes)
+            EXPECT_FALSE(k_TemplateClasses.contains(name)) << name;
+    }
+}
+
+TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
+    const std::set<std::string> runner = ClassesOf("dev/runner");
+    for (const char* name : {"HCController", "RunnerPlayerController", "ForwardStackController", "CanvasManager",
+                             "StackNode", "RunnerObjectJumper"})
+        EXPECT_TRUE(runner.contains(name)) << name;
+    EXPECT_TRUE(ClassesOf("dev/item-shop").contains("InventoryBuilder"));
+    EXPECT_TRUE(ClassesOf("dev/card-prototype").contains("GatchaManagerPanel"));
+}
+
+} // namespace
