@@ -4,6 +4,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/physics/Collider.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/templates/effects/StylishInstantiator.h"
 #include "game/templates/levels/IGameController.h"
 #include "game/templates/runner/RunnerPlayerController.h"
 #include "game/templates/screens/CanvasManager.h"
@@ -41,6 +42,9 @@ void RunnerFinishLine::OnTriggerEnter(Collider& other) {
         screens->SwitchCanvasAfter(CanvasType::GameOverFailScreen, m_ScreenDelay, "The cart is empty");
         return;
     }
+    // A win throws coins into the air, when the line has something to throw.
+    if (const Ref<IStylishInstantiator> celebration = GetComponent<IStylishInstantiator>())
+        celebration->Instantiate();
     sdk->Controller->CompleteLevel(true, coins, {this, [this, screens, coins] {
                                                      if (screens)
                                                          screens->SwitchCanvasAfter(CanvasType::GameOverSuccessScreen,

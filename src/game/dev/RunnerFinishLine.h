@@ -7,7 +7,8 @@ namespace Tovak {
 class RunnerPlayerController;
 
 // The end of a level of the runner's scene. The runner that reaches it wins when its cart still holds something, and
-// each piece in the cart pays some coins; an empty cart loses. Either way the level's end screen comes up.
+// each piece in the cart pays some coins; an empty cart loses. Either way the level's end screen comes up. A win sets
+// off the spawner on the same object, if there is one.
 class RunnerFinishLine : public Component {
 public:
     void Describe(Fields& fields) override;

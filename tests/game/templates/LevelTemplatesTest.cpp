@@ -260,6 +260,21 @@ TEST_F(LevelTemplates, AnOverrideLevelWinsOverAnOverrideNumberWhichStaysInMemory
               4);
 }
 
+TEST_F(LevelTemplates, TheControllerPlaysTheLevelThatTheCheatMenuNoted) {
+    const std::string scene =
+        "objects: [{components: {HCController: {m_GameConfig: test/path-config, m_LevelConfigs: "
+        "[test/level1, test/level2, test/level3], m_ScenesToHandleLoad: [test/scene1, test/scene2]}}}]";
+    Helper::Preferences().SetString(Constants::KEY_OVERRIDE_LEVEL_STRING, "level3");
+    LoadScene(scene);
+    EXPECT_EQ(Pieces(), 3);
+    EXPECT_EQ(TovakSDK::Instance()->GetGameController<HCController>()->CurrentLevelNumber(), 1);
+
+    // A name that none of its levels has leaves the saved one.
+    Helper::Preferences().SetString(Constants::KEY_OVERRIDE_LEVEL_STRING, "gone");
+    LoadScene(scene);
+    EXPECT_EQ(Pieces(), 1);
+}
+
 TEST_F(LevelTemplates, TheCheatMenuSelectsTheStoredLevelAndStoresAChosenOne) {
     // The levels that come with the game, and one that is no level.
     AddFile("Tovak/Levels/notes.yaml", "Text: not a level");

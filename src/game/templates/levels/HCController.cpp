@@ -6,9 +6,12 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/config/GameConfig.h"
 #include "game/sdk/events/EventManager.h"
+#include "game/sdk/support/Constants.h"
+#include "game/sdk/support/Helper.h"
 #include "game/templates/levels/HCLevelConfig.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
+#include "platform/Preferences.h"
 
 namespace Tovak {
 
@@ -49,6 +52,16 @@ Ref<T2> BaseGameController<T1, T2>::LevelConfigFor(int levelNumber) const {
 }
 
 template <class T1, class T2>
+Ref<T2> BaseGameController<T1, T2>::ChosenInCheatMenu() const {
+    const std::string chosen = Helper::Preferences().GetString(Constants::KEY_OVERRIDE_LEVEL_STRING);
+    if (chosen.empty())
+        return nullptr;
+    const auto found =
+        std::ranges::find_if(m_LevelConfigs, [&](const Ref<T2>& level) { return level && level->Name() == chosen; });
+    return found == m_LevelConfigs.end() ? nullptr : *found;
+}
+
+template <class T1, class T2>
 void BaseGameController<T1, T2>::OnSceneLoaded() {
     if (std::ranges::find(m_ScenesToHandleLoad, Scenes::Get().CurrentName()) != m_ScenesToHandleLoad.end())
         HandleSceneLoadInternal();
@@ -61,6 +74,8 @@ void BaseGameController<T1, T2>::HandleSceneLoadInternal() {
     m_EventManager->TriggerEvent(Bindings::Events::OnLevelLoaded);
     if (m_OverrideLevelConfig) {
         CurrentLevelConfig = m_OverrideLevelConfig;
+    } else if (const Ref<T2> chosen = ChosenInCheatMenu()) {
+        CurrentLevelConfig = chosen;
     } else if (m_OverrideLevelIndex != k_NoOverride) {
         SetCurrentLevelNumber(m_OverrideLevelIndex);
         CurrentLevelConfig = LevelConfigFor(CurrentLevelNumber());

@@ -17,7 +17,8 @@ class EventManager;
 class HCLevelConfig;
 
 // What the second level controllers of the level templates have in common. There is one, it outlives scenes, and when
-// one of its scenes loads it picks the level (the saved one, or an override), colours it and builds it.
+// one of its scenes loads it picks the level (the saved one, or an override), colours it and builds it. An override
+// level set in content comes first, then one of the list that the cheat menu has noted, then an override number.
 //
 // T1 is the controller's own class, and T2 the class of its levels.
 template <class T1, class T2>
@@ -49,6 +50,9 @@ protected:
 
     // The list's entry for a level number, after the repeat; empty for an empty list.
     Ref<T2> LevelConfigFor(int levelNumber) const;
+
+    // The level of the list that the cheat menu has noted to be played in place of the saved one, if any.
+    Ref<T2> ChosenInCheatMenu() const;
 
     Ref<Tovak::GameConfig> m_GameConfig;
     int m_OverrideLevelIndex = k_NoOverride;
