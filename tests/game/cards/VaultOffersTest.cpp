@@ -312,10 +312,12 @@ protected:
         Game().Wait(1);
     }
 
+    // The fast lane's button waits for the vault of the new era.
     void TravelToTheNextEra() {
         TovakSDK::SagaMap->TravelToNextEra();
         ASSERT_TRUE(Game().WaitUntil([] { return !TovakSDK::SagaMap->IsTravelling(); }, 10));
         EnterTown();
+        EXPECT_FALSE(FastLane().Ingress()->IsShown());
         Play("grow");
         EnterTown();
         Game().Wait(1);
@@ -337,6 +339,7 @@ TEST_F(VaultOfferAcrossEras, ThePackComesBackInTheNextEraAndTheFastLaneGoesOn) {
     TravelToTheNextEra();
     ASSERT_EQ(TovakSDK::GameLevel->CurrentLevelNumber(), 2);
     TovakSDK::Features->ManualUnlock(FeatureID::Vault, false);
+    EXPECT_TRUE(FastLane().Ingress()->IsShown());
     EXPECT_NEAR(FastLane().CooldownSecondsLeft(), windowLeft, 60);
     EXPECT_TRUE(FastLane().IsAvailable());
     TovakSDK::Features->ManualUnlock(FeatureID::VaultEraStart, false);

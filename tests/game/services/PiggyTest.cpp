@@ -1,3 +1,4 @@
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/progression/eras/SagaMapV2.h"
@@ -9,6 +10,7 @@
 #include "playtest/GrownTown.h"
 #include "playtest/View.h"
 #include "support/PlayedGame.h"
+#include "support/TestWorld.h"
 
 namespace Testing {
 namespace {
@@ -220,6 +222,31 @@ TEST_F(NewPiggy, ItsLevelAndContentGoOnInTheNextEra) {
     EXPECT_EQ(Piggy().CurrentLevel(), 1);
     EXPECT_EQ(Balance(Currency::PiggyJewel), 30);
     EXPECT_EQ(Balance(Currency::Jewel), 60);
+}
+
+using BrokenPiggy = TestWorld;
+
+TEST_F(BrokenPiggy, BurstsApartShrinksAndIsGone) {
+    const Ref<GameObject> piggy = Spawn(R"(
+name: Piggy
+at: [0, 10, 0]
+components: {PiggyFractured: {m_Pieces: [Left, Right], m_DisplayPieces: [Left, Right]}}
+children:
+  - {name: Left, at: [-0.5, 0, 0], components: {Rigidbody: {kinematic: true, restHeight: -100}}}
+  - {name: Right, at: [0.5, 0, 0], components: {Rigidbody: {kinematic: true, restHeight: -100}}}
+)");
+    const Ref<GameObject> left = piggy->Find("Left");
+    const Ref<GameObject> right = piggy->Find("Right");
+    Run(0.05);
+    EXPECT_FALSE(left->GetComponent<Rigidbody>()->IsKinematic());
+    EXPECT_LT(left->Position().x, -0.5f);
+    EXPECT_GT(right->Position().x, 0.5f);
+    EXPECT_EQ(left->LocalScale(), Vec3(1));
+    Run(1.2);
+    EXPECT_LT(glm::length(left->LocalScale()), 0.05f);
+    EXPECT_TRUE(piggy);
+    Run(1);
+    EXPECT_FALSE(piggy);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/events/Events.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/IAPManager.h"
@@ -98,6 +99,16 @@ void IAPVaultFastLaneOfferUI::Describe(Fields& fields) {
 
 void IAPVaultFastLaneOfferUI::Initialize() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY_VAULT_FASTLANE);
+    TovakSDK::Events->AddListener(this, {TovakEvent::GameLevel::Complete});
+}
+
+void IAPVaultFastLaneOfferUI::OnEvent(TovakEvent event, const IEventData&) {
+    if (event != TovakEvent::GameLevel::Complete)
+        return;
+    TovakSDK::Timer->StopTimer(TIMER_KEY_COOLDOWN);
+    TovakSDK::Timer->StopTimer(TIMER_KEY_GAP);
+    m_Ingress->Hide();
+    Hide();
 }
 
 void IAPVaultFastLaneOfferUI::PostIAPInit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/DateTime.h"
+#include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/time/TimerManager.h"
 #include "game/services/store/IAPProduct.h"
 #include "game/services/store/ui/RewardCardManager.h"
@@ -33,7 +34,7 @@ private:
 
 // Paid ladders of vault cards, and a bundle of all of them. Once activated the offer runs by the wall clock: on sale
 // for a window, withdrawn for a gap, on sale again, until the player buys any of it.
-class IAPVaultFastLaneOfferUI : public Component, public ITimerUser {
+class IAPVaultFastLaneOfferUI : public Component, public ITimerUser, public IEventsListener {
 public:
     static constexpr std::string_view DB_KEY_VAULT_FASTLANE = "DB_KEY_VAULT_FASTLANE";
     static constexpr std::string_view TIMER_KEY_COOLDOWN = "DB_KEY_VAULT_FASTLANE";
@@ -74,6 +75,9 @@ public:
 
     void OnTimerUpdate(const std::string& key, TimeSpan remaining) override;
     void OnTimerEnd(const std::string& key) override;
+
+    // Travel locks the vault again: the cycle waits, by its saved times, until the new era opens the fast lane.
+    void OnEvent(TovakEvent event, const IEventData& data) override;
 
     void Btn_Purchase(int ladderIndex);
     void Btn_PurchaseBundle();
