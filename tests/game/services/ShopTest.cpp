@@ -106,6 +106,9 @@ TEST_F(Shop, EveryPackPaysWhatItShowsOnceAndACancelOrFailurePaysNothing) {
         {"TicketPacks", "Pack3", Currency::SkipIt, 100},
     };
     Open();
+    // A second seller on a button would ask the store twice for one tap.
+    for (const Ref<IAPButton>& button : Panel().AllButtons())
+        EXPECT_EQ(button->Object().GetComponents<IAPButton>().size(), 1) << button->Object().Name();
     for (const auto& [section, tile, currency, amount] : packs) {
         SCOPED_TRACE(std::string(section) + "/" + tile);
         EXPECT_EQ(Text(*Part<RectTransform>(Section(section), tile), "Amount"), fmt::format("{}", amount));

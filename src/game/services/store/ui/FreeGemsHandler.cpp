@@ -141,7 +141,7 @@ void FreeRVGemsHandler::Awake() {
 }
 
 void FreeRVGemsHandler::OnEnable() {
-    TovakSDK::Usage->RegisterITimerUserForFeature(Feature::FreeRVGems, this);
+    TovakSDK::Usage->RegisterITimerUserForFeature(FEATURE, this);
     if (m_RVButton)
         m_RVButton->OnRVButtonReadyStateChanged.Connect(this, &FreeRVGemsHandler::OnRVButtonReadyStateChanged);
     UpdateState();
@@ -149,19 +149,19 @@ void FreeRVGemsHandler::OnEnable() {
 
 void FreeRVGemsHandler::OnDisable() {
     if (TovakSDK::Usage)
-        TovakSDK::Usage->UnregisterITimerUserForFeature(Feature::FreeRVGems, this);
+        TovakSDK::Usage->UnregisterITimerUserForFeature(FEATURE, this);
     if (m_RVButton)
         m_RVButton->OnRVButtonReadyStateChanged.Disconnect(this);
 }
 
 void FreeRVGemsHandler::UpdateState() {
-    if (!TovakSDK::Usage->IsUsageAllowed(Feature::FreeRVGems)) {
+    if (!TovakSDK::Usage->IsUsageAllowed(FEATURE)) {
         if (m_ThisButton)
             m_ThisButton->SetInteractable(false);
         return;
     }
     if (m_CounterTM)
-        m_CounterTM->SetText(Format("{0}/{1}", TovakSDK::Usage->GetUsageCountLeftFor(Feature::FreeRVGems), MAX_CLAIMS));
+        m_CounterTM->SetText(Format("{0}/{1}", TovakSDK::Usage->GetUsageCountLeftFor(FEATURE), MAX_CLAIMS));
     if (m_ThisButton)
         m_ThisButton->SetInteractable(m_RVButton && m_RVButton->IsThisRVButtonReady());
 }
@@ -170,12 +170,12 @@ void FreeRVGemsHandler::OnRVClosed(bool isRewarded) {
     if (!isRewarded || m_IsClaimInProgress)
         return;
     try {
-        if (!TovakSDK::Usage->IsUsageAllowed(Feature::FreeRVGems)) {
+        if (!TovakSDK::Usage->IsUsageAllowed(FEATURE)) {
             UpdateState();
             return;
         }
         GiveGems();
-        TovakSDK::Usage->IncrementUsageCountFor(Feature::FreeRVGems);
+        TovakSDK::Usage->IncrementUsageCountFor(FEATURE);
         StartRoutine(UpdateStateNextFrame());
     } catch (const std::exception& error) {
         Log::Error("[FreeRVGems] OnRVClosed failed: {0}", error.what());

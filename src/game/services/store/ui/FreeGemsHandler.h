@@ -2,6 +2,7 @@
 
 #include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/time/TimerManager.h"
+#include "game/sdk/time/UsageManager.h"
 
 namespace Engine {
 class Button;
@@ -50,6 +51,8 @@ private:
 // Gems for a video, a few times a day.
 class FreeRVGemsHandler : public Component, public ITimerUser {
 public:
+    static constexpr UsageManager::Feature FEATURE = UsageManager::Feature::FreeRVGems;
+    // The most claims that the counter shows, whatever the window allows.
     static constexpr int MAX_CLAIMS = 3;
 
     void Describe(Fields& fields) override;
