@@ -230,23 +230,52 @@ void LineChart::Arrange() {
                          m_TextColour});
 
     const float markSize = t * 0.75f;
+    // Labels of vertical marks that lie close together go in rows below each other; one that finds no free row in the
+    // top half of the plot is left out, and its line still shows.
+    std::vector<Rect> placed;
+    const auto overlapsPlaced = [&](const Rect& area) {
+        return std::ranges::any_of(placed, [&](const Rect& other) {
+            return area.Min.x < other.Max.x && other.Min.x < area.Max.x && area.Min.y < other.Max.y &&
+                   other.Min.y < area.Max.y;
+        });
+    };
     for (std::size_t i = 0; i < m_Data.Marks().size(); ++i) {
         const ChartMark& mark = m_Data.Marks()[i];
         if (mark.Label.empty())
             continue;
         const Vec2 at = ToLocal({mark.Value, mark.Value});
-        const float wide = TextWidth(mark.Label, markSize) + t * 0.4f;
+        const std::vector<std::string> lines = Lines(mark.Label);
+        float widest = 0;
+        for (const std::string& line : lines)
+            widest = std::max(widest, TextWidth(line, markSize));
+        const float wide = widest + t * 0.4f;
         Rect area;
         if (mark.Along == ChartMark::Direction::Vertical) {
             if (at.x < m_PlotArea.Min.x || at.x > m_PlotArea.Max.x)
                 continue;
-            area = {{at.x + t * 0.2f, m_PlotArea.Max.y - t * 1.1f}, {at.x + t * 0.2f + wide, m_PlotArea.Max.y}};
+            const float high = static_cast<float>(std::max<std::size_t>(1, lines.size())) * t * 1.1f;
+            // Right of the line, or left of it where the plot ends.
+            const float left = at.x + t * 0.2f + wide <= m_PlotArea.Max.x ? at.x + t * 0.2f : at.x - t * 0.2f - wide;
+            std::optional<Rect> free;
+            for (float top = m_PlotArea.Max.y; top - high >= m_PlotArea.Center().y && !free; top -= high)
+                if (const Rect candidate{{left, top - high}, {left + wide, top}}; !overlapsPlaced(candidate))
+                    free = candidate;
+            if (!free)
+                continue;
+            area = *free;
+            placed.push_back(area);
         } else {
             if (at.y < m_PlotArea.Min.y || at.y > m_PlotArea.Max.y)
                 continue;
             area = {{m_PlotArea.Max.x - wide, at.y}, {m_PlotArea.Max.x - t * 0.2f, at.y + t * 1.1f}};
         }
-        texts.push_back({fmt::format("Mark{}", i), mark.Label, area, TextAlign::Left, markSize, mark.Colour});
+        // A light line colour would leave its text faint on the light plot, so the text takes a darker shade of it.
+        const Color& line = mark.Colour;
+        const float lightness = 0.3f * line.R + 0.59f * line.G + 0.11f * line.B;
+        const Color& ink = m_TextColour;
+        const Color text =
+            lightness > 0.6f ? Color{(line.R + ink.R) / 2, (line.G + ink.G) / 2, (line.B + ink.B) / 2, line.A} : line;
+        texts.push_back({fmt::format("Mark{}", i), mark.Label, area, TextAlign::Left, markSize, text});
     }
 
     m_CommentArea.reset();

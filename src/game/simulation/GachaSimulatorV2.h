@@ -41,6 +41,9 @@ public:
     // Starts afresh; automation levels stay.
     void Initialize();
 
+    // The era whose scripted chests apply.
+    void SetEraNumber(int era) { m_EraNumber = era; }
+
     // Unlocked zones name the cards that random chests may give, and the level at which each automates its zone.
     void AddCardToEligiblePool(GachaCard card);
     void RegisterCardAutomationLevel(GachaCard card, int automationLevel);

@@ -52,6 +52,9 @@ public:
 
     void Initialize();
 
+    // The member of the playback file that Initialize plays.
+    void SetEraToSimulate(std::string era) { m_EraToSimulate = std::move(era); }
+
     // The card of a code such as "ZM1" or "RA", exactly as written; NONE for any other.
     static GachaCard ParseCardCode(std::string_view code);
 

@@ -6,6 +6,7 @@
 #include "engine/data/Random.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineChart.h"
+#include "game/cards/gacha/data/GachaConfigLoader.h"
 #include "game/progression/missions/MissionDataSO.h"
 #include "game/simulation/GachaSimulatorV2.h"
 #include "game/simulation/GachaSimulatorV3.h"
@@ -349,6 +350,8 @@ void OrvaliaSimulator::Describe(Fields& fields) {
 }
 
 void OrvaliaSimulator::Start() {
+    // The card assets read the economy file, which the game loads at its start.
+    GachaConfigLoader::Load();
     BeginRun();
 }
 
@@ -409,10 +412,14 @@ void OrvaliaSimulator::BeginRun() {
     SetUpCharts();
     m_MissionDataSO->Initialise();
     m_MissionManager->Initialize(m_MissionDataSO, Ref<ISimulatedRailway>(this));
-    if (UsesPlayback())
+    // The card simulators follow the era: its scripted chests, or its member of the playback file.
+    if (UsesPlayback()) {
+        m_GachaSimulatorV3->SetEraToSimulate(Format("Era{0}", m_Era));
         m_GachaSimulatorV3->Initialize();
-    else if (m_GachaSimulator)
+    } else if (m_GachaSimulator) {
+        m_GachaSimulator->SetEraNumber(m_Era);
         m_GachaSimulator->Initialize();
+    }
     m_Ready = true;
     m_ChartsChanged = true;
     ShowCharts();
@@ -505,8 +512,10 @@ void OrvaliaSimulator::UnlockAffordableZones() {
             asset->UnlockCost);
         m_Currency -= asset->UnlockCost;
         SimZone& zone = *m_ActiveZones.emplace_back(std::make_unique<SimZone>(asset, *this));
+        // A zone has one colour in every chart, apart from that of the charts' own series.
+        const Color colour = ChartData::PaletteColour(m_ActiveZones.size());
         for (const ChartIndex chart : {Income, ZoneLevel, UpgradeCost, UpgradeDelta, Milestone})
-            m_Charts[chart].AddSeries(zone.Name());
+            m_Charts[chart].AddSeries(zone.Name(), colour);
         m_ZoneMap[asset->ServiceType] = &zone;
         if (m_IsWorld2Logic && (asset->ServiceType == Service_Goods_1 || asset->ServiceType == Service_Goods_2))
             zone.AddTruck();
@@ -759,13 +768,14 @@ void OrvaliaSimulator::ShowCharts() {
 void OrvaliaSimulator::ShowStatus() {
     if (!m_Status)
         return;
+    const std::string_view rules = m_IsWorld2Logic ? " (world-2 rules)" : "";
     if (!m_Refusal.empty())
         m_Status->SetText(m_Refusal);
     else if (IsFinished())
-        m_Status->SetText(Format("Era {0} simulated: minutes {1} to {2}. Coins left: {3}", m_Era, m_XRange.x,
+        m_Status->SetText(Format("Era {0}{1} simulated: minutes {2} to {3}. Coins left: {4}", m_Era, rules, m_XRange.x,
                                  m_XRange.y, LargeNumberCalculator::FormatNumber(m_Currency)));
     else
-        m_Status->SetText(Format("Simulating era {0}: minute {1:F1} of {2}", m_Era, m_Tick / 60, m_XRange.y));
+        m_Status->SetText(Format("Simulating era {0}{1}: minute {2:F1} of {3}", m_Era, rules, m_Tick / 60, m_XRange.y));
 }
 
 } // namespace Tovak

@@ -95,6 +95,36 @@ protected:
     }
 };
 
+TEST_F(LineChartTest, LabelsOfCloseMarksTakeRowsInsideThePlot) {
+    const Ref<LineChart> chart = MakeChart();
+    ChartData& data = chart->Data();
+    data.X = {.Title = "", .Min = 0, .Max = 30};
+    data.AddPoint("Line", 0, 0);
+    data.AddPoint("Line", 30, 1);
+    for (int mark = 0; mark < 30; ++mark)
+        data.AddMark({.Along = ChartMark::Direction::Vertical,
+                      .Value = mark < 29 ? 10 + mark * 0.1 : 29.9,
+                      .Label = fmt::format("M_{} \n mission", mark + 1)});
+    Step();
+
+    const Rect box = RectTransform::Of(chart->Object()).LocalRect();
+    const auto areaOf = [&](int mark) {
+        const RectTransform& rect = RectTransform::Of(*chart->Object().Find(fmt::format("Mark{}", mark)));
+        const Vec2 min = rect.AnchoredPosition() + box.Min;
+        return Rect{min, min + rect.Size()};
+    };
+    // The first three stand below each other, and the last, at the plot's right end, is turned to the left.
+    EXPECT_GT(areaOf(0).Min.y, areaOf(1).Max.y - 1e-3f);
+    EXPECT_GT(areaOf(1).Min.y, areaOf(2).Max.y - 1e-3f);
+    EXPECT_LE(areaOf(29).Max.x, chart->PlotArea().Max.x);
+    // Those that find no room in the top half are left out.
+    int shown = 0;
+    for (int mark = 0; mark < 30; ++mark)
+        shown += !TextOf(*chart, fmt::format("Mark{}", mark)).empty();
+    EXPECT_LT(shown, 30);
+    EXPECT_GE(shown, 4);
+}
+
 TEST_F(LineChartTest, ShowsTicksLegendMarksAndCommentAsLabels) {
     const Ref<LineChart> chart = MakeChart();
     ChartData& data = chart->Data();

@@ -1,9 +1,13 @@
+#include "engine/content/Content.h"
+#include "engine/core/Scenes.h"
 #include "game/simulation/GachaSimulatorV2.h"
 #include "game/simulation/OrvaliaSimulator.h"
 #include "game/town/economy/ZoneSO.h"
 #include "support/TestWorld.h"
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 
 using namespace Tovak;
 using enum ServiceType;
@@ -220,6 +224,60 @@ list:
     EXPECT_DOUBLE_EQ(Zone(0).GetIncome(), 20);
 }
 
+TEST_F(RailwaySimulatorTest, GatedZonesRunOnResourceUnitsAndUnderWorldTwoRulesOnTrucks) {
+    AddEra(9, Zones("1e12", "1e12"), "list: {SecondaryUpgradeEntries: []}");
+    const Ref<ZoneSO> wheat = Content::Get().Load<ZoneSO>("eras/9/zones/G1");
+
+    // Ordinary rules: two units at the start, one train, and a refill every 120 ticks that resets the units to 2.
+    Start(9, "m_XRange: [0, 0]");
+    OrvaliaSimulator::SimZone zone(wheat, *Simulator);
+    double coins = 0;
+    EXPECT_TRUE(zone.TryDispatchTrain(0, 10));
+    EXPECT_FALSE(zone.TryDispatchTrain(0, 10)) << "one train";
+    zone.ProcessReturningTrains(10, coins);
+    EXPECT_EQ(coins, 7) << "paid in the tick it returns";
+    EXPECT_TRUE(zone.TryDispatchTrain(10, 10));
+    zone.ProcessReturningTrains(20, coins);
+    EXPECT_FALSE(zone.TryDispatchTrain(20, 10)) << "no unit left";
+    EXPECT_EQ(zone.TrainsOut(), 0);
+    zone.Tick(119);
+    EXPECT_EQ(zone.ResourcesAvailable(), 0);
+    zone.Tick(120);
+    EXPECT_EQ(zone.ResourcesAvailable(), 2);
+    // Far behind its refill tick, a zone refills in every tick until it has caught up.
+    for (int tick = 0; tick < 3; ++tick)
+        zone.Tick(3000);
+    EXPECT_EQ(zone.ResourcesAvailable(), 2);
+
+    // World-2 rules: a run also needs an idle truck, whose delivery adds a unit back, and refills add up.
+    Simulator->Object().Destroy();
+    Step();
+    Start(9, "m_XRange: [0, 0]\n    m_IsWorld2Logic: true");
+    OrvaliaSimulator::SimZone goods(wheat, *Simulator);
+    EXPECT_FALSE(goods.TryDispatchTrain(0, 10)) << "no truck yet";
+    goods.AddTruck();
+    EXPECT_TRUE(goods.TryDispatchTrain(0, 10));
+    goods.ProcessReturningTrains(10, coins);
+    EXPECT_FALSE(goods.TryDispatchTrain(10, 10)) << "the truck is on its way";
+    EXPECT_EQ(goods.ResourcesAvailable(), 1);
+    goods.Tick(45);
+    EXPECT_EQ(goods.ResourcesAvailable(), 2);
+    for (int tick = 0; tick < 3; ++tick)
+        goods.Tick(3000);
+    EXPECT_EQ(goods.ResourcesAvailable(), 2 + 3 * 2);
+
+    // At its highest level a zone buys nothing and still reports the price of its level.
+    OrvaliaSimulator::SimZone village(Content::Get().Load<ZoneSO>("eras/9/zones/P1"), *Simulator);
+    village.Level = 3;
+    double cost = 0;
+    bool milestone = true;
+    EXPECT_FALSE(village.TryUpgrade(1e15, 0, cost, milestone));
+    EXPECT_EQ(cost, 100);
+    EXPECT_FALSE(milestone);
+    EXPECT_EQ(village.ZoneId(), "1");
+    EXPECT_EQ(goods.ZoneId(), "2");
+}
+
 TEST_F(RailwaySimulatorTest, MissionChestsPayOneAndAHalfTimesTheDearestNextLevel) {
     AddEra(9, Zones("0", "0"));
     Start(9, "m_XRange: [0, 1]\n    m_StepsPerFrame: 1");
@@ -240,6 +298,36 @@ TEST_F(RailwaySimulatorTest, AnEraWithoutContentIsRefusedWithAMessage) {
     EXPECT_FALSE(Simulator->IsReady());
     EXPECT_THAT(Simulator->Refusal(), testing::HasSubstr("Era 3 cannot be simulated: era 3 has no zones yet"));
     EXPECT_TRUE(Simulator->ActiveZones().empty());
+}
+
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            files[entry.path().lexically_relative(folder).string()] = text.str();
+        }
+    return files;
+}
+
+TEST_F(RailwaySimulatorTest, EachSceneRunsToItsEndAndLeavesThePlayersFilesAlone) {
+    std::ofstream(DataFolder.Path() / "preferences.json") << R"({"MusicVolume": 0.5})";
+    std::ofstream(DataFolder.Path() / "gameData.es3") << R"({"ZoneUpgradeHandler_P1": {"UpgradeDataDict": {}}})";
+    const std::map<std::string, std::string> before = FilesIn(DataFolder.Path());
+
+    for (const char* scene : {"dev/railway-simulator", "dev/mission-simulator", "dev/gacha-simulator"}) {
+        SCOPED_TRACE(scene);
+        Scenes::Get().LoadNow(scene);
+        Simulator = Scenes::Get().FindFirst<OrvaliaSimulator>();
+        ASSERT_TRUE(RunUntil([&] { return Simulator->IsFinished(); }, 10));
+        EXPECT_EQ(Simulator->CurrentTick(), 3601);
+        EXPECT_GE(Simulator->ActiveZones().size(), 3u);
+        EXPECT_THAT(Simulator->Chart(OrvaliaSimulator::Income).Comment(), testing::StartsWith("Z1: "));
+        Restart();
+        EXPECT_EQ(FilesIn(DataFolder.Path()), before) << "the log went to a throw-away folder";
+    }
 }
 
 // The real content of each era runs its hour to the end with the test world's fixed seed.
