@@ -67,8 +67,8 @@ protected:
             Play("until \"Keep the ads\" 2\ntap WatchAds");
     }
 
-    void BuyNoAds() {
-        TovakSDK::IAP->BuyProduct(IAPProduct::NO_ADS_LITE, {});
+    void BuyNoAds(IAPProduct product = IAPProduct::NO_ADS_LITE) {
+        TovakSDK::IAP->BuyProduct(product, {});
         Game().Wait(0.2);
         StandIns().Store.Buy();
         Game().Wait(0.2);
@@ -152,19 +152,21 @@ TEST_F(Interstitials, TimeInTheBackgroundDoesNotCountAndARewardedVideoRestartsTh
     EXPECT_EQ(InterstitialsShown(), 0u);
 }
 
-// Ownership is read right before the ad, so no-ads bought while the ad is on its way keeps it away. The parameter is
-// whether the purchase comes during the countdown rather than in the cooldown.
-class NoAdsBought : public Interstitials, public testing::WithParamInterface<bool> {};
+// Ownership is read right before the ad, so no-ads bought while the ad is on its way keeps it away; the royal product
+// brings no-ads with it. The parameters are the product and whether it is bought during the countdown rather than in
+// the cooldown.
+class NoAdsBought : public Interstitials, public testing::WithParamInterface<std::tuple<IAPProduct, bool>> {};
 
 TEST_P(NoAdsBought, StopsThemAll) {
+    const auto [product, isDuringCountdown] = GetParam();
     Start();
     Game().Wait(50);
-    if (GetParam()) {
+    if (isDuringCountdown) {
         ReachTheDeadline();
         Game().Wait(1);
         ASSERT_TRUE(RewardUI()->IsCountdownShown());
     }
-    BuyNoAds();
+    BuyNoAds(product);
     EXPECT_TRUE(IsIn<Idle>());
     EXPECT_FALSE(RewardUI()->IsCountdownShown());
     WatchVideo();
@@ -177,7 +179,10 @@ TEST_P(NoAdsBought, StopsThemAll) {
     EXPECT_FALSE(Pacing()->IsInitialized());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, NoAdsBought, testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(In, NoAdsBought,
+                         testing::Values(std::tuple(IAPProduct::NO_ADS_LITE, false),
+                                         std::tuple(IAPProduct::NO_ADS_LITE, true),
+                                         std::tuple(IAPProduct::NO_ADS_ROYAL, true)));
 
 TEST_F(Interstitials, OutsideTheExperimentNothingStarts) {
     Start(false);
@@ -207,12 +212,6 @@ TEST_P(AdOutcome, ThatDoesNotShowLeadsToTheNextCooldown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AdOutcome, testing::Values("fail", "silent"));
-
-} // namespace
-} // namespace Tovak
-
-namespace Tovak {
-namespace {
 
 // The presentation alone, with gems of 5.7. Without a town the coins are worth nothing.
 class InterstitialReward : public Testing::SdkTest {
@@ -283,6 +282,35 @@ TEST_F(InterstitialReward, TheStripStopsOnACardInTheMiddleWithoutGapsAndPaysItsW
         gemRolls += won.RewardType == InterstitialRewardType::Gems;
     }
     EXPECT_GT(gemRolls, 0);
+}
+
+// A strip of two cards, whose coins have no configuration.
+TEST_F(InterstitialReward, ARollThatEndsOnACardWithoutARewardPaysNothingAndNotTheRollBefore) {
+    const Ref<GameObject> root = Spawn(R"({canvas: {}, components: {InterstitialRewardUI: {
+        m_RewardPanel: Panel, m_InterstitialRewardUIs: [Panel/A, Panel/B], m_RollingDuration: 0.2, m_RollingSpeed: 1000,
+        m_RewardConfigDict: {Gems: {RewardIcon: gem, MinMaxReward: [3, 3]}}}},
+        children: [{name: Panel, children: [{name: A, template: ui/rewards/interstitial-card},
+            {name: B, template: ui/rewards/interstitial-card, rect: {pos: [100, 0]}}]}]})");
+    const Ref<InterstitialRewardUI> ui = root->GetComponent<InterstitialRewardUI>();
+    const auto amountOf = [](const Ref<InterstitialRollingRewardUI>& card) {
+        return card->Object().Find("Amount")->GetComponent<Label>();
+    };
+    int paid = 0;
+    int unpaid = 0;
+    for (int roll = 0; roll < 12; ++roll) {
+        // A card that draws coins keeps this text.
+        for (const char* card : {"Panel/A", "Panel/B"})
+            root->Find(card)->Find("Amount")->GetComponent<Label>()->SetText("-");
+        const double gems = TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Jewel);
+        ui->StartRewardRolling();
+        ASSERT_TRUE(RunUntil([&] { return !ui->IsRewardPanelShown(); }, 10));
+        TovakSDK::Currency->SettleFlights();
+        const bool isWon = amountOf(ui->GetCenteredCard())->Text() == "3";
+        EXPECT_EQ(TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Jewel) - gems, isWon ? 3 : 0) << roll;
+        ++(isWon ? paid : unpaid);
+    }
+    EXPECT_GT(paid, 0);
+    EXPECT_GT(unpaid, 0);
 }
 
 } // namespace
