@@ -50,6 +50,14 @@ Ref<TownTrainV2> MovementEyeV2::TrainOf(const Collider& collider) {
     return eye ? eye->Train() : nullptr;
 }
 
+std::vector<Ref<TownTrainV2>> MovementEyeV2::TrainsAhead() const {
+    std::vector<Ref<TownTrainV2>> trains;
+    for (const Ref<Collider>& tail : m_Obstacles)
+        if (const Ref<TownTrainV2> train = TrainTail::TrainOf(*tail))
+            trains.push_back(train);
+    return trains;
+}
+
 void MovementEyeV2::OnEnable() {
     if (m_MovementParticle)
         m_MovementParticle->Play();
