@@ -253,4 +253,15 @@ TEST_F(GachaChestTest, TheFirstTwoChestsGrantTheFirstAutomatorAndLaterOnesAreRan
     EXPECT_EQ(chests.GetFragments(Automator_Zone6), 0);
 }
 
+TEST_F(GachaChestTest, ACardItWasNotGivenIsLeftOut) {
+    const Ref<GachaCardSO> automator = Content::Get().Load<GachaCardSO>("cards/gacha/Automator_Zone1");
+    GachaChestSimulator chests({automator});
+    for (int chest = 0; chest < 30; ++chest)
+        chests.GrantChestReward_Common();
+    EXPECT_EQ(chests.ChestCount(), 30);
+    EXPECT_GT(chests.GetFragments(Automator_Zone1), 5 + 5 + 10) << "random chests still reach the card it has";
+    EXPECT_EQ(chests.GetFragments(Resource_A), 0);
+    EXPECT_EQ(chests.GetLevel(Warehouse_B), 0);
+}
+
 } // namespace

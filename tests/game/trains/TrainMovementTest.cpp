@@ -77,7 +77,8 @@ TEST_F(TrainMovementTest, WaitsBehindATrainFromAnotherPlatformOnTheTrackTheyShar
     Depart(0, 0);
     Run(0.5);
     Depart(1, 0);
-    ASSERT_TRUE(RunUntil([&] { return first->CurrentSpline == Line(0); }, 20));
+    // Clear of the junction, whose queue would start its first train again.
+    ASSERT_TRUE(RunUntil([&] { return first->CurrentSpline == Line(0) && PositionOf(first, 4).x > 340; }, 20));
     first->StopMovement();
     Run(8);
     EXPECT_EQ(SpeedOf(second), 0);

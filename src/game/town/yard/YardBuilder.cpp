@@ -3,12 +3,16 @@
 #include "engine/content/Expansion.h"
 #include "engine/content/Fields.h"
 #include "game/town/yard/YardPlan.h"
+#include "game/trains/junctions/TrainJunction.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace Tovak {
 
 namespace {
+
+constexpr double k_LineJump = 0.995; // trains leave a line at this percent of it
 
 struct YardDescription {
     YardPlan::Trunk In{};
@@ -17,6 +21,7 @@ struct YardDescription {
     std::vector<Value> Zones;
     std::vector<Value> Lines;
     std::vector<Value> Stops;
+    YardPlan::Trains Trains;
 
     void Describe(Fields& fields) {
         fields.Required("in", In);
@@ -25,6 +30,9 @@ struct YardDescription {
         fields.Required("zones", Zones);
         fields.Required("lines", Lines);
         fields("stops", Stops);
+        fields("trainLength", Trains.Length);
+        fields("sensorReach", Trains.Sensor);
+        fields("topSpeed", Trains.TopSpeed);
 
         const float shortest = YardPlan::ShortestTrunk(Radius);
         const std::string expected = fmt::format("a trunk of at least {} units", shortest);
@@ -59,8 +67,8 @@ void SetArgument(Value& object, std::string_view name, Value value) {
 
 class YardBuilder {
 public:
-    explicit YardBuilder(YardDescription yard)
-        : m_Yard(std::move(yard)), m_Plan(m_Yard.In, m_Yard.Out, m_Yard.Radius) {}
+    YardBuilder(const Value& description, YardDescription yard)
+        : m_Description(description), m_Yard(std::move(yard)), m_Plan(m_Yard.In, m_Yard.Out, m_Yard.Radius) {}
 
     Value Build() {
         Value children = Value::List();
@@ -68,20 +76,27 @@ public:
             children.Append(Zone(zone));
         for (std::size_t i = 0; i < m_Yard.Lines.size(); ++i)
             children.Append(Line(m_Yard.Lines[i], fmt::format("RS_{}", i + 1)));
-        children.Append(Junction("OutJunction", "JUNCTION_1", m_Plan.OutJunction()));
-        children.Append(Junction("InJunction", "JUNCTION_2", m_Plan.InJunction()));
+
+        const std::vector<YardPlan::Box> junctions = YardPlan::JunctionsAtMerges(m_Tracks, m_Yard.Trains);
+        const std::vector<std::string> faults = YardPlan::JunctionFaults(m_Tracks, junctions, m_Yard.Trains);
+        if (!faults.empty())
+            throw DataError(m_Description, fmt::format("the yard's junctions: {}", fmt::join(faults, "; ")));
+        for (std::size_t i = 0; i < junctions.size(); ++i)
+            children.Append(Junction(i, junctions[i]));
         return Value::Map({{"children", std::move(children)}});
     }
 
 private:
-    Value Zone(Value zone) const {
+    Value Zone(Value zone) {
         const auto prefix = Take<std::string>(zone, "id");
         const YardPlan::Site site{.Middle = Take<Vec2>(zone, "at"),
                                   .Heading = TakeOr(zone, "heading", 90.0f),
                                   .StationCount = Take<int>(zone, "stations"),
+                                  .IsGoods = TakeOr(zone, "goods", false),
                                   .From = TakeOr<std::vector<Vec2>>(zone, "from"),
                                   .To = TakeOr<std::vector<Vec2>>(zone, "to")};
 
+        ++m_ZoneCount;
         Value stations = Value::List();
         Value loadingPoints = Value::List();
         for (int i = 0; i < site.StationCount; ++i) {
@@ -93,12 +108,13 @@ private:
                                         {"stop", Encode(reception.Stop)},
                                         {"exit", Encode(reception.Exit)}}));
             loadingPoints.Append(Encode(reception.Loading));
+            AddTrack(fmt::format("{}_{}", prefix, i + 1), site, reception);
         }
 
         zone.Set("at", Encode(Vec3(site.Middle.x, 0, site.Middle.y)));
         zone.Set("rotation", site.Heading - 90);
         SetArgument(zone, "stations", std::move(stations));
-        if (TakeOr(zone, "goods", false))
+        if (site.IsGoods)
             SetArgument(zone, "loadingPoints", std::move(loadingPoints));
         return zone;
     }
@@ -108,6 +124,12 @@ private:
         Value stops = Value::List();
         for (const YardPlan::Halt& halt : m_Plan.HaltsOn(points, Take<std::vector<Vec2>>(line, "stops")))
             stops.Append(Stop(halt));
+
+        const Curve path({.Points = points, .Radius = m_Plan.Radius()});
+        m_Tracks.push_back({.Id = id,
+                            .Path = path,
+                            .Jump = k_LineJump * path.Length(),
+                            .Group = -static_cast<int>(m_Tracks.size()) - 1});
 
         line.Set("name", id);
         SetDefault(line, "template", "templates/town/railway-line");
@@ -127,22 +149,45 @@ private:
         return stop;
     }
 
-    static Value Junction(const char* name, const char* id, const YardPlan::Placement& placement) {
-        return Value::Map({{"name", name},
-                           {"template", "templates/town/junction"},
-                           {"with", Value::Map({{"id", id}})},
-                           {"at", Encode(placement.Position)},
-                           {"rotation", placement.Heading}});
+    void AddTrack(std::string id, const YardPlan::Site& site, const YardPlan::Reception& reception) {
+        std::vector<Vec3> points;
+        std::ranges::transform(reception.Points, std::back_inserter(points),
+                               [&](const Vec3& point) { return YardPlan::ToWorld(site, point); });
+        const Curve path({.Points = points, .Radius = m_Plan.Radius()});
+        const auto distanceOf = [&](const Vec3& inZone) {
+            return path.Project(YardPlan::ToWorld(site, inZone)).Percent * path.Length();
+        };
+        m_Tracks.push_back({.Id = std::move(id),
+                            .Path = path,
+                            .Jump = distanceOf(reception.Exit),
+                            .Stop = distanceOf(reception.Stop),
+                            .Loading = site.IsGoods ? std::optional(distanceOf(reception.Loading)) : std::nullopt,
+                            .Group = m_ZoneCount});
     }
 
+    // Junction names are only for a developer to read; a town with more junctions than names repeats them.
+    static Value Junction(std::size_t index, const YardPlan::Box& box) {
+        const std::string id = fmt::format("JUNCTION_{}", index % EnumValues<TrainJunctionName>().size() + 1);
+        return Value::Map(
+            {{"name", fmt::format("Junction{}", index)},
+             {"template", "templates/town/junction"},
+             {"with", Value::Map({{"id", id}, {"length", box.Length}, {"width", box.Width}, {"signal", 0}})},
+             {"at", Encode(box.Center)},
+             {"rotation", box.Heading}});
+    }
+
+    const Value& m_Description;
     YardDescription m_Yard;
     YardPlan m_Plan;
     std::size_t m_StopCount = 0;
+    int m_ZoneCount = 0;
+    std::vector<YardPlan::Track> m_Tracks;
 };
 
 } // namespace
 
-REGISTER_OBJECT_KEY("yard",
-                    [](const Value& description) { return YardBuilder(Decode<YardDescription>(description)).Build(); });
+REGISTER_OBJECT_KEY("yard", [](const Value& description) {
+    return YardBuilder(description, Decode<YardDescription>(description)).Build();
+});
 
 } // namespace Tovak

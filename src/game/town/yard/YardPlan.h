@@ -20,6 +20,7 @@ public:
         Vec2 Middle;
         float Heading = 90;
         int StationCount = 0;
+        bool IsGoods = false;
         std::vector<Vec2> From;
         std::vector<Vec2> To;
     };
@@ -45,17 +46,59 @@ public:
         int Side = 0;
     };
 
+    // A route's track on the ground, with the places on it that junctions must keep clear of, as distances along it.
+    struct Track {
+        std::string Id;
+        Curve Path;
+        double Jump = 0;               // where trains leave it for the next spline
+        std::optional<double> Stop;    // where a parked train's head stands
+        std::optional<double> Loading; // where a goods train waits to be loaded
+        int Group = 0;                 // tracks of a group share all but their platforms
+    };
+
+    // A junction's box on the ground.
+    struct Box {
+        Vec3 Center;
+        float Heading = 0;
+        float Width = 0;
+        float Length = 0;
+
+        bool Contains(const Vec3& point, float margin = 0) const;
+    };
+
+    // The trains that the track is laid for: their length, their sensor's reach, and the best speed on offer.
+    struct Trains {
+        float Length = 82;
+        float Sensor = 40;
+        float TopSpeed = 117;
+
+        // The longest a train takes to brake: from the strongest boost, as weakly as an unboosted train.
+        float WorstBraking() const;
+        // Junctions along a track lie at least this far apart, so that a train that one holds has left the other.
+        float JunctionSpacing() const { return Length + Sensor + WorstBraking(); }
+    };
+
     // A trunk shorter than this has no room for its junction and for the jump between splines.
     static float ShortestTrunk(float radius);
+
+    // The boxes that make trains take turns wherever two tracks merge. Merges that lie too close together for two
+    // junctions share one.
+    static std::vector<Box> JunctionsAtMerges(const std::vector<Track>& tracks, const Trains& trains);
+
+    // What is wrong with the junctions of a yard, in words for its author: a merge that none covers, two that lie too
+    // close together, one in reach of a parked train, too soon after a goods train's loading place or too near a jump.
+    static std::vector<std::string> JunctionFaults(const std::vector<Track>& tracks, const std::vector<Box>& junctions,
+                                                   const Trains& trains);
 
     YardPlan(Trunk in, Trunk out, float radius) : m_In(in), m_Out(out), m_Radius(radius) {}
 
     float Radius() const { return m_Radius; }
-    Placement InJunction() const { return JunctionOn(m_In); }
-    Placement OutJunction() const { return JunctionOn(m_Out); }
 
     // Station 0 is the leftmost track.
     Reception ReceptionOf(const Site& site, int station) const;
+
+    // A zone's place in the world, from its own space.
+    static Vec3 ToWorld(const Site& site, const Vec3& inZone);
 
     // The points of the line that goes round the corners `via`.
     std::vector<Vec3> Line(const std::vector<Vec2>& via) const;
@@ -65,7 +108,6 @@ public:
 
 private:
     Vec2 Along(const Trunk& trunk, float distance) const;
-    Placement JunctionOn(const Trunk& trunk) const;
 
     Trunk m_In;
     Trunk m_Out;

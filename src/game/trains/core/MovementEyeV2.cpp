@@ -50,6 +50,14 @@ Ref<TownTrainV2> MovementEyeV2::TrainOf(const Collider& collider) {
     return eye ? eye->Train() : nullptr;
 }
 
+std::vector<Ref<TownTrainV2>> MovementEyeV2::TrainsAhead() const {
+    std::vector<Ref<TownTrainV2>> trains;
+    for (const Ref<Collider>& tail : m_Obstacles)
+        if (const Ref<TownTrainV2> train = TrainTail::TrainOf(*tail))
+            trains.push_back(train);
+    return trains;
+}
+
 void MovementEyeV2::OnEnable() {
     if (m_MovementParticle)
         m_MovementParticle->Play();
@@ -90,13 +98,19 @@ void MovementEyeV2::OnTriggerExit(Collider& other) {
 }
 
 // The stations of a zone, and the zones of a town, share the track that leads to and from their platforms, each on a
-// spline of its own. A tail on that track blocks the train as one on its own spline does.
+// spline of its own. A tail on that track blocks the train as one on its own spline does, and so does one on the spline
+// that the train changes to next, which its sensor sees beyond the end of the one it is on.
 bool MovementEyeV2::IsOnTrack(const Collider& tail, const TownTrainV2& ahead) const {
-    const Spline& spline = *m_TownTrain->CurrentSpline;
     if (ahead.CurrentSpline == m_TownTrain->CurrentSpline)
         return true;
     const Vec3 place = tail.Object().Position();
-    return glm::distance(spline.Project(place).Position, place) < k_SameTrack;
+    const auto isNear = [&](const Ref<Spline>& spline) {
+        return spline && glm::distance(spline->Project(place).Position, place) < k_SameTrack;
+    };
+    const TownTrainV2::DocumentV2& route = m_TownTrain->Doc;
+    const Ref<Spline>& next =
+        m_TownTrain->CurrentSpline == route.ReceptionSpline ? route.RailwayLineSpline : route.ReceptionSpline;
+    return isNear(m_TownTrain->CurrentSpline) || isNear(next);
 }
 
 void MovementEyeV2::StopBehind(Collider& tail) {

@@ -34,6 +34,9 @@ public:
     // The train whose sensor this collider is; empty for any other collider.
     static Ref<TownTrainV2> TrainOf(const Collider& collider);
 
+    // The trains whose tails hold this one back.
+    std::vector<Ref<TownTrainV2>> TrainsAhead() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -15,6 +15,7 @@
 #include "game/services/store/IAPManager.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/trains/core/MovementEyeV2.h"
 #include "game/trains/core/TownTrainV2Moving.h"
 #include "game/trains/core/TownTrainV2States.h"
 #include "game/trains/core/TrainStation.h"
@@ -144,7 +145,13 @@ void TownTrainV2::StopTrain() {
 
 void TownTrainV2::StartMovement() {
     m_IsForceStopped = false;
-    StartTrain();
+    if (TrainsAhead().empty())
+        StartTrain();
+}
+
+std::vector<Ref<TownTrainV2>> TownTrainV2::TrainsAhead() const {
+    const Ref<MovementEyeV2> eye = Object().GetComponentInChildren<MovementEyeV2>();
+    return eye ? eye->TrainsAhead() : std::vector<Ref<TownTrainV2>>{};
 }
 
 void TownTrainV2::StopMovement() {

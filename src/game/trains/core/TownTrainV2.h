@@ -100,9 +100,13 @@ public:
     bool IsForceStopped() const { return m_IsForceStopped; }
     void SetForceStopped(bool value) { m_IsForceStopped = value; }
 
-    // The same, and lift or set the force-stop.
+    // The same, and lift or set the force-stop. A train whose sensor holds it behind another stays until that one
+    // has gone.
     void StartMovement() override;
     void StopMovement() override;
+
+    // The trains whose tails the sensor holds it behind.
+    std::vector<Ref<TownTrainV2>> TrainsAhead() const;
 
     bool IsTrain() const override { return true; }
     Ref<GameObject> GetSceneObject() const override { return Object(); }

@@ -21,10 +21,19 @@ std::string TrainJunction::Stats() const {
     return text;
 }
 
-// A train that brakes late can slide past the one before it, which would then wait behind a train that waits for it.
+// A train that brakes late can slide past the one before it, which would then wait behind a train that waits for it:
+// the one that slid goes first.
 void TrainJunction::FixedUpdate() {
-    if (std::ranges::any_of(m_TrainQueue, [](const Ref<TownTrainV2>& train) { return train->IsForceStopped(); }))
-        m_TrainQueue.front()->StartMovement();
+    if (std::ranges::none_of(m_TrainQueue, [](const Ref<TownTrainV2>& train) { return train->IsForceStopped(); }))
+        return;
+    for (const Ref<TownTrainV2>& ahead : m_TrainQueue.front()->TrainsAhead()) {
+        const auto held = std::ranges::find(m_TrainQueue, ahead);
+        if (held != m_TrainQueue.end() && ahead->IsForceStopped()) {
+            std::rotate(m_TrainQueue.begin(), held, held + 1);
+            break;
+        }
+    }
+    m_TrainQueue.front()->StartMovement();
 }
 
 void TrainJunction::OnTriggerEnter(Collider& other) {

@@ -1,8 +1,11 @@
 #include "playtest/GrownTown.h"
 
+#include "engine/physics/Volume.h"
+#include "engine/spline/Spline.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/trains/core/TownTrainV2.h"
 #include "game/trains/core/TrainStation.h"
+#include "game/trains/core/TrainWagon.h"
 #include "support/GameTest.h"
 
 namespace Testing {
@@ -55,17 +58,22 @@ protected:
                 const bool isOnLine = train.CurrentSpline && train.CurrentSpline != watched.Station->GetSpline();
                 watched.Runs += std::exchange(watched.IsOnLine, isOnLine) && !isOnLine;
             }
+            CountOverlaps();
         }
     }
 
-    // Every train must come back several times in each five minutes of an hour.
+    // Seconds in which the bodies of two trains touched, summed over every pair.
+    double OverlapSeconds = 0;
+
+    // Every train must come back several times in each ten minutes of an hour. Trains take turns at the junctions,
+    // so a train's runs do not come evenly.
     void ExpectRunsForAnHour(const std::function<void()>& playOneMinute) {
         ASSERT_GE(Trains.size(), 15u);
         for (int minute = 1; minute <= 60; ++minute) {
             playOneMinute();
-            if (minute % 5 == 0)
+            if (minute % 10 == 0)
                 for (Watched& watched : Trains)
-                    ASSERT_GE(std::exchange(watched.Runs, 0), 3)
+                    ASSERT_GE(std::exchange(watched.Runs, 0), 5)
                         << watched.Station->UniqueId() << ", minute " << minute;
         }
     }
@@ -73,6 +81,27 @@ protected:
     std::vector<Watched> Trains;
 
 private:
+    // Each piece is about 13 long and 8 wide.
+    static std::vector<Volume> BodyOf(TownTrainV2& train) {
+        std::vector<Volume> body;
+        for (const Ref<TrainWagon>& piece : train.GetMovementConfig().TrainPieces)
+            body.push_back(Volume::Box(piece->Object().Position(), piece->Object().Rotation(), {8, 6, 13}));
+        return body;
+    }
+
+    void CountOverlaps() {
+        std::vector<std::vector<Volume>> bodies;
+        for (const Watched& watched : Trains)
+            bodies.push_back(BodyOf(*watched.Station->AssignedTrain));
+        for (std::size_t a = 0; a < bodies.size(); ++a)
+            for (std::size_t b = a + 1; b < bodies.size(); ++b)
+                for (const Volume& one : bodies[a])
+                    if (std::ranges::any_of(bodies[b], [&](const Volume& other) { return one.Overlaps(other); })) {
+                        OverlapSeconds += k_FrameSeconds;
+                        break;
+                    }
+    }
+
     // Goods trains would spend most of the hour waiting for a harvest.
     void SkipGrowths() {
         for (const Ref<GoodsZoneV2>& field : m_Fields)
@@ -87,6 +116,10 @@ private:
 TEST_P(GrownTown, EveryTrainKeepsCompletingRunsAtTheHighestSpeed) {
     SetBoosted(true);
     ExpectRunsForAnHour([this] { Watch(60); });
+    // Trains that merged unheld would ride through each other for many minutes. A train braking from the strongest
+    // boost may still touch the one it stops behind.
+    RecordProperty("OverlapSeconds", std::to_string(OverlapSeconds));
+    EXPECT_LT(OverlapSeconds, 60 * 30);
 }
 
 // A train that loses its boost is still fast, and brakes as weakly as a slow one: it slides through junctions and

@@ -203,7 +203,7 @@ TEST_F(TrackRules, SubstationsLieOnTheirOwnLineInDrivingOrderAndOutnumberTheStat
     });
 }
 
-TEST_F(TrackRules, AHeldTrainStopsBetweenItsJunctionAndItsJump) {
+TEST_F(TrackRules, AHeldTrainStopsBeforeItsJumpAndJunctionsLieApart) {
     ForEveryEra([&] {
         EXPECT_GE(Sensor, UsualBraking);
         const std::vector<Volume> junctions = Triggers({"Junction"});
@@ -213,10 +213,56 @@ TEST_F(TrackRules, AHeldTrainStopsBetweenItsJunctionAndItsJump) {
             const bool isLine = route.Id.starts_with("RS_");
             const double arrival = isLine ? Arrival(route) : route.DistanceOf(line.At(line.Jump).Position);
             const std::vector<double> touches = Touches(route, junctions, arrival);
-            ASSERT_EQ(touches.size(), 1u);
-            EXPECT_GT(route.Jump - touches[0], WorstBraking);
-            EXPECT_GT(touches[0] - arrival, Length + WorstBraking);
+            ASSERT_FALSE(touches.empty());
+            EXPECT_GT(route.Jump - touches.back(), WorstBraking);
+            EXPECT_GT(touches.front() - arrival, Length + WorstBraking);
+            for (std::size_t i = 1; i < touches.size(); ++i)
+                EXPECT_GE(touches[i] - touches[i - 1], Length + Sensor + WorstBraking) << "at " << touches[i];
         }
+    });
+}
+
+// Where a track comes onto another that it had parted from, a box must hold the trains of one back before they touch
+// those of the other, and until they are on one track.
+TEST_F(TrackRules, EveryMergeLiesInAJunction) {
+    constexpr float k_Parted = 14;
+    constexpr float k_Touching = 10;
+    constexpr float k_Joined = 1;
+    ForEveryEra([&] {
+        const std::vector<Volume> junctions = Triggers({"Junction"});
+        const auto isInAJunction = [&](const Vec3& place) {
+            const Volume point = Volume::Sphere(place + Vec3(0, 2, 0), 0.1f);
+            return std::ranges::any_of(junctions, [&](const Volume& box) { return box.Overlaps(point); });
+        };
+        int merges = 0;
+        for (const Route& route : Routes) {
+            for (const Route& other : Routes) {
+                if (other.Id == route.Id)
+                    continue;
+                bool hasParted = false;
+                double touching = 0;
+                for (double here = 0; here < route.Path.Length(); here += 1) {
+                    const Vec3 place = route.At(here).Position;
+                    const SplineSample there = other.Path.Project(place);
+                    const float gap = glm::distance(place, there.Position);
+                    const double onOther = there.Percent * other.Path.Length();
+                    if (gap > k_Touching)
+                        touching = here;
+                    if (gap > k_Parted) {
+                        hasParted = true;
+                    } else if (hasParted && gap < k_Joined) {
+                        hasParted = false;
+                        if (onOther < Length || onOther > other.Path.Length() - Length)
+                            continue; // a spline that begins or ends here
+                        ++merges;
+                        EXPECT_TRUE(isInAJunction(place)) << route.Id << " joins " << other.Id << " at " << here;
+                        EXPECT_TRUE(isInAJunction(route.At(touching - 5).Position))
+                            << route.Id << " is not held before it touches " << other.Id << " at " << touching;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(merges, 0);
     });
 }
 
