@@ -14,6 +14,7 @@
 #include "game/tutorials/first_ride/ActiveFTUELoadPassengersUI.h"
 #include "game/tutorials/first_ride/ActiveFTUEStates.h"
 #include "game/tutorials/first_ride/FunnelFixOnboarding.h"
+#include "game/tutorials/first_ride/TownFTUEManager.h"
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
 #include "game/tutorials/onboarding/pointers/TutorialMarker.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
@@ -244,6 +245,34 @@ TEST_F(FirstRideTest, PreparedItBeginsWithTheFirstStopOfTheFirstLineOnly) {
     }
     EXPECT_EQ(TovakSDK::Cam->CurrentCamera(), Bindings::Cameras::TrainFollowCamera);
     EXPECT_TRUE(Ride->Object().Find("Screen")->GetComponent<Canvas>()->IsEnabled());
+}
+
+// The town's hand-over to the ride, by the milestones saved so far: the whole ride, only the fast second loop, or
+// nothing.
+TEST_F(FirstRideTest, TheFirstTrainGoesToTheRideByTheMilestonesSavedSoFar) {
+    const Ref<TownFTUEManager> handOver = Scenes::Get().FindAll<TownFTUEManager>().at(0);
+    handOver->SetFirstTrain(Train);
+    TovakSDK::Events->TriggerEvent(TovakEvent::TrainSubstation::UnlockComplete, SubstationUnlockEventData(0, Halt));
+    EXPECT_FALSE(Ride->CurrentState()) << "not without the variant";
+    EXPECT_EQ(Train->MaxSpeed, k_Speed);
+
+    ABTestManager::IS_ACTIVE_FTUE_AB_T1.Force(true);
+    TovakSDK::GameData->SetGameStateSilent(GameStates::FirstIncomeCollected);
+    handOver->SetFirstTrain(Train);
+    TovakSDK::Events->TriggerEvent(TovakEvent::TrainSubstation::UnlockComplete, SubstationUnlockEventData(0, Halt));
+    EXPECT_FALSE(Ride->CurrentState()) << "after the first collection the ride itself is over";
+    EXPECT_TRUE(Ride->IsWaitingForIncomeCollection());
+    EXPECT_EQ(Train->MaxSpeed, 1.5f * k_Speed);
+    TovakSDK::Secondary->ApplyUpgrade(IBUpgrade::SERVICE_3_SPEED, 100, Operation::ASSIGN, 0);
+    EXPECT_EQ(Train->MaxSpeed, 1.5f * k_Speed);
+    CollectIncome();
+    EXPECT_TRUE(IsReached(GameStates::SecondIncomeCollected));
+    EXPECT_EQ(Train->MaxSpeed, k_Speed);
+    EXPECT_FALSE(Ride->IsWaitingForIncomeCollection());
+
+    handOver->SetFirstTrain(Train);
+    EXPECT_FALSE(Ride->IsWaitingForIncomeCollection()) << "never again after both collections";
+    EXPECT_EQ(Train->MaxSpeed, k_Speed);
 }
 
 // The faster first train: twice its speed by half before the first collection, a fifth more before the second.
