@@ -133,6 +133,7 @@ TEST_F(NoAdsOffers, BuyingRoyalPaysItsGemsOnceAndEndsTheOfferEverywhere) {
     EXPECT_FALSE(IsShown("RoyalIngress"));
     Shop().Show(0);
     EXPECT_TRUE(Part<RectTransform>(Banner("Royal"), "Owned")->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(Part<RectTransform>(Banner("Royal"), "WasPrice")->Object().IsActiveInHierarchy());
     Tap(Part<Button>(Banner("Royal"), "Buy"));
     EXPECT_FALSE(Royal().IsOpen());
 }
@@ -162,8 +163,11 @@ TEST_F(NoAdsOffers, TheLiteBannerSellsNoAdsWithFiveTicketsAndClosesThePopupAndIt
 }
 
 TEST_F(NoAdsOffers, TheNotEnoughPopupOpensTheShopAtTheSectionThatSellsWhatIsMissing) {
-    const std::pair<void (IAPUI::*)(), float> kinds[] = {{&IAPUI::UpsellGemUI, 1200}, {&IAPUI::UpsellChestUI, 2000}};
-    for (const auto& [show, y] : kinds) {
+    const std::tuple<void (IAPUI::*)(), float, const char*, const char*> kinds[] = {
+        {&IAPUI::UpsellGemUI, 1200, "GemPacks", "Buy"},
+        {&IAPUI::UpsellChestUI, IAPUI::k_ChestsAndPotionsY, "Chests", "Open"}};
+    for (const auto& [show, y, section, control] : kinds) {
+        SCOPED_TRACE(section);
         (Shop().*show)();
         Component& popup = Named("UpsellPopup");
         EXPECT_TRUE(Shop().UpsellPopupUI()->IsOpen());
@@ -172,6 +176,10 @@ TEST_F(NoAdsOffers, TheNotEnoughPopupOpensTheShopAtTheSectionThatSellsWhatIsMiss
         EXPECT_TRUE(Shop().IsPanelOpen());
         Run(1);
         EXPECT_NEAR(Part<RectTransform>(Shop(), "Content")->AnchoredPosition().y, y, 1);
+        // The first of what it sells is in sight.
+        const Rect shown = Part<RectTransform>(Shop(), "Viewport")->ScreenRect();
+        const Ref<RectTransform> first = Part<RectTransform>(*Part<RectTransform>(Shop(), section), control);
+        EXPECT_TRUE(shown.Contains(first->ScreenRect().Center()));
         Shop().Hide();
     }
     Shop().UpsellChestUI();

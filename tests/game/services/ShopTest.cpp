@@ -126,7 +126,7 @@ TEST_F(Shop, EveryPackPaysWhatItShowsOnceAndACancelOrFailurePaysNothing) {
     EXPECT_EQ(Text(*Part<RectTransform>(Section("TicketPacks"), "WasPrice"), "Label"), "$39.98");
 }
 
-TEST_F(Shop, ALastingProductShowsAsOwnedOnceBoughtAndAfterARestart) {
+TEST_F(Shop, ALastingProductShowsAsOwnedOnceBoughtInTheNextEraAndAfterARestart) {
     Open();
     const Ref<Button> speed = BuyButtonOf("Boosters", "Speed");
     BuyThroughTheSheet(speed, "Cancel");
@@ -134,6 +134,11 @@ TEST_F(Shop, ALastingProductShowsAsOwnedOnceBoughtAndAfterARestart) {
     BuyThroughTheSheet(speed);
     EXPECT_TRUE(TovakSDK::IAP->IS_PERMANENT_SPEED_BOOST_ACQUIRED);
     EXPECT_FALSE(speed->IsInteractable());
+
+    ASSERT_NO_FATAL_FAILURE(TravelToTheNextEra());
+    Open();
+    EXPECT_TRUE(TovakSDK::IAP->IS_PERMANENT_SPEED_BOOST_ACQUIRED);
+    EXPECT_FALSE(BuyButtonOf("Boosters", "Speed")->IsInteractable());
 
     RestartGame();
     TovakSDK::IAP->IS_ROYAL_NO_ADS_ACQUIRED = true; // which includes the profit boost

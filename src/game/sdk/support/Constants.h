@@ -17,9 +17,9 @@ inline constexpr std::string_view KEY_COIN_COUNT = "KEY_COIN_COUNT";
 inline constexpr std::string_view KEY_LAST_PALETTE_CHANGE_LEVEL_NUMBER = "KEY_LAST_PALETTE_CHANGE_LEVEL_NUMBER";
 inline constexpr std::string_view KEY_OVERRIDE_LEVEL_STRING = "KEY_OVERRIDE_LEVEL_STRING";
 
-// How far the shop scrolls to show its gems and its chests.
+// How far the shop scrolls to show its gems and its chests, in either treatment of the economy.
 inline constexpr float IAP_PANEL_JEWELS_Y = 1200;
-inline constexpr float IAP_PANEL_CHEST_Y = 2000;
+inline constexpr float IAP_PANEL_CHEST_Y = 2900;
 
 // For wallet listeners.
 inline const std::vector<Bindings::Currency> Currencies_Coin{Bindings::Currency::Coin};

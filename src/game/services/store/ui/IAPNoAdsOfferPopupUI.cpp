@@ -226,6 +226,9 @@ void IAPRoyalNoAdsBannerUI::Describe(Fields& fields) {
 }
 
 void IAPRoyalNoAdsBannerUI::ShowPrices() {
+    // What is owned has no price to strike through: the tag that holds it goes.
+    if (const Ref<GameObject> tag = m_DoubleAmountTM->Object().Parent())
+        tag->SetActive(!m_IsPurchased);
     if (const Platform::StoreProduct* entry = TovakSDK::IAP->GetProductDetailFor(m_Product)) {
         m_AmountTM->SetText(entry->PriceText);
         m_DoubleAmountTM->SetText(DoublePriceText(*entry));

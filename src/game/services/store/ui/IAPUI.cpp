@@ -7,8 +7,6 @@
 #include "engine/ui/UiTween.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
-#include "game/sdk/support/Constants.h"
-#include "game/services/abtest/ABTestManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/ui/IAPButton.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
@@ -138,10 +136,6 @@ void IAPUI::HideIngress_NoAdsRoyalOffer() {
 
 bool IAPUI::AreGemsInFlight() {
     return TovakSDK::IAP && TovakSDK::IAP->UI() && TovakSDK::IAP->UI()->IsSpendingGems();
-}
-
-float IAPUI::ChestsY() {
-    return ABTestManager::IS_ECONOMY_ITERATION_AB_T1 ? k_ChestsAndPotionsY : Constants::IAP_PANEL_CHEST_Y;
 }
 
 } // namespace Tovak

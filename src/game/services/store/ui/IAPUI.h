@@ -2,6 +2,7 @@
 
 #include "engine/data/OrderedMap.h"
 #include "game/sdk/events/TovakEvent.h"
+#include "game/sdk/support/Constants.h"
 #include "platform/services/StoreService.h"
 
 namespace Engine {
@@ -28,7 +29,7 @@ class IAPUI : public Component {
 public:
     // Scroll positions of the sections that callers open the shop at.
     static constexpr float k_GemsY = 1300;
-    static constexpr float k_ChestsAndPotionsY = 2900;
+    static constexpr float k_ChestsAndPotionsY = Constants::IAP_PANEL_CHEST_Y;
 
     void Describe(Fields& fields) override;
 
@@ -43,7 +44,7 @@ public:
     bool IsPanelOpen() const;
 
     // Where the card screens send a player who lacks potions or chests.
-    static float ChestsY();
+    static float ChestsY() { return k_ChestsAndPotionsY; }
 
     const std::vector<Ref<IAPButton>>& AllButtons() const { return m_AllIAPButtons; }
 
