@@ -190,7 +190,7 @@ bool CloseWhatIsInTheWay(Player& player) {
 
 // This player buys nothing: an offer that asks once more before it goes is turned down.
 bool TurnDownOffers(Player& player) {
-    if (!player.TapIfThere("No thanks"))
+    if (!player.TapIfThere("DismissForThisEra"))
         return false;
     player.Game().Wait(k_SettleSeconds);
     return true;
