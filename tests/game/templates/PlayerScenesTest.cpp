@@ -8,7 +8,8 @@ using namespace Engine;
 
 namespace {
 
-// What the studio's templates and the developer scenes are made of, which no player may ever meet.
+// What the studio's templates, the older goods pieces and the developer scenes are made of, which no player may ever
+// meet.
 const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "CheatMenuUI",
                                                            "HCController",
@@ -47,7 +48,20 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "CardPackSO",
                                                            "RunnerFinishLine",
                                                            "RunnerStartGate",
-                                                           "DevWallet"};
+                                                           "DevWallet",
+                                                           "QueueSystem",
+                                                           "StockingSystem",
+                                                           "WheatResourceCollector",
+                                                           "FishingResourceCollector",
+                                                           "ResourceCollector",
+                                                           "GoodsFieldStation",
+                                                           "ProductCart",
+                                                           "HumanTransport",
+                                                           "ScooterTransport",
+                                                           "TruckManager",
+                                                           "TruckQueueManager",
+                                                           "QueueWalker",
+                                                           "FieldsRig"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
@@ -136,6 +150,10 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
         EXPECT_TRUE(runner.contains(name)) << name;
     EXPECT_TRUE(ClassesOf("dev/item-shop").contains("InventoryBuilder"));
     EXPECT_TRUE(ClassesOf("dev/card-prototype").contains("GatchaManagerPanel"));
+    const std::set<std::string> fields = ClassesOf("dev/fields");
+    for (const char* name : {"GoodsFieldStation", "WheatResourceCollector", "QueueSystem", "StockingSystem",
+                             "HumanTransport", "ProductCart", "TruckQueueManager"})
+        EXPECT_TRUE(fields.contains(name)) << name;
 }
 
 } // namespace

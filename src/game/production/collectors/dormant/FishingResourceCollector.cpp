@@ -5,6 +5,7 @@
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/production/items/ProceduralStockSystem.h"
+#include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/feedback/HapticManager.h"
 #include "game/sdk/pools/LevelPool.h"
@@ -79,7 +80,7 @@ Routine FishingResourceCollector::FishingRoutine() {
         co_await Until([this, drop] { return m_Follower->Percent() >= drop; });
         drop += interval;
 
-        const Ref<Item> fish = TovakSDK::LevelPool->GetItemFromPool(m_ItemToGrow);
+        const Ref<Item> fish = GameManager::Instance()->GetManager<LevelPool>()->GetItemFromPool(m_ItemToGrow);
         if (!fish)
             continue;
         const Vec3 surface = m_FishingSpline->Evaluate(m_Follower->Percent()).Position;

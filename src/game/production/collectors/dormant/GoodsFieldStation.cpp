@@ -86,9 +86,10 @@ void GoodsFieldStation::Initialize(Ref<IStationZone> stationZone) {
     if (!TovakSDK::GameData->IsGameStateActive(GameStates::HasCollectedFromWheatStation))
         m_RemainingActionTime = k_FirstHarvestSeconds;
 
+    // The billboard is bound first, as the growth shows it.
+    m_ResourceBillboard->Initialize(this);
     if (!m_StationZone || IsFirstStationAvailable())
         StartCountdownAndStartGrowth();
-    m_ResourceBillboard->Initialize(this);
     m_ResourceBillboard->Show();
 
     if (TovakSDK::StackedPowerUp) {

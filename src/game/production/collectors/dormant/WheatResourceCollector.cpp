@@ -9,6 +9,7 @@
 #include "game/production/items/FixedPositionStockSystem.h"
 #include "game/production/items/GoodsItems.h"
 #include "game/production/items/ProceduralStockSystem.h"
+#include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/feedback/HapticManager.h"
 #include "game/sdk/pools/LevelPool.h"
@@ -45,7 +46,7 @@ void WheatResourceCollector::Init() {
 
 void WheatResourceCollector::GrowResource(float time) {
     while (!m_ProceduralStockSystem->IsStockFull()) {
-        const Ref<Item> item = TovakSDK::LevelPool->GetItemFromPool(Item::Type::Wheat);
+        const Ref<Item> item = GameManager::Instance()->GetManager<LevelPool>()->GetItemFromPool(Item::Type::Wheat);
         const Ref<Wheat> wheat = item.As<Wheat>();
         if (!wheat)
             return;
@@ -133,12 +134,13 @@ Routine WheatResourceCollector::GiveRewardFor(Ref<Wheat> wheat) {
     const bool yields = m_CurrentCollectedAmt == 0;
     m_CurrentCollectedAmt = m_CurrentCollectedAmt + 1 > m_CollectAmtForReward ? 0 : m_CurrentCollectedAmt + 1;
     if (yields) {
-        if (const Ref<Item> sheaf = TovakSDK::LevelPool->GetItemFromPool(Item::Type::WheatCollectable)) {
+        if (const Ref<Item> sheaf =
+                GameManager::Instance()->GetManager<LevelPool>()->GetItemFromPool(Item::Type::WheatCollectable)) {
             sheaf->Object().SetActive(true);
             sheaf->Object().SetPositionAndRotation(wheat->Object().Position(), wheat->Object().Rotation());
             // A full pile would refuse it and leave it lying in the field.
             if (m_StockSystem->IsStockFull())
-                TovakSDK::LevelPool->ReturnItemToPool(sheaf);
+                GameManager::Instance()->GetManager<LevelPool>()->ReturnItemToPool(sheaf);
             else
                 m_StockSystem->AddItemWithoutTween(sheaf);
         }
@@ -148,7 +150,7 @@ Routine WheatResourceCollector::GiveRewardFor(Ref<Wheat> wheat) {
     wheat->LocalMoveToWithY({}, {}, m_StockSystem->Object());
     co_await Seconds(Item::k_MoveSeconds);
     Tween::Kill(wheat->Object());
-    TovakSDK::LevelPool->ReturnItemToPool(wheat);
+    GameManager::Instance()->GetManager<LevelPool>()->ReturnItemToPool(wheat);
     if (IsCollectionComplete())
         MoveToEnd();
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/production/items/dormant/QueueSystem.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Tovak {
+
+class GoodsFieldStation;
+class ITransportManager;
+class ProductCart;
+class StockingSystem;
+
+// Somebody in a queue, who walks to each place he is given.
+class QueueWalker : public Component, public IQueueElement {
+public:
+    static constexpr float k_StepSeconds = 0.6f;
+
+    void PositionUpdated(QueueSystem& queueSystem, const PosRot& newPosRot) override;
+};
+
+// What the older goods pieces need around them to work together, and nothing else: it sets the field station up
+// without a train zone, sends the rack's sheaves off in a product cart, stocks the stall from the cart and serves the
+// queue from the stall.
+class FieldsRig : public Component {
+public:
+    static constexpr double k_TickSeconds = 0.4;
+    static constexpr double k_ServeSeconds = 1.5;
+
+    void Describe(Fields& fields) override;
+
+    int Served() const { return m_Served; }
+
+protected:
+    void Start() override;
+
+private:
+    void Tick();
+    void Serve();
+    void SendCart();
+    void ShowStatus() const;
+
+    Ref<GoodsFieldStation> m_Station;
+    Ref<ITransportManager> m_Transport;
+    Ref<StockingSystem> m_Stall;
+    Ref<QueueSystem> m_Queue;
+    std::vector<Ref<QueueWalker>> m_Customers;
+    Ref<GameObject> m_Exit;
+    Ref<Label> m_Status;
+    int m_CartLoad = 4;
+
+    Ref<ProductCart> m_Cart;
+    bool m_IsCartOpen = false;
+    int m_Taken = 0;
+    int m_Served = 0;
+};
+
+} // namespace Tovak
