@@ -10,8 +10,11 @@
 #include "game/services/ads/InterstitialFrequencyManager.h"
 #include "game/services/ads/InterstitialRewardUI.h"
 #include "game/services/store/IAPManager.h"
+#include "game/town/LargeNumberCalculator.h"
+#include "game/town/service/TownTrainSystem.h"
 #include "platform/Host.h"
 #include "platform/services/local/LocalServices.h"
+#include "playtest/GrownTown.h"
 #include "support/PlayedGame.h"
 #include "support/SdkTest.h"
 
@@ -191,6 +194,30 @@ TEST_F(Interstitials, OutsideTheExperimentNothingStarts) {
     EXPECT_TRUE(IsIn<Idle>());
     EXPECT_FALSE(Pacing()->IsInitialized());
     Play("expect-no \"Keep the ads\"");
+}
+
+// Coins are a share of what the town's best zone makes, within the configured factors, and are paid in full.
+TEST_F(Interstitials, ACoinCardPaysAShareOfTheBestZonesProduction) {
+    Start();
+    Playtest::GrowTown();
+    const double base = TownTrainSystem::Current()->GetMaxZoneProductionValue();
+    ASSERT_GT(base, 0);
+    for (int roll = 0; roll < 12; ++roll) {
+        const double coins = TovakSDK::Currency->GetCurrencyCount(Currency::Coin);
+        RewardUI()->StartRewardRolling();
+        ASSERT_TRUE(Game().WaitUntil([] { return !RewardUI()->IsRewardPanelShown(); }, 10));
+        Game().Wait(2);
+        const InterstitialRewardData reward = RewardUI()->SelectedReward().value();
+        if (reward.RewardType != InterstitialRewardType::Coins)
+            continue;
+        EXPECT_GE(reward.RewardAmount, 0.5 * base);
+        EXPECT_LE(reward.RewardAmount, 1.5 * base);
+        EXPECT_EQ(reward.RewardString, LargeNumberCalculator::FormatNumber(reward.RewardAmount, "{0:0.0}{1}"));
+        EXPECT_NEAR(TovakSDK::Currency->GetCurrencyCount(Currency::Coin) - coins, reward.RewardAmount,
+                    1e-6 * reward.RewardAmount);
+        return;
+    }
+    FAIL() << "no roll stopped on coins";
 }
 
 // An ad that fails or never answers must not hold the cycle for the rest of the run.
