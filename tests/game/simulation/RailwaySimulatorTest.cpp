@@ -84,7 +84,7 @@ components:
     m_ConsoleLines: false
     m_MissionManager: .
     m_GachaSimulator: .
-    m_StartingCoins: {{2: 70}}
+    m_StartingCoins: {{2: 70, 3: 70}}
     m_LineConfigs:
       - {{Name: First, StationCount: 1, LoopDuration: 10}}
       - {{Name: Second, StationCount: 2, LoopDuration: 20}}
@@ -293,10 +293,10 @@ TEST_F(RailwaySimulatorTest, MissionChestsPayOneAndAHalfTimesTheDearestNextLevel
 }
 
 TEST_F(RailwaySimulatorTest, AnEraWithoutContentIsRefusedWithAMessage) {
-    Start(3);
+    Start(4);
     Step(3);
     EXPECT_FALSE(Simulator->IsReady());
-    EXPECT_THAT(Simulator->Refusal(), testing::HasSubstr("Era 3 cannot be simulated: era 3 has no zones yet"));
+    EXPECT_THAT(Simulator->Refusal(), testing::HasSubstr("Era 4 cannot be simulated: era 4 has no zones yet"));
     EXPECT_TRUE(Simulator->ActiveZones().empty());
 }
 
@@ -332,7 +332,7 @@ TEST_F(RailwaySimulatorTest, EachSceneRunsToItsEndAndLeavesThePlayersFilesAlone)
 
 // The real content of each era runs its hour to the end with the test world's fixed seed.
 TEST_F(RailwaySimulatorTest, EachEraWithContentRunsItsHour) {
-    for (const int era : {1, 2}) {
+    for (const int era : {1, 2, 3}) {
         SCOPED_TRACE(era);
         Start(era, "m_XRange: [0, 60]");
         const auto started = std::chrono::steady_clock::now();
