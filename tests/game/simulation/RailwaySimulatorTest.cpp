@@ -293,10 +293,10 @@ TEST_F(RailwaySimulatorTest, MissionChestsPayOneAndAHalfTimesTheDearestNextLevel
 }
 
 TEST_F(RailwaySimulatorTest, AnEraWithoutContentIsRefusedWithAMessage) {
-    Start(4);
+    Start(8);
     Step(3);
     EXPECT_FALSE(Simulator->IsReady());
-    EXPECT_THAT(Simulator->Refusal(), testing::HasSubstr("Era 4 cannot be simulated: era 4 has no zones yet"));
+    EXPECT_THAT(Simulator->Refusal(), testing::HasSubstr("Era 8 cannot be simulated: era 8 has no zones yet"));
     EXPECT_TRUE(Simulator->ActiveZones().empty());
 }
 
