@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace Platform {
 
@@ -17,6 +19,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uintmax_t k_LogCapBytes = 1 << 20;
+
+// Lines may be logged from any thread.
+std::mutex s_RedirectGuard;
+std::map<fs::path, fs::path> s_Redirects;
 
 [[noreturn]] void Refuse(const fs::path& folder, std::string_view reason) {
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
@@ -77,10 +83,24 @@ DataFolder::~DataFolder() {
     ::close(m_Lock);
 }
 
+void DataFolder::RedirectLog(const fs::path& folder, std::optional<fs::path> instead) {
+    const std::scoped_lock guard(s_RedirectGuard);
+    if (instead)
+        s_Redirects[folder] = std::move(*instead);
+    else
+        s_Redirects.erase(folder);
+}
+
 void DataFolder::WriteLog(Log::Level level, std::string_view message) const {
     const std::string line = fmt::format("{:%F %T} {}: {}", fmt::localtime(std::time(nullptr)), NameOf(level), message);
+    fs::path folder = m_Path;
+    {
+        const std::scoped_lock guard(s_RedirectGuard);
+        if (const auto redirect = s_Redirects.find(m_Path); redirect != s_Redirects.end())
+            folder = redirect->second;
+    }
     try {
-        AppendLineCapped(m_Path / "orvalia.log", line, k_LogCapBytes);
+        AppendLineCapped(folder / "orvalia.log", line, k_LogCapBytes);
     } catch (const std::system_error&) {
         // The line has reached standard error, and there is nowhere else to complain.
     }

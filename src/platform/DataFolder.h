@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace Platform {
 
@@ -24,6 +25,10 @@ public:
     ~DataFolder();
 
     const std::filesystem::path& Path() const { return m_Path; }
+
+    // While a developer scene keeps its files in a throw-away folder, the log lines of the data folder `folder` are
+    // written to `instead`, so that the player's log stays as it was too. Without `instead` they go to `folder` again.
+    static void RedirectLog(const std::filesystem::path& folder, std::optional<std::filesystem::path> instead);
 
 private:
     DataFolder(const std::filesystem::path& path, bool isThrowAway);

@@ -1,5 +1,6 @@
 #include "platform/Host.h"
 
+#include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/Dispatcher.h"
 #include "platform/Http.h"
@@ -37,6 +38,7 @@ Host::~Host() {
     if (!m_IsThrowAway)
         return;
     m_Members.reset();
+    DataFolder::RedirectLog(m_PlayersFolder, std::nullopt);
     std::error_code ignored;
     std::filesystem::remove_all(m_DataFolder, ignored);
 }
@@ -49,8 +51,11 @@ void Host::UseThrowAwayFolder() {
         throw std::runtime_error("cannot make a throw-away data folder: " + std::string(std::strerror(errno)));
     std::unique_ptr<Platform::Device> device = std::move(m_Members->Device);
     m_Members.reset();
+    m_PlayersFolder = m_DataFolder;
     m_DataFolder = pattern;
     m_IsThrowAway = true;
+    // The log too leaves the player's folder alone.
+    DataFolder::RedirectLog(m_PlayersFolder, m_DataFolder);
     m_Members = std::make_unique<Members>(*this, std::move(device));
 }
 

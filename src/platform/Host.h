@@ -24,9 +24,9 @@ public:
     const Clock& GetClock() const { return m_Clock; }
     const std::filesystem::path& DataPath() const { return m_DataFolder; }
 
-    // From here on the data folder is a new, empty one that goes with the host: the save, the preferences and the
-    // stand-ins' files are kept there. A developer scene asks for it before anything opens a file, so that what it
-    // buys, levels and wipes leaves the player's files as they were.
+    // From here on the data folder is a new, empty one that goes with the host: the save, the preferences, the
+    // stand-ins' files and the log are kept there. A developer scene asks for it before anything opens a file, so that
+    // what it buys, levels and wipes leaves the player's files as they were.
     void UseThrowAwayFolder();
     Device& GetDevice() const;
     Preferences& GetPreferences() const;
@@ -47,6 +47,7 @@ private:
 
     Clock& m_Clock;
     std::filesystem::path m_DataFolder;
+    std::filesystem::path m_PlayersFolder; // the one given, while a throw-away one is in use
     bool m_IsThrowAway = false;
     std::unique_ptr<Members> m_Members;
 };

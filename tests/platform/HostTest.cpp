@@ -72,6 +72,28 @@ TEST(DataFolder, AdmitsOneCopyAtATimeAndKeepsItsLog) {
     EXPECT_THROW(DataFolder(path / "orvalia.log"), std::runtime_error);
 }
 
+TEST(DataFolder, ADeveloperScenesThrowAwayFolderTakesTheLogAlong) {
+    const Testing::TemporaryFolder parent;
+    const fs::path path = parent.Path() / "player";
+    const DataFolder folder(path);
+    ManualClock clock;
+    Log::Warning("before the scene");
+    fs::path scratch;
+    {
+        Host host(clock, path);
+        host.UseThrowAwayFolder();
+        scratch = host.DataPath();
+        Log::Warning("during the scene");
+        EXPECT_THAT(ReadFile(scratch / "orvalia.log").value(), HasSubstr("during the scene"));
+    }
+    Log::Warning("after the scene");
+    const std::string log = ReadFile(path / "orvalia.log").value();
+    EXPECT_THAT(log, HasSubstr("before the scene"));
+    EXPECT_THAT(log, testing::Not(HasSubstr("during the scene")));
+    EXPECT_THAT(log, HasSubstr("after the scene"));
+    EXPECT_FALSE(fs::exists(scratch));
+}
+
 TEST(DataFolder, AThrowAwayOneLeavesNothing) {
     const fs::path path = DataFolder::ThrowAway().Path();
     EXPECT_FALSE(path.empty() || fs::exists(path));
