@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/events/Events.h"
@@ -7,6 +8,9 @@
 #include "platform/Json.h"
 #include "support/PlayedGame.h"
 #include "support/SdkTest.h"
+
+#include <regex>
+#include <set>
 
 using namespace Tovak;
 using testing::ElementsAre;
@@ -57,22 +61,77 @@ TEST_F(Localization, AnUntranslatedTextShowsItsKeyAndWhatEnglishLacksIsNoted) {
     EXPECT_EQ(Texts().GetText("Blank"), "Blank");
 }
 
-// The texts of the cards and the missions' goals are looked up by keys, which would show as they stand in a language
-// that lacks them.
-TEST_F(Localization, EveryLanguageWritesTheCardsAndTheMissionGoals) {
-    const Ref<LocalizationSettingSO> settings = Content::Get().Load<LocalizationSettingSO>("config/localization");
-    int keyedTexts = 0;
-    for (const auto& [key, english] : settings->EnglishFile()->Translations()) {
-        if (!key.starts_with("vault.") && !key.starts_with("gacha.") && !key.starts_with("a_Mission"))
+// What a translation must keep of the English text: its placeholders, in any order, and every one of its tags.
+struct Markup {
+    std::set<std::string> Placeholders;
+    std::multiset<std::string> Tags;
+
+    explicit Markup(const std::string& text) {
+        static const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
+        static const std::regex tag("<[^<>]+>");
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), placeholder); found != std::sregex_iterator();
+             ++found)
+            Placeholders.insert(found->str());
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), tag); found != std::sregex_iterator(); ++found)
+            Tags.insert(found->str());
+    }
+    bool operator==(const Markup&) const = default;
+};
+
+// Every fault of the tables below a folder ("text" holds en, de ...), each naming its language, file and key. A key
+// without letters reads the same in every language and needs no text.
+std::vector<std::string> TranslationFaults(std::string_view folder) {
+    struct Text {
+        std::string File;
+        std::string Value;
+    };
+    std::map<std::string, std::map<std::string, Text>> tables;
+    for (const std::string& name : Content::Get().List(folder)) {
+        const std::string file = name.substr(folder.size() + 1);
+        const std::string language = file.substr(0, file.find('/'));
+        const Value& entries = Content::Get().Require(name);
+        if (entries.IsNull())
             continue;
-        ++keyedTexts;
-        for (const Language language :
-             {Language::French, Language::German, Language::Japanese, Language::Korean, Language::Russian}) {
-            const std::string* text = settings->GetLanguageFile(language)->Translations().Find(key);
-            EXPECT_TRUE(text && !text->empty()) << EnumName(language) << " lacks " << key;
+        for (const auto& [key, entry] : entries.Entries())
+            tables[language].emplace(key, Text{file, entry.IsNull() ? "" : entry.AsText()});
+    }
+    std::vector<std::string> faults;
+    for (const auto& [key, english] : tables["en"]) {
+        const std::string englishText = english.Value.empty() ? key : english.Value;
+        if (!std::ranges::any_of(PlainTextOf(englishText), [](unsigned char c) { return std::isalpha(c) != 0; }))
+            continue;
+        for (const auto& [language, table] : tables) {
+            if (language == "en")
+                continue;
+            const auto found = table.find(key);
+            if (found == table.end() || found->second.Value.empty())
+                faults.push_back(fmt::format("{} lacks '{}' of {}", language, key, english.File));
+            else if (Markup(found->second.Value) != Markup(englishText))
+                faults.push_back(fmt::format("{} {}: '{}' has other placeholders or tags than the English", language,
+                                             found->second.File, key));
         }
     }
-    EXPECT_GT(keyedTexts, 80);
+    return faults;
+}
+
+// The game's own tables, without the texts that the other tests bring.
+class Translations : public Testing::TestWorld {};
+
+TEST_F(Translations, EveryLanguageHasEveryEnglishKeyWithItsPlaceholdersAndTags) {
+    EXPECT_THAT(TranslationFaults("text"), testing::IsEmpty());
+    EXPECT_GT(Content::Get().Load<LocalizationSettingSO>("config/localization")->EnglishFile()->Translations().Count(),
+              500);
+}
+
+TEST_F(Translations, TheCheckNamesLanguageFileAndKey) {
+    AddFile("tables/en/hud.yaml", R"({Shop: , "{0} coins": , a_Hint: "Tap <color=red>here</color>", "+{0}": })");
+    AddFile("tables/de/hud.yaml", R"({"{0} coins": "{1} Münzen", a_Hint: Tippe hier, "+{0}": })");
+    AddFile("tables/ja/hud.yaml",
+            R"({Shop: ショップ, "{0} coins": "コイン{0}枚", a_Hint: "<color=red>ここ</color>をタップ"})");
+    EXPECT_THAT(TranslationFaults("tables"),
+                testing::UnorderedElementsAre("de lacks 'Shop' of en/hud",
+                                              "de de/hud: '{0} coins' has other placeholders or tags than the English",
+                                              "de de/hud: 'a_Hint' has other placeholders or tags than the English"));
 }
 
 TEST_F(Localization, SavesAndAnnouncesOnlyAChange) {
