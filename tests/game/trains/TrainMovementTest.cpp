@@ -63,6 +63,10 @@ TEST_F(TrainMovementTest, WaitsBehindATrainOnItsLineAndFollowsIt) {
     EXPECT_EQ(SpeedOf(second), 0);
     EXPECT_THAT(Gap(first, second), testing::AllOf(testing::Gt(10), testing::Lt(60)));
     EXPECT_FALSE(IsTrotting(first));
+    // As a junction lets it go: it still waits for the tail that it sees.
+    second->StartMovement();
+    Run(1);
+    EXPECT_EQ(SpeedOf(second), 0);
 
     first->StartTrain();
     EXPECT_EQ(SpeedOf(first) + SpeedOf(first), 0) << "a force-stop holds";
@@ -113,6 +117,18 @@ TEST_F(TrainMovementTest, TakesTurnsAtAJunction) {
     ASSERT_TRUE(RunUntil([&] { return SpeedOf(second) > 0; }, 10));
     EXPECT_GT(PositionOf(first, 4).x, 320) << "released once the tail has left";
     EXPECT_TRUE(RunUntil([&] { return Runs[1] + Runs[2] == 2; }, 40));
+}
+
+// The guided first ride stops its train wherever the finger is lifted, a junction's box included.
+TEST_F(TrainMovementTest, AJunctionLetsGoOnlyTheTrainsThatItHolds) {
+    const Ref<TownTrainV2> train = BuildTrain(1, 80);
+    Depart(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return PositionOf(train).x > 270; }, 20));
+    train->StopMovement();
+    Run(3);
+    EXPECT_EQ(SpeedOf(train), 0);
+    train->StartMovement();
+    EXPECT_TRUE(RunUntil([&] { return Runs[1] == 1; }, 40));
 }
 
 TEST_F(TrainMovementTest, KeepsEveryTrainRunningAtTheHighestBoostedSpeed) {

@@ -34,6 +34,10 @@ struct YardDescription {
         fields("sensorReach", Trains.Sensor);
         fields("topSpeed", Trains.TopSpeed);
 
+        fields.Check(Trains.Sensor >= Trains.TopSpeed * Trains.TopSpeed / 400, "sensorReach",
+                     fmt::format("at least the {:.0f} units that a train needs to stop from {}",
+                                 Trains.TopSpeed * Trains.TopSpeed / 400, Trains.TopSpeed));
+
         const float shortest = YardPlan::ShortestTrunk(Radius);
         const std::string expected = fmt::format("a trunk of at least {} units", shortest);
         fields.Check(glm::distance(In[0], In[1]) >= shortest, "in", expected);

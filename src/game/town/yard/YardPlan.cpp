@@ -276,7 +276,8 @@ std::vector<std::string> YardPlan::JunctionFaults(const std::vector<Track>& trac
                 continue;
             entries.push_back(*entry);
             const std::string where = PlaceOf(At(track, *entry).Position);
-            if (*entry < track.Jump && track.Jump - *entry + trains.Sensor <= braking)
+            // The train is held as its sensor enters, while its head is still this side of the jump.
+            if (*entry - trains.Sensor < track.Jump && track.Jump - *entry + trains.Sensor <= braking)
                 faults.push_back(fmt::format("a train that the junction at {} holds on {} cannot stop before its jump",
                                              where, track.Id));
             if (track.Stop) {

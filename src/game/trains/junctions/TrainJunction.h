@@ -2,6 +2,8 @@
 
 #include "game/trains/junctions/IJunctionUser.h"
 
+#include <unordered_set>
+
 namespace Tovak {
 
 class TownTrainV2;
@@ -33,9 +35,12 @@ protected:
 private:
     void AddToQueue(Ref<TownTrainV2> train);
     void RemoveFromQueue(Ref<TownTrainV2> train);
+    bool IsHeldHere(const Ref<TownTrainV2>& train) const;
+    void Release(const Ref<TownTrainV2>& train);
 
     TrainJunctionName m_JunctionName = TrainJunctionName::JUNCTION_1;
     std::vector<Ref<TownTrainV2>> m_TrainQueue;
+    std::unordered_set<Ref<TownTrainV2>> m_HeldTrains; // stopped by this junction and not yet let go
 };
 
 } // namespace Tovak
