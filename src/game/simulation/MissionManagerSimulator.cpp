@@ -115,14 +115,15 @@ void MissionManagerSimulator::Tick(double tick) {
         const int index = IndexOf(mission);
         ++m_MissionsCompleted;
         const float minute = static_cast<float>(tick / 60);
-        if (ChartData* chart = m_Railway->MissionChart()) {
+        ChartData* chart = m_Railway->MissionChart();
+        if (chart)
             chart->AddPoint("Missions", minute, index);
+        m_Railway->GrantMissionReward(m_MissionsCompleted);
+        if (chart)
             chart->AddMark({.Along = ChartMark::Direction::Vertical,
                             .Value = minute,
                             .Label = Format("M_{0} \n {1}", index + 1, mission.ID),
                             .Colour = k_MarkColour});
-        }
-        m_Railway->GrantMissionReward(m_MissionsCompleted);
         SimulationLogger::LogMission(mission.ID, index, tick);
         CompletedMissions.push_back({index, minute});
 

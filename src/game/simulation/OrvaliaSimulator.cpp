@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LineChart.h"
 #include "game/cards/gacha/data/GachaConfigLoader.h"
+#include "game/progression/eras/SagaMapV2EraConfigsSO.h"
 #include "game/progression/missions/MissionDataSO.h"
 #include "game/simulation/GachaSimulatorV2.h"
 #include "game/simulation/GachaSimulatorV3.h"
@@ -401,9 +402,7 @@ void OrvaliaSimulator::BeginRun() {
         return;
     }
 
-    // A later era is reached with the passive income of the earlier ones, which the scene can give it to start with.
-    const double* startingCoins = m_StartingCoins.Find(m_Era);
-    m_Currency = startingCoins ? *startingCoins : k_StartingCurrency;
+    m_Currency = StartingCoins();
     if (PlayWithProfitBoost)
         m_GlobalMultiplier = k_BoostedProfit;
     SimulationLogger::Initialize();
@@ -424,6 +423,18 @@ void OrvaliaSimulator::BeginRun() {
     m_ChartsChanged = true;
     ShowCharts();
     ShowStatus();
+}
+
+double OrvaliaSimulator::StartingCoins() const {
+    if (const double* coins = m_StartingCoins.Find(m_Era))
+        return *coins;
+    // A later era starts with the investment that the era map pays on arrival, the first with a new player's coins.
+    if (Content::Get().Find("eras/map")) {
+        const Ref<SagaMapV2EraConfigsSO> eras = Content::Get().Load<SagaMapV2EraConfigsSO>("eras/map");
+        if (m_Era >= 1 && m_Era <= eras->Count() && eras->At(m_Era - 1).EraInvestmentValue > 0)
+            return eras->At(m_Era - 1).EraInvestmentValue;
+    }
+    return k_StartingCurrency;
 }
 
 void OrvaliaSimulator::SetUpCharts() {

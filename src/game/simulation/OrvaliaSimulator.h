@@ -25,6 +25,9 @@ class MissionDataSO;
 class StationUnlockConfigSO;
 class ZoneSO;
 
+// Levels by card, as the scene sets them.
+using GachaCardIntDictionary = SerializedDictionary<GachaCard, int>;
+
 // One era's economy as the simulator reads it: the train zones in the order they open, and the secondary offers.
 struct ZoneSOList {
     Ref<IBSecondaryUpgradeListSO> Secondary;
@@ -191,6 +194,7 @@ private:
     friend class SimZone;
 
     void BeginRun();
+    double StartingCoins() const;
     void SetUpCharts();
     void SimulateTick();
     void UnlockAffordableZones();
@@ -223,7 +227,7 @@ private:
     std::array<Ref<LineChart>, k_ChartCount> m_ChartViews;
     Ref<Label> m_Status;
     Vec2 m_XRange{0, 60};
-    SerializedDictionary<int, double> m_StartingCoins; // by era; 5 for an era not listed
+    SerializedDictionary<int, double> m_StartingCoins; // by era; else the era's investment, or 5
     float m_Zone2ResourceCoolDown = 120;
     float m_Zone4ResourceCoolDown = 240;
     float m_Zone6ResourceCoolDown = 240;
@@ -233,7 +237,7 @@ private:
     Ref<GachaSimulatorV2> m_GachaSimulator;
     bool m_UsePlaybackV3Sim = false;
     Ref<GachaSimulatorV3> m_GachaSimulatorV3;
-    SerializedDictionary<GachaCard, int> m_ResourceCardAutomationLevels;
+    GachaCardIntDictionary m_ResourceCardAutomationLevels;
     float m_SpeedBoostDuration = 300;
     float m_SpeedMultiplier = 1.75f;
 

@@ -22,12 +22,13 @@ void WriteLine(const std::string& line) {
     *s_Writer << line << '\n' << std::flush;
 }
 
-std::string Minute(double tick) {
-    return Engine::Format(", Minute: {0:F2}", tick / 60);
+double Minutes(double tick) {
+    return tick / 60;
 }
 
+// The gacha lines leave the minute out for a negative tick.
 std::string GachaMinute(double tick) {
-    return tick >= 0 ? Minute(tick) : std::string();
+    return tick >= 0 ? Engine::Format(", Minute: {0:F2}", Minutes(tick)) : std::string();
 }
 
 } // namespace
@@ -67,61 +68,58 @@ const fs::path& SimulationLogger::LogPath() {
 }
 
 void SimulationLogger::LogUpgrade(std::string_view zone, int level, double cost, double income, double tick) {
-    WriteLine(Engine::Format("[Upgrade] Zone: {0}, Level: {1}, Cost: {2}, Income: {3}, Tick: {4}", zone, level, cost,
-                             income, tick) +
-              Minute(tick));
+    WriteLine(Engine::Format("[Upgrade] Zone: {0}, Level: {1}, Cost: {2}, Income: {3}, Tick: {4}, Minute: {5:F2}", zone,
+                             level, cost, income, tick, Minutes(tick)));
 }
 
 void SimulationLogger::LogSecondary(std::string_view upgrade, float value, double tick) {
-    WriteLine(Engine::Format("[Secondary] Upgrade: {0}, Value: {1}, Tick: {2}", upgrade, value, tick) + Minute(tick));
+    WriteLine(Engine::Format("[Secondary] Upgrade: {0}, Value: {1}, Tick: {2}, Minute: {3:F2}", upgrade, value, tick,
+                             Minutes(tick)));
 }
 
 void SimulationLogger::LogZoneUnlock(std::string_view zone, double tick) {
-    WriteLine(Engine::Format("[Zone Unlock] Zone: {0}, Tick: {1}", zone, tick) + Minute(tick));
+    WriteLine(Engine::Format("[Zone Unlock] Zone: {0}, Tick: {1}, Minute: {2:F2}", zone, tick, Minutes(tick)));
 }
 
 void SimulationLogger::LogMilestone(std::string_view zone, int milestone, double tick) {
-    WriteLine(Engine::Format("[Milestone] Zone: {0}, Milestone Rached: {1}, Tick: {2}", zone, milestone, tick) +
-              Minute(tick));
+    WriteLine(Engine::Format("[Milestone] Zone: {0}, Milestone Rached: {1}, Tick: {2}, Minute: {3:F2}", zone, milestone,
+                             tick, Minutes(tick)));
 }
 
 void SimulationLogger::CustomerServed(std::string_view zone, int customersServed, double incomeGenerated, double tick) {
-    WriteLine(Engine::Format(
-                  "[Customer Served] Zone: {0}, Customers Served: {1}, Income Generated So Far: {2}, Tick: {3}", zone,
-                  customersServed, LargeNumberCalculator::FormatNumber(incomeGenerated, "{0:0.00}{1}"), tick) +
-              Minute(tick));
+    WriteLine(Engine::Format("[Customer Served] Zone: {0}, Customers Served: {1}, Income Generated So Far: {2}, Tick: "
+                             "{3}, Minute: {4:F2}",
+                             zone, customersServed, LargeNumberCalculator::FormatNumber(incomeGenerated, "{0:0.00}{1}"),
+                             tick, Minutes(tick)));
 }
 
 void SimulationLogger::LogMission(std::string_view mission, int missionIndex, double tick) {
-    WriteLine(
-        Engine::Format("[Mission] Completed: {0}, Actial Mission Inde: {1}, Tick: {2}", mission, missionIndex, tick) +
-        Minute(tick));
+    WriteLine(Engine::Format("[Mission] Completed: {0}, Actial Mission Inde: {1}, Tick: {2}, Minute: {3:F2}", mission,
+                             missionIndex, tick, Minutes(tick)));
 }
 
 void SimulationLogger::JustLog(std::string_view message, double tick) {
-    WriteLine(Engine::Format("[JustLog] {0}, Tick: {1}", message, tick) + Minute(tick));
+    WriteLine(Engine::Format("[JustLog] {0}, Tick: {1}, Minute: {2:F2}", message, tick, Minutes(tick)));
 }
 
 void SimulationLogger::LogGachaDiscover(std::string_view card, double tick) {
-    WriteLine(Engine::Format("[Gacha Discover] Card: {0}, Tick: {1}", card, tick) + GachaMinute(tick));
+    WriteLine(Engine::Format("[Gacha Discover] Card: {0}, Tick: {1}{2}", card, tick, GachaMinute(tick)));
 }
 
 void SimulationLogger::LogGachaFragments(std::string_view card, int totalFragments, int fragmentsAdded, double tick) {
-    WriteLine(Engine::Format("[Gacha Fragments] Card: {0}, Total: {1}, Added: +{2}, Tick: {3}", card, totalFragments,
-                             fragmentsAdded, tick) +
-              GachaMinute(tick));
+    WriteLine(Engine::Format("[Gacha Fragments] Card: {0}, Total: {1}, Added: +{2}, Tick: {3}{4}", card, totalFragments,
+                             fragmentsAdded, tick, GachaMinute(tick)));
 }
 
 void SimulationLogger::LogGachaUpgrade(std::string_view card, int newLevel, int fragmentsUsed, float gemsSpent,
                                        float statValue, double tick) {
     WriteLine(Engine::Format("[Gacha Upgrade] Card: {0}, Level: {1}, Fragments Used: {2}, Gems Spent: {3:F0}, Stat "
-                             "Value: {4:F2}, Tick: {5}",
-                             card, newLevel, fragmentsUsed, gemsSpent, statValue, tick) +
-              GachaMinute(tick));
+                             "Value: {4:F2}, Tick: {5}{6}",
+                             card, newLevel, fragmentsUsed, gemsSpent, statValue, tick, GachaMinute(tick)));
 }
 
 void SimulationLogger::LogGachaAutomation(std::string_view card, double tick) {
-    WriteLine(Engine::Format("[Gacha Automation] Card: {0} AUTOMATED, Tick: {1}", card, tick) + GachaMinute(tick));
+    WriteLine(Engine::Format("[Gacha Automation] Card: {0} AUTOMATED, Tick: {1}{2}", card, tick, GachaMinute(tick)));
 }
 
 } // namespace Tovak

@@ -84,7 +84,6 @@ components:
     m_ConsoleLines: false
     m_MissionManager: .
     m_GachaSimulator: .
-    m_StartingCoins: {{2: 70}}
     m_LineConfigs:
       - {{Name: First, StationCount: 1, LoopDuration: 10}}
       - {{Name: Second, StationCount: 2, LoopDuration: 20}}
@@ -293,11 +292,27 @@ TEST_F(RailwaySimulatorTest, MissionChestsPayOneAndAHalfTimesTheDearestNextLevel
 }
 
 TEST_F(RailwaySimulatorTest, AnEraWithoutContentIsRefusedWithAMessage) {
-    Start(3);
+    Start(7);
     Step(3);
     EXPECT_FALSE(Simulator->IsReady());
-    EXPECT_THAT(Simulator->Refusal(), testing::HasSubstr("Era 3 cannot be simulated: era 3 has no zones yet"));
+    EXPECT_THAT(Simulator->Refusal(), testing::HasSubstr("Era 7 cannot be simulated: era 7 has no zones yet"));
     EXPECT_TRUE(Simulator->ActiveZones().empty());
+}
+
+TEST_F(RailwaySimulatorTest, AnEraStartsWithTheInvestmentTheMapPaysAndTheFirstWithFiveCoins) {
+    // Before the first simulated minute nothing is bought.
+    for (const auto& [era, coins] : {std::pair{1, 5.0}, std::pair{2, 100.0}, std::pair{9, 5.0}}) {
+        SCOPED_TRACE(era);
+        if (era == 9)
+            AddEra(9);
+        Start(era, "m_XRange: [1, 2]");
+        EXPECT_EQ(Simulator->CurrentTick(), 1);
+        EXPECT_EQ(Simulator->Currency(), coins);
+        Simulator->Object().Destroy();
+        Step();
+    }
+    Start(2, "m_XRange: [1, 2]\n    m_StartingCoins: {2: 70}");
+    EXPECT_EQ(Simulator->Currency(), 70) << "the scene's own figure comes first";
 }
 
 std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
@@ -330,15 +345,22 @@ TEST_F(RailwaySimulatorTest, EachSceneRunsToItsEndAndLeavesThePlayersFilesAlone)
     }
 }
 
-// The real content of each era runs its hour to the end with the test world's fixed seed.
+// The real content of each era that has some runs its hour to the end with the test world's fixed seed, well within
+// two seconds.
 TEST_F(RailwaySimulatorTest, EachEraWithContentRunsItsHour) {
-    for (const int era : {1, 2}) {
+    std::vector<int> eras;
+    for (int era = 1; era <= 6; ++era)
+        if (Content::Get().Find(fmt::format("eras/{}/zones", era)))
+            eras.push_back(era);
+    ASSERT_GE(eras.size(), 2u);
+    for (const int era : eras) {
         SCOPED_TRACE(era);
         Start(era, "m_XRange: [0, 60]");
         const auto started = std::chrono::steady_clock::now();
         RunToEnd();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         std::cout << "era " << era << ": 60 simulated minutes in " << took.count() << " s\n";
+        EXPECT_LT(took.count(), 2);
 
         EXPECT_EQ(Simulator->CurrentTick(), 3601);
         EXPECT_GE(Simulator->ActiveZones().size(), 3u);

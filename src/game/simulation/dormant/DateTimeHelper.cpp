@@ -20,8 +20,7 @@ double GetElapsedHours(DateTime start, DateTime end) {
 }
 
 std::string GetUtcTimestamp() {
-    const DateTime now = DateTime::UtcNow();
-    return now.ToText("yyyy-MM-dd") + "T" + now.ToText("HH:mm:ss") + "Z";
+    return DateTime::UtcNow().ToText("yyyy-MM-ddTHH:mm:ssZ");
 }
 
 bool IsWithinRange(DateTime target, DateTime start, DateTime end) {
