@@ -101,7 +101,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"allow-error", "allow-error \"TEXT\"", &Interpreter::AllowError},
         {"flag", "flag NAME on|off", &Interpreter::Flag},
         {"grow", "grow", &Interpreter::Grow},
-        {"autoplay", "autoplay ERA MINUTES, or autoplay for MINUTES", &Interpreter::Autoplay},
+        {"autoplay", "autoplay ERA MINUTES, autoplay for MINUTES, or autoplay max MINUTES", &Interpreter::Autoplay},
         {"follow", "follow SECONDS", &Interpreter::Follow},
         {"monkey", "monkey COUNT", &Interpreter::PlayAtRandom},
         {"stats", "stats", &Interpreter::Measure},
@@ -264,20 +264,24 @@ Interpreter::Work Interpreter::Grow(Arguments&) {
 
 Interpreter::Work Interpreter::Autoplay(Arguments& arguments) {
     std::optional<int> era;
+    bool isToMax = false;
     if (arguments.IsNumberNext())
         era = arguments.Count("ERA", 1, k_LastEra);
-    else if (arguments.Text("ERA") != "for")
-        throw Failure("ERA must be a number");
+    else if (const std::string word(arguments.Text("ERA")); word == "max")
+        isToMax = true;
+    else if (word != "for")
+        throw Failure("ERA must be a number, \"for\" or \"max\"");
     const double minutes = arguments.Number("MINUTES", 0, k_LongestWait / k_SecondsPerMinute);
 
-    return [this, era, minutes](Value& answer) {
+    return [this, era, isToMax, minutes](Value& answer) {
         AutoPlayer player(m_Driver);
-        const auto hasArrived = [era] { return era && LoadedEra() >= *era; };
+        const auto hasArrived = [era, isToMax] { return isToMax ? IsTownMaxed() : era && LoadedEra() >= *era; };
         const bool isInTime = player.PlayUntil(hasArrived, minutes * k_SecondsPerMinute);
         DescribeProgress(player, answer);
-        if (era && !isInTime) {
+        if (!isInTime && (era || isToMax)) {
             answer.Set("ok", false);
-            answer.Set("error", fmt::format("era {} was not reached in {} minutes", *era, minutes));
+            answer.Set("error", era ? fmt::format("era {} was not reached in {} minutes", *era, minutes)
+                                    : fmt::format("the town was not maxed in {} minutes", minutes));
         }
     };
 }

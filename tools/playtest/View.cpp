@@ -12,6 +12,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/scenes/ScreenManager.h"
 #include "game/town/TownManager.h"
+#include "game/town/service/TownTrainSystem.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/tutorials/framework/TutorialContext.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
@@ -131,6 +132,11 @@ std::map<std::string, int> ZoneLevels() {
         if (zone->ZoneUpgradeHandler && zone->ZoneUpgradeHandler->IsUnlocked())
             levels[zone->Object().Name()] = zone->ZoneUpgradeHandler->CurrentLevel(Tovak::UpgradeProperty::Income);
     return levels;
+}
+
+bool IsTownMaxed() {
+    const Ref<Tovak::TownTrainSystem> town = Tovak::TownTrainSystem::Current();
+    return LoadedEra() > 0 && town && town->AreAllZonesMaxed();
 }
 
 } // namespace Playtest

@@ -41,4 +41,7 @@ int LoadedEra();
 // The income level of each zone that is built, by name.
 std::map<std::string, int> ZoneLevels();
 
+// Whether the town on the screen has every zone at its last level.
+bool IsTownMaxed();
+
 } // namespace Playtest

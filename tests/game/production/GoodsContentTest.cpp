@@ -1,9 +1,11 @@
-// What the code asks of the goods of every era's content: fields, collectors, stores, trucks and their trains.
+// What the code asks of the goods of every era's content: fields and orange trees, collectors, stores, trucks and their
+// trains.
 
 #include "engine/content/Codec.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/data/GachaCardSO.h"
 #include "game/production/collectors/GoodsCollector.h"
+#include "game/production/goods_zones/GoodsZoneOrangeTree.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/production/items/FixedPositionStockSystem.h"
 #include "game/production/items/ProceduralStockSystem.h"
@@ -30,6 +32,7 @@ namespace {
 using namespace Tovak;
 
 constexpr int k_FieldPlaces = 36;
+constexpr int k_TreePlaces = 12;
 constexpr int k_TruckPlaces = 6;
 constexpr int k_StartingWarehousePlaces = 6;
 
@@ -78,6 +81,17 @@ TEST_F(GoodsContent, FieldsHaveThirtySixPlacesAnExitSweepAndCollectorsThatHoldAH
             EXPECT_GE(field->GetGoodsCollector()->StockSystem->TotalCapacity(), k_FieldPlaces);
             if (field->ItemToGrow() == Item::Type::Fish || field->ItemToGrow() == Item::Type::Shrimp)
                 continue;
+            // An orange tree grows one fruit at each of its spawn points instead.
+            if (field->ItemToGrow() == Item::Type::Orange) {
+                const auto trees = field->Object().GetComponentsInChildren<GoodsZoneOrangeTree>(Inactive::Include);
+                ASSERT_EQ(trees.size(), 1u);
+                const Value tree = FieldsOf(*trees.front());
+                const Value* points = tree.Find("m_SpawnPoints");
+                ASSERT_TRUE(points && points->IsList());
+                EXPECT_EQ(points->Items().size(), std::size_t(k_TreePlaces));
+                EXPECT_EQ(field->GetResourceStockSystem()->Count(), k_TreePlaces);
+                continue;
+            }
             EXPECT_EQ(field->GetResourceStockSystem()->Count(), k_FieldPlaces);
             EXPECT_TRUE(FieldOf<bool>(*field, "m_DoZoneExitTracking"));
         }

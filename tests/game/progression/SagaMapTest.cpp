@@ -45,6 +45,23 @@ TEST_F(TravelTest, TheButtonFollowsTheRuleAndLeadsToTheInvestment) {
     EXPECT_FALSE(TownTrainSystem::Current()->ActiveServices().IsEmpty()) << "the investment builds the first zone";
 }
 
+// The last era has no way on: its hint speaks of finishing the town, and says so once every zone is maxed.
+TEST_F(TravelTest, TheLastEraLeadsNowhereAndSaysWhenItIsComplete) {
+    EnterQuietTown();
+    const auto rule = [](int eraIndex) { return TravelRule::For(eraIndex, *TownTrainSystem::Current()); };
+    EXPECT_FALSE(rule(5).IsMet);
+    EXPECT_EQ(rule(5).HintKey, "Max all zones to complete the last era");
+
+    for (const ServiceType service : TownTrainSystem::Current()->AllServices()) {
+        const IStationZone& zone = *TownTrainSystem::Current()->GetStationZoneFor(service);
+        RaiseZone(service, zone.ZoneUpgradeHandler->MaxLevel(UpgradeProperty::Income));
+    }
+    ASSERT_TRUE(TownTrainSystem::Current()->AreAllZonesMaxed());
+    EXPECT_TRUE(rule(4).IsMet);
+    EXPECT_FALSE(rule(5).IsMet);
+    EXPECT_EQ(rule(5).HintKey, "Every zone is maxed: the city is complete!");
+}
+
 TEST_F(TravelTest, KeepsTheAccountAndNothingOfTheOldTown) {
     EnterTown();
     Play("grow");

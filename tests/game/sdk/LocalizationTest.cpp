@@ -57,6 +57,23 @@ TEST_F(Localization, AnUntranslatedTextShowsItsKeyAndWhatEnglishLacksIsNoted) {
     EXPECT_EQ(Texts().GetText("Blank"), "Blank");
 }
 
+// The names and texts of the cards are keys, which would show as they stand in a language that lacks them.
+TEST_F(Localization, EveryLanguageNamesAndDescribesEveryCard) {
+    const Ref<LocalizationSettingSO> settings = Content::Get().Load<LocalizationSettingSO>("config/localization");
+    int cardTexts = 0;
+    for (const auto& [key, english] : settings->EnglishFile()->Translations()) {
+        if (!key.starts_with("vault.") && !key.starts_with("gacha."))
+            continue;
+        ++cardTexts;
+        for (const Language language :
+             {Language::French, Language::German, Language::Japanese, Language::Korean, Language::Russian}) {
+            const std::string* text = settings->GetLanguageFile(language)->Translations().Find(key);
+            EXPECT_TRUE(text && !text->empty()) << EnumName(language) << " lacks " << key;
+        }
+    }
+    EXPECT_GT(cardTexts, 80);
+}
+
 TEST_F(Localization, SavesAndAnnouncesOnlyAChange) {
     const Ref<LanguageListener> listener = Spawn("components: {LanguageListener: }")->GetComponent<LanguageListener>();
     TovakSDK::Events->AddListener(listener, {TovakEvent::Localization::LanguageChanged});

@@ -141,7 +141,7 @@ TEST_P(GrownTowns, KeepEveryFieldTruckAndGoodsTrainCyclingForAnHourWithoutPiling
     ASSERT_GE(harvests.size(), 2u);
     ASSERT_GE(runs.size(), 4u);
     if (GetParam() > 1)
-        ASSERT_EQ(deliveries.size(), 6u);
+        ASSERT_EQ(deliveries.size(), 3 * Scenes::Get().FindAll<WarehouseZone>().size());
 
     // Counts the services that each goods train ends.
     const auto play = [&](double seconds) {

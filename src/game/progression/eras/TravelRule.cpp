@@ -26,7 +26,11 @@ TravelRule TravelRule::For(int eraIndex, const TownTrainSystem& town) {
     if (era == 3 && !ABTestManager::IS_ECONOMY_ITERATION_AB_T1)
         return {HasLevel(town, ServiceType::Service_Goods_3, 100),
                 "Upgrade Cotton Farming Line to Lvl 100 to unlock next era"};
-    return {era < GameLevelManagerV2::k_LastEra && town.AreAllZonesMaxed(), "Max all zones to unlock next era"};
+    // The last era leads nowhere: its hint speaks of finishing the town, and of nothing beyond it.
+    if (era >= GameLevelManagerV2::k_LastEra)
+        return {false, town.AreAllZonesMaxed() ? "Every zone is maxed: the city is complete!"
+                                               : "Max all zones to complete the last era"};
+    return {town.AreAllZonesMaxed(), "Max all zones to unlock next era"};
 }
 
 } // namespace Tovak
