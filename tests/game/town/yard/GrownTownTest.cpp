@@ -62,8 +62,10 @@ protected:
         }
     }
 
-    // Seconds in which the bodies of two trains touched, summed over every pair.
+    // Seconds in which the bodies of two trains touched, summed over every pair, and those in which they ran into each
+    // other by more than a few units: two of their pieces were nearer than a piece is wide.
     double OverlapSeconds = 0;
+    double DeepOverlapSeconds = 0;
 
     // Every train must come back several times in each ten minutes of an hour. Trains take turns at the junctions,
     // so a train's runs do not come evenly.
@@ -90,16 +92,24 @@ private:
     }
 
     void CountOverlaps() {
+        constexpr float k_PieceWidth = 8;
         std::vector<std::vector<Volume>> bodies;
         for (const Watched& watched : Trains)
             bodies.push_back(BodyOf(*watched.Station->AssignedTrain));
-        for (std::size_t a = 0; a < bodies.size(); ++a)
-            for (std::size_t b = a + 1; b < bodies.size(); ++b)
+        for (std::size_t a = 0; a < bodies.size(); ++a) {
+            for (std::size_t b = a + 1; b < bodies.size(); ++b) {
+                bool touch = false;
+                bool isDeep = false;
                 for (const Volume& one : bodies[a])
-                    if (std::ranges::any_of(bodies[b], [&](const Volume& other) { return one.Overlaps(other); })) {
-                        OverlapSeconds += k_FrameSeconds;
-                        break;
-                    }
+                    for (const Volume& other : bodies[b])
+                        if (one.Overlaps(other)) {
+                            touch = true;
+                            isDeep |= glm::distance(one.Center(), other.Center()) < k_PieceWidth;
+                        }
+                OverlapSeconds += touch ? k_FrameSeconds : 0;
+                DeepOverlapSeconds += isDeep ? k_FrameSeconds : 0;
+            }
+        }
     }
 
     // Goods trains would spend most of the hour waiting for a harvest.
@@ -119,7 +129,9 @@ TEST_P(GrownTown, EveryTrainKeepsCompletingRunsAtTheHighestSpeed) {
     // Trains that merged unheld would ride through each other for many minutes. A train braking from the strongest
     // boost may still touch the one it stops behind.
     RecordProperty("OverlapSeconds", std::to_string(OverlapSeconds));
+    RecordProperty("DeepOverlapSeconds", std::to_string(DeepOverlapSeconds));
     EXPECT_LT(OverlapSeconds, 60 * 30);
+    EXPECT_LT(DeepOverlapSeconds, 120);
 }
 
 // A train that loses its boost is still fast, and brakes as weakly as a slow one: it slides through junctions and
