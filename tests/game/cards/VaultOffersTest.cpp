@@ -1,6 +1,7 @@
 #include "game/cards/vault/offers/VaultOffers.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/cards/vault/VaultConsts.h"
 #include "game/cards/vault/VaultManager.h"
 #include "game/cards/vault/offers/IAPVaultEraStartOfferUI.h"
@@ -352,6 +353,53 @@ TEST_F(VaultOfferAcrossEras, ThePackComesBackInTheNextEraAndTheFastLaneGoesOn) {
     Game().Wait(1);
     EXPECT_FALSE(EraStart().IsPanelOpen());
 }
+
+// Each text of the vault's offers, in each language, fits the box that it has.
+class VaultOffersIn : public PlayedGame, public testing::WithParamInterface<const char*> {
+protected:
+    VaultOffersIn() {
+        Options.Language = GetParam();
+        Options.Era = 2;
+        EnterTown();
+        Play("grow");
+        EnterTown();
+        Game().Wait(1);
+    }
+
+    static void ExpectEveryTextFits(const Component& screen) {
+        int shown = 0;
+        for (const Ref<Label>& label : screen.Object().GetComponentsInChildren<Label>()) {
+            if (!label->IsActiveAndEnabled() || label->PlainText().empty())
+                continue;
+            ++shown;
+            EXPECT_FALSE(label->Overflows()) << screen.Object().Name() << ": " << label->PlainText();
+            // A title on the ribbon takes one line, which shrinks when it is long.
+            if (label->Object().Name() == "Title" && label->Object().Parent()->Name() == "Ribbon")
+                EXPECT_EQ(label->LayoutIn(label->GetRect().Size()).LineCount, 1) << label->PlainText();
+        }
+        EXPECT_GT(shown, 3);
+    }
+};
+
+TEST_P(VaultOffersIn, FitEveryText) {
+    TovakSDK::Features->ManualUnlock(FeatureID::Vault, false);
+    TovakSDK::Features->ManualUnlock(FeatureID::VaultEraStart, false);
+    Game().Wait(1);
+    ASSERT_TRUE(EraStart().IsPanelOpen());
+    ExpectEveryTextFits(EraStart());
+    Game().Tap("Close");
+    Game().Wait(0.5);
+    ExpectEveryTextFits(EraStart());
+    Game().Tap("DismissForThisEra");
+    Game().Wait(0.5);
+
+    Game().Tap("OpenFastLane");
+    Game().Wait(1);
+    ASSERT_TRUE(FastLane().IsPanelOpen());
+    ExpectEveryTextFits(FastLane());
+}
+
+INSTANTIATE_TEST_SUITE_P(, VaultOffersIn, testing::Values("en", "de", "fr", "ja", "ko", "ru"));
 
 } // namespace
 } // namespace Testing

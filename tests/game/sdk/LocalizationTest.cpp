@@ -57,21 +57,22 @@ TEST_F(Localization, AnUntranslatedTextShowsItsKeyAndWhatEnglishLacksIsNoted) {
     EXPECT_EQ(Texts().GetText("Blank"), "Blank");
 }
 
-// The names and texts of the cards are keys, which would show as they stand in a language that lacks them.
-TEST_F(Localization, EveryLanguageNamesAndDescribesEveryCard) {
+// The texts of the cards and the missions' goals are looked up by keys, which would show as they stand in a language
+// that lacks them.
+TEST_F(Localization, EveryLanguageWritesTheCardsAndTheMissionGoals) {
     const Ref<LocalizationSettingSO> settings = Content::Get().Load<LocalizationSettingSO>("config/localization");
-    int cardTexts = 0;
+    int keyedTexts = 0;
     for (const auto& [key, english] : settings->EnglishFile()->Translations()) {
-        if (!key.starts_with("vault.") && !key.starts_with("gacha."))
+        if (!key.starts_with("vault.") && !key.starts_with("gacha.") && !key.starts_with("a_Mission"))
             continue;
-        ++cardTexts;
+        ++keyedTexts;
         for (const Language language :
              {Language::French, Language::German, Language::Japanese, Language::Korean, Language::Russian}) {
             const std::string* text = settings->GetLanguageFile(language)->Translations().Find(key);
             EXPECT_TRUE(text && !text->empty()) << EnumName(language) << " lacks " << key;
         }
     }
-    EXPECT_GT(cardTexts, 80);
+    EXPECT_GT(keyedTexts, 80);
 }
 
 TEST_F(Localization, SavesAndAnnouncesOnlyAChange) {
