@@ -19,35 +19,40 @@ public:
     void OnExit() override;
 
 private:
-    enum class Leg { LeavingStation, OnRailwayLine, Returning };
-    enum class Throttle { None, Starting, Stopping };
-
     void MoveForward();
     void HandleSplineTransition();
-    void PlaceHeadOnSpline(Leg leg, Ref<Spline> spline);
+    void PlaceHeadOnSpline(Ref<Spline> spline);
     void CheckIfCompletedOneCycle();
 
     void StartTrain();
     void StopTrain();
     void OnSpeedBoostActivated();
     void OnSpeedBoostDeActivated();
-    void SetThrottle(Throttle throttle);
+    void StopRamps();
+    void StartStartTrainRoutine();
+    void StartStopTrainRoutine();
 
-    Routine GraduallyStartTrain(float acceleration);
+    Routine GraduallyStartTrain();
     Routine GraduallyStopTrain();
+    Routine BoostEnter();
     Routine BoostEnd();
 
     Ref<TownTrainV2> m_TownTrain;
+    Ref<Spline> m_ReceptionSpline;
+    Ref<Spline> m_CurrentSpline;
     Ref<Spline> m_RailwayLineSpline;
-    Leg m_Leg = Leg::LeavingStation;
     double m_HeadCurrentPercent = 0;
+    bool m_IsTrainBackOnReceptionSpline = false;
+    bool m_IsOnReceptionSpline = true;
 
-    Throttle m_Throttle = Throttle::None;
     float m_CurrentMoveSpeed = 0;
     float m_Decceleration = 0;
+    bool m_IsTrainStopping = false;
+    bool m_IsTrainStarting = false;
     bool m_MovingAtConstantSpeed = false;
 
-    RoutineHandle m_ThrottleRoutine;
+    RoutineHandle m_StartTrainRoutine;
+    RoutineHandle m_StopTrainRoutine;
     RoutineHandle m_BoostEnterRoutine;
     RoutineHandle m_BoostEndRoutine;
 };
