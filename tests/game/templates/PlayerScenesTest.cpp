@@ -61,7 +61,10 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "TruckManager",
                                                            "TruckQueueManager",
                                                            "QueueWalker",
-                                                           "FieldsRig"};
+                                                           "FieldsRig",
+                                                           "LimitedEditionZone",
+                                                           "LimitedEditionZoneUI",
+                                                           "LimitedEditionZoneIngressUI"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
@@ -154,6 +157,9 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     for (const char* name : {"GoodsFieldStation", "WheatResourceCollector", "QueueSystem", "StockingSystem",
                              "HumanTransport", "ProductCart", "TruckQueueManager"})
         EXPECT_TRUE(fields.contains(name)) << name;
+    const std::set<std::string> limited = ClassesOf("dev/limited-edition");
+    for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})
+        EXPECT_TRUE(limited.contains(name)) << name;
 }
 
 } // namespace
