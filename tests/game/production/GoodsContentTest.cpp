@@ -161,7 +161,7 @@ TEST_P(GrownGoods, TheFirstEraLoadsAtTheFieldAndLaterErasByTruck) {
             EXPECT_TRUE(TovakSDK::Town->StationManager()->GetStationFromID(station)) << station;
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, GrownGoods, testing::Values(1, 2, 3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, GrownGoods, testing::Values(1, 2, 3, 4), testing::PrintToStringParamName());
 
 // A warehouse's levels are its trucks, and its pile has room for what its card can add.
 TEST_F(GoodsContent, WarehousesHaveATruckForEachLevelAndRoomForTheirBestCard) {
