@@ -64,7 +64,11 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "FieldsRig",
                                                            "LimitedEditionZone",
                                                            "LimitedEditionZoneUI",
-                                                           "LimitedEditionZoneIngressUI"};
+                                                           "LimitedEditionZoneIngressUI",
+                                                           "BridgeBuilderManager",
+                                                           "BridgeJunction",
+                                                           "TestTrain",
+                                                           "BridgesRig"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
@@ -160,6 +164,9 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     const std::set<std::string> limited = ClassesOf("dev/limited-edition");
     for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})
         EXPECT_TRUE(limited.contains(name)) << name;
+    const std::set<std::string> bridges = ClassesOf("dev/bridges");
+    for (const char* name : {"BridgeBuilderManager", "BridgeJunction", "BridgeConnection", "TestTrain"})
+        EXPECT_TRUE(bridges.contains(name)) << name;
 }
 
 } // namespace
