@@ -61,7 +61,31 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "TruckManager",
                                                            "TruckQueueManager",
                                                            "QueueWalker",
-                                                           "FieldsRig"};
+                                                           "FieldsRig",
+                                                           "CheatSystem",
+                                                           "CheatMenuSystem",
+                                                           "LeaderBoardManager",
+                                                           "LeaderBoardItemUI",
+                                                           "ZoningBarManager",
+                                                           "ZoningElement",
+                                                           "UISplineRenderer",
+                                                           "CollectibleManager",
+                                                           "UIUnlockPanel",
+                                                           "SettingsIngressUI",
+                                                           "OnEnableAttachEvents",
+                                                           "GachaRoller",
+                                                           "Appreciation3DUI",
+                                                           "PowerUpManager",
+                                                           "PowerUpDisplayUI",
+                                                           "OverallProfitBoostPowerUpSO",
+                                                           "AutoTissueStockingPowerUpSO",
+                                                           "InstantServicePowerUpSO",
+                                                           "PowerUpSelectionManager",
+                                                           "PowerUpUIManager",
+                                                           "PowerUpSelectionUIItem",
+                                                           "PowerUpClaimAllBtn",
+                                                           "PowerUpButtonUI",
+                                                           "WorkbenchRig"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
@@ -154,6 +178,10 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     for (const char* name : {"GoodsFieldStation", "WheatResourceCollector", "QueueSystem", "StockingSystem",
                              "HumanTransport", "ProductCart", "TruckQueueManager"})
         EXPECT_TRUE(fields.contains(name)) << name;
+    const std::set<std::string> workbench = ClassesOf("dev/workbench");
+    for (const char* name : {"CheatSystem", "LeaderBoardManager", "ZoningBarManager", "PowerUpManager",
+                             "PowerUpUIManager", "PowerUpSelectionUIItem", "PowerUpDisplayUI"})
+        EXPECT_TRUE(workbench.contains(name)) << name;
 }
 
 } // namespace
