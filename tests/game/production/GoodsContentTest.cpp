@@ -10,6 +10,8 @@
 #include "game/production/items/FixedPositionStockSystem.h"
 #include "game/production/items/ProceduralStockSystem.h"
 #include "game/production/items/StockPersistenceManager.h"
+#include "game/production/mine/Miner.h"
+#include "game/production/mine/MiningArea.h"
 #include "game/production/resources/ItemTransformerArea.h"
 #include "game/production/trucks/ResourceTransportVehicle.h"
 #include "game/production/warehouses/WarehouseZone.h"
@@ -159,7 +161,7 @@ TEST_P(GrownGoods, TheFirstEraLoadsAtTheFieldAndLaterErasByTruck) {
             EXPECT_TRUE(TovakSDK::Town->StationManager()->GetStationFromID(station)) << station;
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, GrownGoods, testing::Values(1, 2), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, GrownGoods, testing::Values(1, 2, 3), testing::PrintToStringParamName());
 
 // A warehouse's levels are its trucks, and its pile has room for what its card can add.
 TEST_F(GoodsContent, WarehousesHaveATruckForEachLevelAndRoomForTheirBestCard) {
@@ -203,7 +205,7 @@ TEST_F(GoodsContent, TrucksCarrySixAndComeToRestJustPastTheirStops) {
     });
 }
 
-// Only the piles of warehouses and of the mine are kept over a restart, and every warehouse's is.
+// Only the piles of warehouses and of the mine and its miner are kept over a restart, and every warehouse's is.
 TEST_F(GoodsContent, OnlyStoresAreSavedAndEveryKindStartsWithAPooledItem) {
     ForEveryEra([](int) {
         std::set<const ProceduralStockSystem*> stores;
@@ -211,6 +213,10 @@ TEST_F(GoodsContent, OnlyStoresAreSavedAndEveryKindStartsWithAPooledItem) {
             stores.insert(warehouse->WarehouseStock.As<ProceduralStockSystem>().Get());
         for (const Ref<ItemTransformerArea>& converter : All<ItemTransformerArea>())
             stores.insert({converter->InputStock().Get(), converter->OutputStock().Get()});
+        for (const Ref<MiningArea>& mine : All<MiningArea>())
+            stores.insert({mine->GetStockFor(Item::Type::Coal).Get(), mine->GetStockFor(Item::Type::Iron).Get()});
+        for (const Ref<Miner>& miner : All<Miner>())
+            stores.insert(miner->Stock().Get());
 
         std::set<const ProceduralStockSystem*> saved;
         for (const Ref<SavedStock>& mark : All<SavedStock>())

@@ -11,12 +11,14 @@ namespace {
 
 using namespace Tovak;
 
-// A store room with a heap of four, and a locked converter that makes iron of coal.
+// A store room with a heap of four, and a locked converter that makes iron of coal. Its parts have ids of their own, as
+// the town has its mine.
 constexpr char k_Zone[] = R"(
 components:
   AvailabilityHandler: {m_ManageAvailabilityOnAwake: false}
   ResourceZone:
     m_AvailabilityHandler: .
+    m_UniqueSubstring: T_
     m_HiddenDisplay: Fence
     m_CoalWarehouseStock: CoalPile
     m_IronWarehouseStock: IronPile

@@ -222,6 +222,7 @@ TEST_F(PlayedGame, AHarvestIsTruckedToATrainAndATapBuysATruck) {
     Playtest::Player player(Game());
     const auto warehouse = [] { return Scenes::Get().Find("/Yard/G1/Warehouse_1")->GetComponent<WarehouseZone>(); };
     ASSERT_TRUE(Game().WaitUntil([] { return static_cast<bool>(Scenes::Get().FindFirst<OrderInfoUI>()); }, 30));
+    Game().Wait(6); // the first order shows the camera the train and its stop, with touch held off
 
     TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 1e12);
     ASSERT_TRUE(player.TapInWorld(warehouse()->GetZonePointerTM()->Position()));

@@ -319,7 +319,7 @@ TEST_P(EraMissionsTest, EachCanBeDoneInItsTownWithoutPaying) {
     EXPECT_THAT(TovakSDK::Localization->MissingKeys(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, EraMissionsTest, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Eras, EraMissionsTest, testing::Values(1, 2, 3));
 
 } // namespace
 } // namespace Tovak

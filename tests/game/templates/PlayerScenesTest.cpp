@@ -85,7 +85,10 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "PowerUpSelectionUIItem",
                                                            "PowerUpClaimAllBtn",
                                                            "PowerUpButtonUI",
-                                                           "WorkbenchRig"};
+                                                           "WorkbenchRig",
+                                                           "LimitedEditionZone",
+                                                           "LimitedEditionZoneUI",
+                                                           "LimitedEditionZoneIngressUI"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
@@ -182,6 +185,9 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     for (const char* name : {"CheatSystem", "LeaderBoardManager", "ZoningBarManager", "PowerUpManager",
                              "PowerUpUIManager", "PowerUpSelectionUIItem", "PowerUpDisplayUI"})
         EXPECT_TRUE(workbench.contains(name)) << name;
+    const std::set<std::string> limited = ClassesOf("dev/limited-edition");
+    for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})
+        EXPECT_TRUE(limited.contains(name)) << name;
 }
 
 } // namespace

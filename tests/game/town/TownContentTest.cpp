@@ -96,7 +96,7 @@ TEST_P(TownContent, EveryZoneGrowsGentlyHasARealCardAndWritesMoney) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, TownContent, ::testing::Values(1, 2), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, TownContent, ::testing::Values(1, 2, 3), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

@@ -180,7 +180,7 @@ TEST_P(GrownTowns, KeepEveryFieldTruckAndGoodsTrainCyclingForAnHourWithoutPiling
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, GrownTowns, testing::Values(1, 2), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, GrownTowns, testing::Values(1, 2, 3), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

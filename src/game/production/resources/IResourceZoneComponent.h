@@ -56,6 +56,9 @@ public:
     virtual Ref<GameObject> DropPoint() const = 0;
     virtual bool CanDropResource() const = 0;
     virtual void AcceptResource(Ref<IResourceItem> item) = 0;
+
+    // Items on their way in from drop points, which a user that fills up counts as there already.
+    int IncomingCount = 0;
 };
 
 // The owner of a pile from which miners take.

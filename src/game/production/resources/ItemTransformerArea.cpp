@@ -5,6 +5,7 @@
 #include "game/production/resources/ConveyorBelt.h"
 #include "game/production/resources/IResourceZone.h"
 #include "game/production/resources/ProgressBlobUI.h"
+#include "game/production/resources/TownResourceSystem.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/pools/LevelPool.h"
 #include "game/sdk/progress/GameData.h"
@@ -38,6 +39,7 @@ void ItemTransformerArea::Describe(Fields& fields) {
 
 void ItemTransformerArea::Initialize(Ref<IResourceZone> zone) {
     m_LevelPool = zone->LevelPool;
+    m_TownResourceSystem = zone->TownResourceSystem;
     ApplyAvailability();
     m_UseOBProcessingTime = m_OutputItem == Item::Type::Charcoal &&
                             !TovakSDK::GameData->IsGameStateActive(GameStates::FirstCharcoalProduced);
@@ -53,7 +55,8 @@ void ItemTransformerArea::OnResourcePickedUp(Ref<IResourceItem> item) {
 
 void ItemTransformerArea::StartAreaWork() {
     AreaState = ResourceAreaState::Ready;
-    // TODO(TownResourceSystem): AddToActiveResources(m_OutputItem)
+    if (m_TownResourceSystem)
+        m_TownResourceSystem->AddToActiveResources(m_OutputItem);
     for (const Ref<Item>& item : m_OutputStock->Items())
         item.As<IResourceItem>()->Collect();
     TovakSDK::CounterUI

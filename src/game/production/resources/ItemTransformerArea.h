@@ -8,6 +8,7 @@ namespace Tovak {
 class ConveyorBelt;
 class LevelPool;
 class ProgressBlobUI;
+class TownResourceSystem;
 
 // A converter. It turns one item of its input pile at a time into another kind, which rides its belt to the output
 // pile.
@@ -24,7 +25,9 @@ public:
     // Into the input pile.
     void AddInputItem(Ref<IResourceItem> item);
     Ref<GameObject> DropPoint() const override { return m_InputStock->Object(); }
-    bool CanDropResource() const override { return !m_InputStock->IsStockFull(); }
+    bool CanDropResource() const override {
+        return m_InputStock->OccupiedCapacity() + IncomingCount < m_InputStock->TotalCapacity();
+    }
     void AcceptResource(Ref<IResourceItem> item) override { AddInputItem(item); }
 
     // Out of the output pile.
@@ -52,6 +55,7 @@ private:
     Ref<ProceduralStockSystem> m_OutputStock;
 
     Ref<LevelPool> m_LevelPool;
+    Ref<TownResourceSystem> m_TownResourceSystem;
     bool m_UseOBProcessingTime = false;
     int m_OutputsOnBelt = 0;
 };

@@ -4,7 +4,9 @@
 #include "engine/tween/Tween.h"
 #include "game/production/items/ProceduralStockSystem.h"
 #include "game/production/items/ResourceItems.h"
+#include "game/production/mine/Miner.h"
 #include "game/production/resources/ItemTransformerArea.h"
+#include "game/production/resources/ResourceOnboardingHandler.h"
 #include "game/production/warehouses/WarehouseZone.h"
 
 namespace Tovak {
@@ -25,6 +27,8 @@ void ResourceZone::Describe(Fields& fields) {
     fields.Required("m_IronWarehouseStock", m_IronWarehouseStock);
     fields.Required("m_CoalWarehouseZone", m_CoalWarehouseZone);
     fields.Required("m_IronWarehouseZone", m_IronWarehouseZone);
+    fields("m_ResourceOnboardingHandler", m_ResourceOnboardingHandler);
+    fields("m_Miner", m_Miner);
 }
 
 void ResourceZone::Initialize() {
@@ -36,6 +40,25 @@ void ResourceZone::Initialize() {
     RoutineCheck();
     m_CoalWarehouseZone->Initialise();
     m_IronWarehouseZone->Initialise();
+    if (m_Miner) {
+        m_Miner->Initialize(this);
+        if (m_ResourceOnboardingHandler)
+            m_ResourceOnboardingHandler->Initialise(m_Miner);
+    }
+}
+
+void ResourceZone::OnEnter() {
+    if (m_Miner)
+        m_Miner->ManuallyControlFarmer();
+    if (m_ResourceOnboardingHandler)
+        m_ResourceOnboardingHandler->OnEnter();
+}
+
+void ResourceZone::OnExit() {
+    if (m_Miner)
+        m_Miner->AutomateFarmer();
+    if (m_ResourceOnboardingHandler)
+        m_ResourceOnboardingHandler->OnExit();
 }
 
 void ResourceZone::Unlock() {

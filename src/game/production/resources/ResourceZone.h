@@ -7,6 +7,8 @@
 namespace Tovak {
 
 class ItemTransformerArea;
+class Miner;
+class ResourceOnboardingHandler;
 class ProceduralStockSystem;
 class WarehouseZone;
 
@@ -14,7 +16,8 @@ class WarehouseZone;
 // room, for as long as the town runs.
 class ResourceZone : public IResourceZone {
 public:
-    // TODO(ResourceOnboardingHandler): m_ResourceOnboardingHandler as ResourceOnboardingHandler()
+    Ref<Tovak::ResourceOnboardingHandler> ResourceOnboardingHandler() const { return m_ResourceOnboardingHandler; }
+    Ref<Tovak::Miner> Miner() const { return m_Miner; }
 
     void Describe(Fields& fields) override;
     void Initialize() override;
@@ -29,8 +32,9 @@ public:
     void RoutineCheck();
 
 protected:
-    void OnEnter() override {}
-    void OnExit() override {}
+    // The player takes the miner over while the zone is selected, with the guide.
+    void OnEnter() override;
+    void OnExit() override;
 
 private:
     Routine Feed(Item::Type input, Ref<ProceduralStockSystem> warehouseStock);
@@ -40,6 +44,8 @@ private:
     Ref<ProceduralStockSystem> m_IronWarehouseStock;
     Ref<WarehouseZone> m_CoalWarehouseZone;
     Ref<WarehouseZone> m_IronWarehouseZone;
+    Ref<Tovak::ResourceOnboardingHandler> m_ResourceOnboardingHandler;
+    Ref<Tovak::Miner> m_Miner;
 
     OrderedMap<Item::Type, Ref<ItemTransformerArea>> m_TransformerAreas;
     RoutineHandle m_CoalTransferRoutine;

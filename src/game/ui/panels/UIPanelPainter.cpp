@@ -3,6 +3,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
+#include "game/ui/panels/JoystickActionPanelUI.h"
 #include "game/ui/panels/UIPanelManager.h"
 #include "game/ui/panels/UpgradePanelUISingular.h"
 
@@ -13,6 +14,11 @@ void PaintPanel(UIPanelType panelType, const IStationZone& stationZone) {
 }
 
 void PaintPanel(UIPanelType panelType, Ref<IUIPanelUser> iPanelUser) {
+    if (panelType == UIPanelType::JoystickActionPanel) {
+        JoystickPanelConfig config;
+        config.User = iPanelUser.As<IJoystickPanelUIUser>();
+        TovakSDK::UIPanel->BuildAndShowPanel(panelType, config);
+    }
     if (panelType == UIPanelType::UpgradePanelSingular)
         TovakSDK::UIPanel->BuildAndShowPanel(panelType,
                                              SingularUpgradePanelUIConfig(iPanelUser.As<ISingularPanelUIUser>()));

@@ -147,7 +147,7 @@ TEST_P(GrownTown, EveryTrainKeepsCompletingRunsWhileTheBoostComesAndGoes) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, GrownTown, ::testing::Values(1, 2), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, GrownTown, ::testing::Values(1, 2, 3), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

@@ -108,7 +108,7 @@ TEST_P(IncomeBubblesOfATown, AreAllOfOneSize) {
     EXPECT_LT(largest / smallest, 1.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, IncomeBubblesOfATown, ::testing::Values(1, 2), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, IncomeBubblesOfATown, ::testing::Values(1, 2, 3), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

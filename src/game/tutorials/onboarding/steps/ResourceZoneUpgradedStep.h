@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/production/items/Item.h"
+#include "game/production/mine/ResourceJobSelector.h"
 #include "game/tutorials/onboarding/steps/OnboardingStep.h"
 
 namespace Tovak {
 
 NAMED_ENUM(ResourceZoneOBType, ZoneUnlock, ZoneEnter, ResourceJobPanelOpen, ResourceJobPanelClickBtnWithID, StockCheck,
            ZoneOBHelper, ConverterStockCheck);
-NAMED_ENUM(ResourceJobSelectorUIBtnID, FirstJobAssignmentBtn, ClosePnlBtn);
 NAMED_ENUM(ConverterStock, Input, Output);
 
 struct ResourceZoneUpgradeStepConfig : IOnboardinStepConfig {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/ui/panels/ISingularPanelUIUser.h"
+#include "game/ui/panels/IUIPanel.h"
+
+namespace Engine {
+class Button;
+class Joystick;
+} // namespace Engine
+
+namespace Tovak {
+
+// A zone that is walked through with a stick.
+class IJoystickPanelUIUser : public IUIPanelUser {
+public:
+    // Each frame while the panel is open: x to the right, y up, each from -1 to 1.
+    virtual void OnJoystickUpdate(Vec2 direction) = 0;
+};
+
+struct JoystickPanelConfig : IPanelConfig {
+    Ref<IJoystickPanelUIUser> User;
+};
+
+// A stick at the bottom of the screen and a button that closes it.
+class JoystickActionPanelUI : public IUIPanel {
+public:
+    void Describe(Fields& fields) override;
+    void Init(Ref<UIPanelManager> panelManager) override;
+    void Build(const IPanelConfig& config) override;
+    void UpdatePanel(const IPanelConfig& config) override { Build(config); }
+    void Show() override;
+    void Hide() override;
+    Ref<Canvas> GetCanvas() const override { return m_Canvas; }
+
+private:
+    void Update() override;
+    void Close();
+
+    Ref<Canvas> m_Canvas;
+    Ref<Joystick> m_Joystick;
+    Ref<Button> m_CloseBtn;
+    Ref<IJoystickPanelUIUser> m_User;
+    Vec2 m_LastDirection{0};
+};
+
+} // namespace Tovak
