@@ -10,6 +10,7 @@
 #include "game/production/resources/ItemTransformerArea.h"
 #include "game/production/resources/ResourceZone.h"
 #include "game/sdk/events/Transaction.h"
+#include "game/sdk/localization/LocalizationManager.h"
 #include "game/ui/panels/UIPanelManager.h"
 
 namespace Testing {
@@ -98,6 +99,8 @@ TEST_F(Mine, OpensWithTheCoalZoneAndIsPlayedFromTheJoystickToTheStore) {
     WalkTo("/Mine/Store", 2, {0, 0, 12});
     EXPECT_EQ(TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coal), coal + carried);
 
+    Board().Show();
+    EXPECT_THAT(TovakSDK::Localization->MissingKeys(), ::testing::IsEmpty());
     Zone()->OnPanelClose();
     EXPECT_FALSE(Worker().CurrentState().Is<MinerManuallyControlled>());
 }
