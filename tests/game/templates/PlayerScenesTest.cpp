@@ -86,6 +86,8 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "PowerUpClaimAllBtn",
                                                            "PowerUpButtonUI",
                                                            "WorkbenchRig",
+                                                           "DrawingBoard",
+                                                           "DrawingBaseSplineToTubeGenerator",
                                                            "LimitedEditionZone",
                                                            "LimitedEditionZoneUI",
                                                            "LimitedEditionZoneIngressUI"};
@@ -182,8 +184,9 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
                              "HumanTransport", "ProductCart", "TruckQueueManager"})
         EXPECT_TRUE(fields.contains(name)) << name;
     const std::set<std::string> workbench = ClassesOf("dev/workbench");
-    for (const char* name : {"CheatSystem", "LeaderBoardManager", "ZoningBarManager", "PowerUpManager",
-                             "PowerUpUIManager", "PowerUpSelectionUIItem", "PowerUpDisplayUI"})
+    for (const char* name :
+         {"CheatSystem", "LeaderBoardManager", "ZoningBarManager", "PowerUpManager", "PowerUpUIManager",
+          "PowerUpSelectionUIItem", "PowerUpDisplayUI", "PowerUpButtonUI", "DrawingBoard"})
         EXPECT_TRUE(workbench.contains(name)) << name;
     const std::set<std::string> limited = ClassesOf("dev/limited-edition");
     for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})

@@ -1,4 +1,7 @@
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -7,6 +10,7 @@
 #include "game/sdk/events/Events.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/ui/dormant/CheatSystem.h"
+#include "game/ui/dormant/DrawingBoard.h"
 #include "game/ui/dormant/LeaderBoard.h"
 #include "game/ui/dormant/UISplineRenderer.h"
 #include "game/ui/dormant/ZoningBar.h"
@@ -241,6 +245,72 @@ children:
               host->Find("Star")->GetComponent<Image>()->GetSprite());
     EXPECT_EQ(host->Find("To")->GetComponent<Image>()->GetSprite(),
               host->Find("Coin")->GetComponent<Image>()->GetSprite());
+}
+
+} // namespace
+
+namespace {
+
+class Drawing : public Testing::SdkTest {
+protected:
+    Drawing() {
+        Root = Spawn(R"(
+components:
+  DrawingBoard: {m_BoardLayer: [Ground], m_DrawLine: Line, m_IsDrawingEnabled: true}
+  DrawingBaseSplineToTubeGenerator: {m_DrawingBoard: ., m_TubeMaterial: {base: tube, with: {radius: 0.4, color: yellow}}}
+children:
+  - {name: Eye, at: [0, 0, -20], components: {Camera: }}
+  - {name: Board, layer: Ground, components: {BoxTrigger: {size: [60, 60, 0.2]}}}
+  - {name: Line, active: false, components: {Spline: {type: Linear}}}
+)");
+        Board = Root->GetComponent<DrawingBoard>();
+        Board->OnDrawingComplete.Connect(Root, [this](const DrawingResult& result) { Results.push_back(result); });
+        Step();
+    }
+
+    Vec2 ScreenOf(Vec3 world) const { return Vec2(Camera::Main()->WorldToScreen(world)); }
+
+    // A stroke through these points of the board, a frame at each.
+    void Stroke(std::initializer_list<Vec3> points) {
+        const Vec2 first = ScreenOf(*points.begin());
+        Input::Get().Queue({Kind::Down, 0, first, 0});
+        Step();
+        for (const Vec3& point : points) {
+            Input::Get().Queue({Kind::Move, 0, ScreenOf(point), 0});
+            Step();
+        }
+        Input::Get().Queue({Kind::Up, 0, ScreenOf(*(points.end() - 1)), 0});
+        Step();
+    }
+
+    Ref<GameObject> Root;
+    Ref<DrawingBoard> Board;
+    std::vector<DrawingResult> Results;
+};
+
+TEST_F(Drawing, AStrokeBecomesASplineWithATubeAndAShortOneKeepsThePreviousSpline) {
+    Stroke({{-5, 0, 0}, {-2, 1, 0}, {1, 2, 0}, {4, 1, 0}});
+    ASSERT_EQ(Results.size(), 1u);
+    const Ref<Spline> spline = Results[0].BaseSpline;
+    ASSERT_TRUE(spline);
+    EXPECT_EQ(spline->Object().Name(), "LineToSpline");
+    EXPECT_EQ(spline->Shape().Type, CurveType::BSpline);
+    EXPECT_GE(spline->PointCount(), 4);
+    for (const Vec3& point : spline->Points())
+        EXPECT_EQ(point.z, 0);
+    EXPECT_NEAR(spline->Points().back().x, 4, 0.05);
+    EXPECT_TRUE(spline->Object().GetComponent<SplineMesh>());
+    EXPECT_FALSE(Results[0].Line->Object().IsActive());
+
+    // Two hits build nothing new.
+    Stroke({{0, -5, 0}, {0, -5, 0}});
+    ASSERT_EQ(Results.size(), 2u);
+    EXPECT_EQ(Results[1].BaseSpline, spline);
+
+    // Nothing is drawn while drawing is off.
+    Board->SetEnableDrawing(false);
+    Stroke({{-5, 5, 0}, {0, 5, 0}, {5, 5, 0}});
+    EXPECT_EQ(Results.size(), 2u);
 }
 
 } // namespace
