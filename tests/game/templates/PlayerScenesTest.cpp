@@ -62,6 +62,32 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "TruckQueueManager",
                                                            "QueueWalker",
                                                            "FieldsRig",
+                                                           "CheatSystem",
+                                                           "CheatMenuSystem",
+                                                           "LeaderBoardManager",
+                                                           "LeaderBoardItemUI",
+                                                           "ZoningBarManager",
+                                                           "ZoningElement",
+                                                           "UISplineRenderer",
+                                                           "CollectibleManager",
+                                                           "UIUnlockPanel",
+                                                           "SettingsIngressUI",
+                                                           "OnEnableAttachEvents",
+                                                           "GachaRoller",
+                                                           "Appreciation3DUI",
+                                                           "PowerUpManager",
+                                                           "PowerUpDisplayUI",
+                                                           "OverallProfitBoostPowerUpSO",
+                                                           "AutoTissueStockingPowerUpSO",
+                                                           "InstantServicePowerUpSO",
+                                                           "PowerUpSelectionManager",
+                                                           "PowerUpUIManager",
+                                                           "PowerUpSelectionUIItem",
+                                                           "PowerUpClaimAllBtn",
+                                                           "PowerUpButtonUI",
+                                                           "WorkbenchRig",
+                                                           "DrawingBoard",
+                                                           "DrawingBaseSplineToTubeGenerator",
                                                            "LimitedEditionZone",
                                                            "LimitedEditionZoneUI",
                                                            "LimitedEditionZoneIngressUI",
@@ -161,6 +187,11 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     for (const char* name : {"GoodsFieldStation", "WheatResourceCollector", "QueueSystem", "StockingSystem",
                              "HumanTransport", "ProductCart", "TruckQueueManager"})
         EXPECT_TRUE(fields.contains(name)) << name;
+    const std::set<std::string> workbench = ClassesOf("dev/workbench");
+    for (const char* name :
+         {"CheatSystem", "LeaderBoardManager", "ZoningBarManager", "PowerUpManager", "PowerUpUIManager",
+          "PowerUpSelectionUIItem", "PowerUpDisplayUI", "PowerUpButtonUI", "DrawingBoard"})
+        EXPECT_TRUE(workbench.contains(name)) << name;
     const std::set<std::string> limited = ClassesOf("dev/limited-edition");
     for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})
         EXPECT_TRUE(limited.contains(name)) << name;
