@@ -94,7 +94,24 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "BridgeBuilderManager",
                                                            "BridgeJunction",
                                                            "TestTrain",
-                                                           "BridgesRig"};
+                                                           "BridgesRig",
+                                                           "HCControllerWithNavmesh",
+                                                           "NavmeshBasedMovementHandler",
+                                                           "IBComponentAvailabilityStateHandler",
+                                                           "IBStationUnlocker",
+                                                           "IBTouchController",
+                                                           "IBManager",
+                                                           "NavMeshAgent",
+                                                           "SplineAgent",
+                                                           "EmployeeGroup",
+                                                           "IBEmployeeManager",
+                                                           "IBEmployeeUnlocker",
+                                                           "IBCustomerUI",
+                                                           "TownCustomerUI",
+                                                           "IBCustomerDataSO",
+                                                           "IBCustomerManager",
+                                                           "TownHumanCustomer",
+                                                           "TownHumanCustomerHandler"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
