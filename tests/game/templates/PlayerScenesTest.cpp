@@ -111,7 +111,11 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "IBCustomerDataSO",
                                                            "IBCustomerManager",
                                                            "TownHumanCustomer",
-                                                           "TownHumanCustomerHandler"};
+                                                           "TownHumanCustomerHandler",
+                                                           "TownResourceZone",
+                                                           "TrainResourceZone",
+                                                           "TrainResourceSystem",
+                                                           "TownWheatFieldStation"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
