@@ -200,6 +200,12 @@ TEST_F(ClassicPanels, APanelGivenAnotherKindOfConfigurationFailsToBuild) {
                  std::invalid_argument);
     const UpgradePanelWithActionUISingularConfig single;
     EXPECT_THROW(PanelOf<UpgradePanelUI>(UIPanelType::UpgradePanel)->Build(single), std::invalid_argument);
+    // Nor can it build more rows than it has; an update before any build does nothing.
+    UpgradePanelUIConfig four;
+    four.UpgradePropertyUIConfigs.resize(4);
+    EXPECT_THROW(PanelOf<UpgradePanelUI>(UIPanelType::UpgradePanel)->Build(four), std::out_of_range);
+    EXPECT_NO_THROW(PanelOf<UpgradePanelWithActionUI>(UIPanelType::UpgradePanelWithAction)
+                        ->UpdatePanel(UpgradePanelWithActionUIConfig{}));
 }
 
 TEST_F(ClassicPanels, TheOneButtonPanelCoversItsButtonUntilTheStationCanActAndShowsAHold) {
