@@ -1,6 +1,7 @@
 #include "game/templates/business/IdleUpgrade.h"
 
 #include "engine/content/Content.h"
+#include "engine/spline/SplineMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -8,8 +9,11 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/EventManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/templates/business/IBCustomer.h"
 #include "game/templates/business/TownBusiness.h"
+#include "game/town/dormant/TownRailStation.h"
 #include "game/town/economy/ZoneSO.h"
+#include "game/town/stations/StationManager.h"
 #include "support/SdkTest.h"
 
 using namespace Tovak;
@@ -273,6 +277,143 @@ TEST_F(IdleUpgrade, ABusinessZoneNamesItsStationsAndOpensTheNextOnesAtAMilestone
     EXPECT_EQ(states(), (std::vector{HIDDEN, AVAILABLE_FOR_UNLOCK, HIDDEN, HIDDEN}));
     zone->HandleZoneUpgrade({.MilestonesAchieved = 5, .WasMilestoneUpgrade = true});
     EXPECT_EQ(states(), (std::vector{HIDDEN, AVAILABLE_FOR_UNLOCK, AVAILABLE_FOR_UNLOCK, AVAILABLE_FOR_UNLOCK}));
+}
+
+} // namespace
+
+namespace {
+
+class TemplateRailStation : public Testing::SdkTest {};
+
+TEST_F(TemplateRailStation, TheTrackIsLaidToTheStopOfAMilestoneAndTheStopsPulse) {
+    const Ref<GameObject> object = Spawn(R"({name: Station, components: {TownRailStation: {m_Spline: Track,
+        m_DropoffPositions: [0.2, 0.5, 0.9], m_StationTM: Building, m_SubStationTransforms: [StopA, StopB]}},
+        children: [{name: Track, components: {Spline: {points: [[0, 0, 0], [0, 0, 50], [0, 0, 100]]},
+        SplineMesh: {style: track, clipTo: 0.2}}}, {name: Building}, {name: StopA}, {name: StopB}]})");
+    const Ref<TownRailStation> station = object->GetComponent<TownRailStation>();
+    station->Initialize(nullptr);
+    const Ref<SplineMesh> track = object->Find("Track")->GetComponent<SplineMesh>();
+
+    // With the camera on it, a level beyond the stops lays nothing; without, the track goes to the last stop.
+    station->UpdateSplineLength(5, true);
+    Run(5);
+    EXPECT_DOUBLE_EQ(track->ClipTo(), 0.2);
+    station->UpdateSplineLength(5, false);
+    EXPECT_DOUBLE_EQ(track->ClipTo(), 0.9);
+    EXPECT_EQ(station->GetCurrentDropOffPosition(), 0.9);
+
+    station->UpdateSplineLength(1, true);
+    Run(2);
+    EXPECT_GT(track->ClipTo(), 0.5);
+    EXPECT_LT(track->ClipTo(), 0.9);
+    Run(2.1);
+    EXPECT_NEAR(track->ClipTo(), 0.5, 1e-9);
+
+    // The station itself pulses less than a stop; past the stops there is nothing to pulse.
+    EXPECT_EQ(station->HighlightSubStation(0), object->Find("Building"));
+    Step(2);
+    EXPECT_GT(object->Find("Building")->LocalScale().x, 1);
+    EXPECT_LE(object->Find("Building")->LocalScale().x, 1.1f);
+    EXPECT_EQ(station->GetSubStationTransform(2), object->Find("StopB"));
+    EXPECT_EQ(station->HighlightSubStation(3), nullptr);
+    EXPECT_EQ(station->HighlightSubStation(-1), nullptr);
+    EXPECT_THROW(station->AssignService(nullptr, {}), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+// A customer and an employee that are at once where they are sent, and remember what they were given.
+class Sprinter : public IBCustomer {
+public:
+    std::vector<std::shared_ptr<BusinessServiceDocument>> Given;
+    std::vector<std::string> Steps;
+
+    void AssignService(std::shared_ptr<BusinessServiceDocument> document) override { Given.push_back(document); }
+    void MoveToStation(Action onMoveComplete) override { onMoveComplete(); }
+    void BeginService(std::shared_ptr<BusinessServiceDocument>) override { Steps.emplace_back("begin"); }
+    void EndService(std::shared_ptr<BusinessServiceDocument>) override { Steps.emplace_back("end"); }
+
+protected:
+    void OnInit() override {}
+};
+REGISTER_CLASS(Sprinter);
+
+class Runner : public IBEmployee {
+public:
+    void MoveToStation(Action onMoveComplete) override { onMoveComplete(); }
+    void ServiceCustomer(Ref<IBCustomer>, Ref<IStation>) override {}
+};
+REGISTER_CLASS(Runner);
+
+class Turnstile : public IIBCustomerHandler {
+public:
+    Ref<IBCustomer> Next;
+
+    void Init(Ref<IBCustomerManager>) override {}
+    Ref<IBCustomer> SpawnCustomer(ServiceType) override { return std::exchange(Next, nullptr); }
+    void ReturnCustomer(Ref<IBCustomer>) override {}
+};
+REGISTER_CLASS(Turnstile);
+
+class TownBusinessJob : public Testing::SdkTest {};
+
+TEST_F(TownBusinessJob, WithoutAReceptionACustomerGoesStraightToTheCheckAndWaitsThereForAnEmployee) {
+    AddFile("test/porter.yaml", "components: {Runner: {UniqueEmployeeId: porter, StartingState: "
+                                "AVAILABLE_FOR_UNLOCK, MovementAgent: .}, SplineAgent: {}}");
+    AddFile("test/crew.yaml",
+            "type: EmployeeGroup\nEmployeeConfigDict: {Employee1: {Employee: \"template:test/porter\"}}");
+    const Ref<GameObject> root = Spawn(R"({name: Root, children: [
+        {name: Stations, components: {AvailabilityHandler: {m_ManageAvailabilityOnAwake: false},
+            StationManager: {m_AvailabilityHandler: .}}},
+        {name: Staff, components: {IBComponentAvailabilityStateHandler: {}, IBEmployeeManager: {}}},
+        {name: Customers, components: {Turnstile: {}, IBCustomerManager: {CustomerHandlerDict: {Service_Passenger_1: .}}}},
+        {name: Area, components: {TownBusinessArea: {m_TownBusinessAreaConfig: {CustomerSpawnPoint: {Pos: [5, 0, 5]}}}},
+            children: [{name: Check, components: {TownBusinessZone: {ServiceType: Service_Goods_1}},
+                children: [{name: Gate, components: {Booth: {m_DefaultAvailabilityState: AVAILABLE}}}]}]},
+        {name: Job, components: {TownBusinessExecutor: {m_HasReception: false}}},
+        {name: Visitor, components: {Sprinter: {}}}]})");
+    const Ref<TownBusinessArea> area = root->Find("Area")->GetComponent<TownBusinessArea>();
+    area->CacheReferences();
+    const Ref<TownBusinessZone> zone = area->Zones().front();
+    zone->Setup();
+    zone->Build();
+    const Ref<StationManager> stations = root->Find("Stations")->GetComponent<StationManager>();
+    stations->InitializeStationZones({zone});
+    const Ref<IBEmployeeManager> staff = root->Find("Staff")->GetComponent<IBEmployeeManager>();
+    staff->OnAwake();
+    staff->LoadEmployeeData(Content::Get().Load<EmployeeGroup>("test/crew"), {});
+    const Ref<IBCustomerManager> customers = root->Find("Customers")->GetComponent<IBCustomerManager>();
+    customers->OnAwake();
+    const Ref<Sprinter> visitor = root->Find("Visitor")->GetComponent<Sprinter>();
+    root->Find("Customers")->GetComponent<Turnstile>()->Next = visitor;
+
+    int starts = 0;
+    TovakSDK::EventManager->StartListening(Bindings::Events::OnGameStart, root.Get(),
+                                           [&](const std::any&) { ++starts; });
+    root->Find("Job")->GetComponent<TownBusinessExecutor>()->RunBusinessOn({area, nullptr, staff, stations, customers});
+    EXPECT_EQ(starts, 1);
+    Step(3);
+    ASSERT_EQ(visitor->Given.size(), 1u);
+    EXPECT_EQ(visitor->Given[0]->CurrentServiceType, IBServiceType::SecurityCheckSmall);
+    EXPECT_EQ(visitor->Given[0]->Station, zone->Stations().front());
+    EXPECT_EQ(visitor->Object().Position(), Vec3(5, 0, 5));
+
+    // Nobody is free: the customer waits at the check, frame by frame, until the porter is hired.
+    Run(2);
+    EXPECT_TRUE(visitor->Steps.empty());
+    const Ref<IBEmployee> porter = staff->GetEmployeeOfType(IBEmployeeType::Employee1);
+    porter->ChangeAvailabilityState(IBAvailabilityState::AVAILABLE);
+    Step(2);
+    EXPECT_EQ(visitor->Steps, std::vector<std::string>{"begin"});
+    EXPECT_EQ(porter->ServiceDocument(), visitor->Given[0]);
+    Run(3.1);
+    EXPECT_EQ(visitor->Steps, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_TRUE(porter->CurrentState().Is<IBEmployeeIdle>());
+    ASSERT_EQ(visitor->Given.size(), 2u);
+    EXPECT_TRUE(visitor->Given[1]->IsExiting);
+    EXPECT_FALSE(visitor->Object().IsActive());
 }
 
 } // namespace
