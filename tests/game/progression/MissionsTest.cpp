@@ -309,6 +309,7 @@ TEST_P(EraMissionsTest, EachCanBeDoneInItsTownWithoutPaying) {
     for (const MissionConfig& config : missions->MissionConfigs) {
         SCOPED_TRACE(config.ID);
         EXPECT_NE(config.MissionType, MissionType::StackedRV);
+        EXPECT_NE(config.PowerUpType, PowerUp::Automate_Stocking);
         if (config.ServiceType != ServiceType::NONE) {
             const auto zone = TownTrainSystem::Current()->GetStationZoneFor(config.ServiceType);
             EXPECT_LE(config.TargetLevel, zone->ZoneUpgradeHandler->MaxLevel(UpgradeProperty::Income));

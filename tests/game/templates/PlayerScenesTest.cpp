@@ -12,6 +12,9 @@ namespace {
 // meet.
 const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "CheatMenuUI",
+                                                           "SplashFade",
+                                                           "OnBoarding",
+                                                           "IncomStatsManager",
                                                            "HCController",
                                                            "HCLevelObject",
                                                            "StackNode",
@@ -242,6 +245,9 @@ TEST_F(PlayerScenes, NoPlayerSceneHoldsATemplateOrADeveloperTool) {
         const std::set<std::string> classes = ClassesOf(scene);
         // The walk reaches the root of every scene through its templates.
         EXPECT_TRUE(classes.contains(scene == "splash" ? "TovakSDK" : "GameManager"));
+        if (scene != "splash")
+            for (const char* name : {"OnboardingManager", "UIMenuManager"})
+                EXPECT_TRUE(classes.contains(name)) << name;
         for (const std::string& name : classes)
             EXPECT_FALSE(k_TemplateClasses.contains(name)) << name;
     }

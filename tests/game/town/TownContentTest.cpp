@@ -1,7 +1,13 @@
+#include "engine/content/Content.h"
+#include "engine/render/Bitmap.h"
+#include "engine/ui/Sprite.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/localization/LocalizationManager.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/TownManager.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/stations/IStation.h"
@@ -13,6 +19,10 @@
 #include "game/ui/world/zones/ZoneUI.h"
 #include "support/Eras.h"
 #include "support/PlayedGame.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
 
 namespace Testing {
 namespace {
@@ -95,6 +105,85 @@ TEST_P(TownContent, EveryZoneGrowsGentlyHasARealCardAndWritesMoney) {
             EXPECT_EQ(config.ValueFormatter, "{0:0.00}{1}") << EnumName(property);
         }
     }
+}
+
+// Each era's zones and the first of its run of milestone tables: the tables of an era follow one another.
+struct EraPlan {
+    int Zones = 0;
+    MultiplierConfig FirstTable = MultiplierConfig::None;
+};
+
+const std::map<int, EraPlan> k_EraPlans{
+    {1, {5, MultiplierConfig::L1_Passenger}},           {2, {5, MultiplierConfig::Level2_L1_Passenger}},
+    {3, {6, MultiplierConfig::L3_Z1_EconomyIteration}}, {4, {5, MultiplierConfig::L4_Z1_EconomyIteration}},
+    {5, {6, MultiplierConfig::L5_Z1_EconomyIteration}}, {6, {5, MultiplierConfig::L6_Z1_EconomyIteration}},
+};
+
+TEST_P(TownContent, ZonesOpenInTheirOrderWithAStationForEachMilestoneAndTheErasOwnTables) {
+    ASSERT_TRUE(k_EraPlans.contains(GetParam())) << "a listed era without a plan";
+    const EraPlan& plan = k_EraPlans.at(GetParam());
+    const std::vector<ServiceType> order{ServiceType::Service_Passenger_1, ServiceType::Service_Goods_1,
+                                         ServiceType::Service_Passenger_2, ServiceType::Service_Goods_2,
+                                         ServiceType::Service_Passenger_3, ServiceType::Service_Goods_3};
+    const TownTrainSystem& town = *TovakSDK::Town->GetTownSystem<TownTrainSystem>();
+    EXPECT_EQ(town.AllServices(), std::vector<ServiceType>(order.begin(), order.begin() + plan.Zones));
+
+    std::set<int> tables;
+    for (const ServiceType service : town.AllServices()) {
+        SCOPED_TRACE(EnumName(service));
+        const Ref<IStationZone> zone = town.GetStationZoneFor(service);
+        const UpgradePropertyConfig& income =
+            zone->ZoneUpgradeHandler->ZoneSO()->GetUpgradePropertyConfig(UpgradeProperty::Income);
+        tables.insert(static_cast<int>(income.MultiplierConfig));
+        const MilestoneTable& milestones = income.SortedMultipliers();
+        ASSERT_FALSE(milestones.empty());
+        EXPECT_LE(milestones.rbegin()->first, income.MaxLevel) << "a station that never opens";
+        EXPECT_EQ(zone->Stations().size(), milestones.size() + 1);
+        EXPECT_EQ(zone->Stations().size(), IsPassengerService(service) ? 5u : 3u);
+    }
+    std::set<int> expected;
+    for (int table = 0; table < plan.Zones; ++table)
+        expected.insert(static_cast<int>(plan.FirstTable) + table);
+    EXPECT_EQ(tables, expected);
+}
+
+// Every text that the town's zones and offers show is in the English table, which the other languages follow.
+TEST_P(TownContent, EveryZoneAndOfferTextIsInTheLanguageTables) {
+    for (const Ref<ZoneUpgradeHandler>& handler :
+         GameManager::Instance()->Object().GetComponentsInChildren<ZoneUpgradeHandler>(Inactive::Include)) {
+        const ZoneSO& zone = *handler->ZoneSO();
+        TovakSDK::Localization->GetText(zone.ZoneTitle);
+        for (const auto& [property, config] : zone.UpgradePropertiesDict) {
+            TovakSDK::Localization->GetText(config.Name);
+            TovakSDK::Localization->GetText(config.Description);
+        }
+    }
+    for (const IBSecondaryUpgradeEntry& entry : Offers().SecondaryUpgradeEntries) {
+        TovakSDK::Localization->GetText(entry.TitleTM);
+        TovakSDK::Localization->GetText(
+            TovakSDK::Secondary->IBUpgradeDataSO()->UpgradeDataDict.At(entry.IBUpgrade).SubTitle);
+    }
+    EXPECT_THAT(TovakSDK::Localization->MissingKeys(), ::testing::IsEmpty());
+}
+
+// The default sheet holds the gem, the whistle and then the eras' coins, and no two eras pay in coins that look alike.
+TEST_P(TownContent, TheErasCoinIsItsOwnAndOnTheDefaultSheet) {
+    const Ref<Sprite> coin = TovakSDK::Currency->GetCoinIconForLevel(GetParam());
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(Content::Get().Load<SpriteSheet>(SpriteSheet::k_DefaultName)->At(GetParam() + 1), coin);
+
+    const auto pixels = [](const Sprite& sprite) {
+        const Bitmap picture = sprite.Paint(48);
+        std::vector<Vec4> all;
+        for (int y = 0; y < picture.Size().y; ++y)
+            for (int x = 0; x < picture.Size().x; ++x)
+                all.push_back(picture.At(x, y));
+        return all;
+    };
+    const std::vector<Vec4> own = pixels(*coin);
+    for (int era = GameLevelManagerV2::k_FirstEra; era <= GameLevelManagerV2::k_LastEra; ++era)
+        if (era != GetParam())
+            EXPECT_FALSE(pixels(*TovakSDK::Currency->GetCoinIconForLevel(era)) == own) << "the coin of era " << era;
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, TownContent, ::testing::ValuesIn(ListedEras()), ::testing::PrintToStringParamName());
