@@ -95,6 +95,30 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "BridgeJunction",
                                                            "TestTrain",
                                                            "BridgesRig",
+                                                           "ZoneBoostUI",
+                                                           "IncomeBoostEffectUI",
+                                                           "ExportsPanelUI",
+                                                           "ExportsHeaderInfoUI",
+                                                           "ExportOrderInfoUI",
+                                                           "ExportOrderIngressUI",
+                                                           "ExportOrderInProgressUI",
+                                                           "ExportOrderCooldownUI",
+                                                           "ExportBillboardUI",
+                                                           "ExportsRig",
+                                                           "FreeCashManager",
+                                                           "FreeCashIngressUI",
+                                                           "FreeRVHandler",
+                                                           "FreeRVHelper",
+                                                           "FreeRVOnboarding",
+                                                           "BonusRewardPanelUI",
+                                                           "SagaMap",
+                                                           "SagaMapUI",
+                                                           "LocationInfo",
+                                                           "SagaMapLocationInfoSO",
+                                                           "ParallaxBackground",
+                                                           "InvestmentOpportunityManager",
+                                                           "InvestmentOpportunityPanelUI",
+                                                           "InvestmentOpportunityIngressUI",
                                                            "HCControllerWithNavmesh",
                                                            "NavmeshBasedMovementHandler",
                                                            "IBComponentAvailabilityStateHandler",
@@ -115,7 +139,13 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "TownResourceZone",
                                                            "TrainResourceZone",
                                                            "TrainResourceSystem",
-                                                           "TownWheatFieldStation"};
+                                                           "TownWheatFieldStation",
+                                                           "UpgradeEntryUI",
+                                                           "UpgradePanelUI",
+                                                           "UpgradePanelWithActionUI",
+                                                           "UpgradePanlWithActionUISingular",
+                                                           "OneActionButtonPanelUI",
+                                                           "ClassicPanelRig"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
@@ -208,6 +238,12 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     for (const char* name : {"GoodsFieldStation", "WheatResourceCollector", "QueueSystem", "StockingSystem",
                              "HumanTransport", "ProductCart", "TruckQueueManager"})
         EXPECT_TRUE(fields.contains(name)) << name;
+    EXPECT_TRUE(fields.contains("OneActionButtonPanelUI"));
+    const std::set<std::string> fieldZones = ClassesOf("dev/field-zones");
+    for (const char* name :
+         {"TownResourceZone", "TrainResourceZone", "TrainResourceSystem", "TownWheatFieldStation", "UpgradePanelUI",
+          "UpgradePanelWithActionUI", "UpgradePanlWithActionUISingular", "UpgradeEntryUI", "ClassicPanelRig"})
+        EXPECT_TRUE(fieldZones.contains(name)) << name;
     const std::set<std::string> workbench = ClassesOf("dev/workbench");
     for (const char* name :
          {"CheatSystem", "LeaderBoardManager", "ZoningBarManager", "PowerUpManager", "PowerUpUIManager",
@@ -216,6 +252,10 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     const std::set<std::string> limited = ClassesOf("dev/limited-edition");
     for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})
         EXPECT_TRUE(limited.contains(name)) << name;
+    const std::set<std::string> older = ClassesOf("dev/older-panels");
+    for (const char* name : {"ZoneBoostUI", "IncomeBoostEffectUI", "FreeCashManager", "FreeCashIngressUI",
+                             "FreeRVHandler", "FreeRVHelper", "BonusRewardPanelUI"})
+        EXPECT_TRUE(older.contains(name)) << name;
     const std::set<std::string> bridges = ClassesOf("dev/bridges");
     for (const char* name : {"BridgeBuilderManager", "BridgeJunction", "BridgeConnection", "TestTrain"})
         EXPECT_TRUE(bridges.contains(name)) << name;
