@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/data/Strings.h"
+#include "engine/ui/UiAudit.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
@@ -87,6 +89,13 @@ void DescribeProgress(const AutoPlayer& player, Value& answer) {
                              {"lull_ends_at", ToThousandths(record.LongestLullEnd / k_SecondsPerMinute)}}));
 }
 
+Value Describe(const std::vector<Engine::UiFault>& faults) {
+    Value list = Value::List();
+    for (const Engine::UiFault& fault : faults)
+        list.Append(Value::Map({{"where", fault.Where}, {"text", fault.Text}, {"why", fault.Why}}));
+    return list;
+}
+
 Value MissingKeys() {
     const Engine::Ref<Tovak::LocalizationManager> localization = Tovak::TovakSDK::Localization;
     const std::vector<std::string> keys = localization ? localization->MissingKeys() : std::vector<std::string>();
@@ -105,6 +114,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"until", "until \"TEXT\" SECONDS", &Interpreter::Until},
         {"expect", "expect \"TEXT\"", &Interpreter::Expect},
         {"expect-no", "expect-no \"TEXT\"", &Interpreter::ExpectNo},
+        {"expect-tidy", "expect-tidy", &Interpreter::ExpectTidy},
         {"away", "away SECONDS", &Interpreter::Away},
         {"look", "look", &Interpreter::Look},
         {"screenshot", "screenshot FILE.png", &Interpreter::Screenshot},
@@ -222,6 +232,14 @@ Interpreter::Work Interpreter::ExpectNo(Arguments& arguments) {
     };
 }
 
+Interpreter::Work Interpreter::ExpectTidy(Arguments&) {
+    return [](Value&) {
+        const Engine::UiAudit audit = Engine::UiAudit::Take();
+        if (!audit.IsClean())
+            throw Failure(Engine::Strings::Join(audit.Describe(), "; "));
+    };
+}
+
 Interpreter::Work Interpreter::Away(Arguments& arguments) {
     const double seconds = arguments.Number("SECONDS", -k_LongestAbsence, k_LongestAbsence);
     return [this, seconds](Value&) { m_Driver.Away(seconds); };
@@ -236,6 +254,11 @@ Interpreter::Work Interpreter::Look(Arguments&) {
         const std::vector<std::string> texts = VisibleTexts();
         answer.Set("texts", Value::List({texts.begin(), texts.end()}));
         answer.Set("missing_keys", MissingKeys());
+        const Engine::UiAudit audit = Engine::UiAudit::Take();
+        answer.Set("clipped", Describe(audit.Clipped));
+        answer.Set("missing_glyphs", Describe(audit.MissingGlyphs));
+        answer.Set("overlaps", Describe(audit.Overlaps));
+        answer.Set("out_of_reach", Describe(audit.OutOfReach));
         Value& targets = answer.Set("targets", Value::List());
         for (const Target& target : ReachableTargets())
             targets.Append(Describe(target));

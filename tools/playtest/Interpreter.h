@@ -46,6 +46,7 @@ private:
     Work Until(Arguments& arguments);
     Work Expect(Arguments& arguments);
     Work ExpectNo(Arguments& arguments);
+    Work ExpectTidy(Arguments& arguments);
     Work Away(Arguments& arguments);
     Work Look(Arguments& arguments);
     Work Screenshot(Arguments& arguments);

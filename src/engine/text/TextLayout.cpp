@@ -32,7 +32,8 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     return IsBlank(before) || isAfterHyphen || IsUnspaced(before) || IsUnspaced(after);
 }
 
-TextLayout::Place Shape(const RichCharacter& character, const Font& font, const TextFormat& format) {
+TextLayout::Place Shape(const RichCharacter& character, const Font& font, const TextFormat& format,
+                        std::u32string& missing) {
     TextLayout::Place place{.Size = std::max(0.0f, format.Size * character.Scale + character.ExtraSize)};
     const char32_t code = character.Code;
     if (IsBlank(code) || code == U'\u00A0' || code == U'\u202F') {
@@ -44,8 +45,11 @@ TextLayout::Place Shape(const RichCharacter& character, const Font& font, const 
     if (!isSprite)
         place.Shape = font.Find(code);
     place.IsPicture = isSprite || (!place.Shape.Source && Font::Pictograms()->Find(code).Source);
-    if (!place.IsPicture && !place.Shape.Source)
+    if (!place.IsPicture && !place.Shape.Source) {
+        if (missing.find(code) == std::u32string::npos)
+            missing.push_back(code);
         place.Shape = font.Find(U'?');
+    }
     place.Weight = format.Weight + (character.IsBold ? k_BoldWeight : 0);
     place.Advance =
         (place.IsPicture ? TextLayout::k_PictureSize + k_PictureGap : place.Shape.Advance + 2 * place.Weight) *
@@ -59,7 +63,7 @@ public:
     Typesetter(std::span<const RichCharacter> text, const TextFormat& format) : m_Text(text), m_Format(format) {
         const Ref<Font> font = format.Typeface ? format.Typeface : Font::Default();
         for (const RichCharacter& character : text)
-            m_Places.push_back(Shape(character, *font, format));
+            m_Places.push_back(Shape(character, *font, format, m_Missing));
     }
 
     Vec2 BreakLines(float width) {
@@ -97,7 +101,8 @@ public:
                 pen.x += place.Advance;
             }
         }
-        return {std::move(m_Places), m_Extent * scale, m_Format.Size * scale, static_cast<int>(m_Lines.size()), !fits};
+        return {std::move(m_Places), m_Extent * scale, m_Format.Size * scale, static_cast<int>(m_Lines.size()), !fits,
+                std::move(m_Missing)};
     }
 
 private:
@@ -145,6 +150,7 @@ private:
     std::span<const RichCharacter> m_Text;
     const TextFormat& m_Format;
     std::vector<TextLayout::Place> m_Places;
+    std::u32string m_Missing;
     std::vector<Line> m_Lines;
     Vec2 m_Extent;
     bool m_HasCutWord = false;

@@ -49,6 +49,9 @@ struct TextLayout {
     // The text sticks out of the box, or a word had to be cut in two.
     bool Overflows = false;
 
+    // Characters that neither the font nor its fallbacks have, each once, in the order met. They show as "?".
+    std::u32string Missing;
+
     // In font sizes: the side of an inline picture, and how far above the baseline the middle of a line is.
     static constexpr float k_PictureSize = 1.2f;
     static constexpr float k_LineMiddle = 0.36f;

@@ -26,6 +26,7 @@
 #include "game/trains/goods/GoodsTrainZone.h"
 #include "game/trains/goods/ResourceWagonV3.h"
 #include "playtest/GrownTown.h"
+#include "support/Eras.h"
 #include "support/GameTest.h"
 
 namespace Testing {
@@ -161,7 +162,7 @@ TEST_P(GrownGoods, TheFirstEraLoadsAtTheFieldAndLaterErasByTruck) {
             EXPECT_TRUE(TovakSDK::Town->StationManager()->GetStationFromID(station)) << station;
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, GrownGoods, testing::Values(1, 2, 3, 4), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, GrownGoods, testing::ValuesIn(ListedEras()), testing::PrintToStringParamName());
 
 // A warehouse's levels are its trucks, and its pile has room for what its card can add.
 TEST_F(GoodsContent, WarehousesHaveATruckForEachLevelAndRoomForTheirBestCard) {

@@ -24,6 +24,7 @@
 #include "platform/Host.h"
 #include "platform/services/local/LocalServices.h"
 #include "playtest/GrownTown.h"
+#include "support/Eras.h"
 #include "support/GameTest.h"
 #include "support/PlayedGame.h"
 
@@ -319,7 +320,7 @@ TEST_P(EraMissionsTest, EachCanBeDoneInItsTownWithoutPaying) {
     EXPECT_THAT(TovakSDK::Localization->MissingKeys(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, EraMissionsTest, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Eras, EraMissionsTest, testing::ValuesIn(Testing::ListedEras()));
 
 } // namespace
 } // namespace Tovak

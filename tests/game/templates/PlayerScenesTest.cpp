@@ -94,7 +94,11 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "BridgeBuilderManager",
                                                            "BridgeJunction",
                                                            "TestTrain",
-                                                           "BridgesRig"};
+                                                           "BridgesRig",
+                                                           "TownResourceZone",
+                                                           "TrainResourceZone",
+                                                           "TrainResourceSystem",
+                                                           "TownWheatFieldStation"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {

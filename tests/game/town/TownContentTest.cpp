@@ -11,6 +11,7 @@
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/world/zones/ZoneUI.h"
+#include "support/Eras.h"
 #include "support/PlayedGame.h"
 
 namespace Testing {
@@ -96,7 +97,7 @@ TEST_P(TownContent, EveryZoneGrowsGentlyHasARealCardAndWritesMoney) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, TownContent, ::testing::Values(1, 2, 3, 4), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, TownContent, ::testing::ValuesIn(ListedEras()), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

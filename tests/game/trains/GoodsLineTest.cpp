@@ -15,6 +15,7 @@
 #include "game/trains/goods/ResourceWagon.h"
 #include "playtest/GrownTown.h"
 #include "playtest/autoplay/AutoPlayer.h"
+#include "support/Eras.h"
 #include "support/GameTest.h"
 #include "support/PlayedGame.h"
 
@@ -180,7 +181,7 @@ TEST_P(GrownTowns, KeepEveryFieldTruckAndGoodsTrainCyclingForAnHourWithoutPiling
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, GrownTowns, testing::Values(1, 2, 3, 4), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, GrownTowns, testing::ValuesIn(ListedEras()), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

@@ -124,7 +124,4 @@ private:
     Ref<ParticleSystem> m_ChoppedVFX;
 };
 
-// TODO(ITownResourceStation): add TownWheatFieldStation, one with the fields m_ItemToGrow and m_ProceduralStockSystem
-// whose four operations do nothing
-
 } // namespace Tovak

@@ -6,6 +6,7 @@
 #include "game/trains/core/TownTrainV2.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/core/TrainWagon.h"
+#include "support/Eras.h"
 #include "support/GameTest.h"
 
 namespace Testing {
@@ -147,7 +148,7 @@ TEST_P(GrownTown, EveryTrainKeepsCompletingRunsWhileTheBoostComesAndGoes) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, GrownTown, ::testing::Values(1, 2, 3, 4), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Eras, GrownTown, ::testing::ValuesIn(ListedEras()), ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

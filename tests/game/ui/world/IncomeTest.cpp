@@ -6,6 +6,7 @@
 #include "game/ui/world/income/IncomeCollector.h"
 #include "game/ui/world/income/IncomeUI.h"
 #include "game/ui/world/income/IncomeUIManager.h"
+#include "support/Eras.h"
 #include "support/GameTest.h"
 #include "support/PlayedGame.h"
 
@@ -108,7 +109,7 @@ TEST_P(IncomeBubblesOfATown, AreAllOfOneSize) {
     EXPECT_LT(largest / smallest, 1.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, IncomeBubblesOfATown, ::testing::Values(1, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Eras, IncomeBubblesOfATown, ::testing::ValuesIn(ListedEras()),
                          ::testing::PrintToStringParamName());
 
 } // namespace

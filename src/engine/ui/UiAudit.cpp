@@ -1,0 +1,216 @@
+#include "engine/ui/UiAudit.h"
+
+#include "engine/ui/BoxStyle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerTarget.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+
+namespace {
+
+// In screen units: what an outline, a shadow or rounding may take without being a fault.
+constexpr float k_Slack = 3;
+
+// In font sizes: where the letters of a line reach, from its baseline. Descenders and accents may touch a neighbour.
+constexpr float k_InkBelow = 0.12f;
+constexpr float k_InkAbove = 0.72f;
+
+// What covers a text behind it: a picture or box at least this opaque.
+constexpr float k_Opaque = 0.5f;
+
+// A button at least this part of the screen high is a backdrop that catches taps anywhere, not one to aim at.
+constexpr float k_BackdropShare = 0.5f;
+
+struct SeenLabel {
+    const UiNode* Node;
+    const Label* Text;
+    std::size_t Order;
+    Rect Ink; // on the screen, clipped by its mask
+};
+
+bool HasArea(const Rect& rect, float least = 0) {
+    return rect.Size().x > least && rect.Size().y > least;
+}
+
+bool Holds(const Rect& outer, const Rect& inner, float slack = k_Slack) {
+    return inner.Min.x >= outer.Min.x - slack && inner.Min.y >= outer.Min.y - slack &&
+           inner.Max.x <= outer.Max.x + slack && inner.Max.y <= outer.Max.y + slack;
+}
+
+// From the object's own space to the screen; canvases neither turn nor skew what they hold.
+Rect ToScreen(const RectTransform& transform, const Rect& local) {
+    const Rect area = transform.LocalRect();
+    const Rect screen = transform.ScreenRect();
+    const Vec2 scale = screen.Size() / glm::max(area.Size(), Vec2(1e-6f));
+    return {screen.Min + (local.Min - area.Min) * scale, screen.Min + (local.Max - area.Min) * scale};
+}
+
+// Where the shown characters of a label reach, in its own space; nothing when none shows.
+std::optional<Rect> InkOf(const Label& label, const RectTransform& transform) {
+    const Rect area = transform.LocalRect();
+    const TextLayout& layout = label.LayoutIn(area.Size());
+    const auto shown = static_cast<std::size_t>(std::clamp(label.VisibleCharacters(), 0, label.CharacterCount()));
+    std::optional<Rect> ink;
+    for (std::size_t i = 0; i < std::min(shown, layout.Places.size()); ++i) {
+        const TextLayout::Place& place = layout.Places[i];
+        if (!place.Shape.Source && !place.IsPicture)
+            continue;
+        const Rect glyph{area.Min + place.Pen + Vec2(0, -k_InkBelow * place.Size),
+                         area.Min + place.Pen + Vec2(place.Advance, k_InkAbove * place.Size)};
+        ink = ink ? Rect{glm::min(ink->Min, glyph.Min), glm::max(ink->Max, glyph.Max)} : glyph;
+    }
+    return ink;
+}
+
+std::string Quoted(const Label& label) {
+    return label.PlainText();
+}
+
+std::string Listed(const std::u32string& characters) {
+    std::string list;
+    for (const char32_t code : characters) {
+        if (!list.empty())
+            list += ", ";
+        list += fmt::format("U+{:04X} \"", static_cast<std::uint32_t>(code));
+        AppendUtf8(list, code);
+        list += '"';
+    }
+    return list;
+}
+
+float OpacityOf(const UiNode& node) {
+    float most = 0;
+    for (const auto& component : node.Transform->Object().Components()) {
+        const auto* image = dynamic_cast<const Image*>(component.get());
+        if (!image || !image->IsEnabled())
+            continue;
+        const float fill = image->GetSprite() ? 1.0f : image->Box().Fill.A;
+        most = std::max(most, node.State.Alpha * image->GetColor().A * fill);
+    }
+    return most;
+}
+
+bool IsRelated(const GameObject& a, const GameObject& b) {
+    return a.IsInside(b) || b.IsInside(a);
+}
+
+class Auditor {
+public:
+    explicit Auditor(std::vector<UiNode> nodes) : m_Nodes(std::move(nodes)) {}
+
+    UiAudit Run() {
+        for (std::size_t i = 0; i < m_Nodes.size(); ++i)
+            if (const Ref<Label> label = m_Nodes[i].Transform->GetComponent<Label>())
+                LookAt(i, *label);
+        FindOverlaps();
+        for (const UiNode& node : m_Nodes)
+            LookAtButton(node);
+        return std::move(m_Audit);
+    }
+
+private:
+    void LookAt(std::size_t order, const Label& label) {
+        const UiNode& node = m_Nodes[order];
+        if (!label.IsEnabled() || node.State.Alpha * label.GetColor().A <= 0 || label.PlainText().empty())
+            return;
+        const RectTransform& transform = *node.Transform;
+        const std::optional<Rect> local = InkOf(label, transform);
+        if (!local)
+            return;
+        const Rect ink = ToScreen(transform, *local);
+        const Rect clip = node.State.Clip.value_or(m_Screen);
+        const Rect seen = Overlap(Overlap(ink, clip), m_Screen);
+        if (!HasArea(seen))
+            return;
+
+        const std::string where = label.Object().Path();
+        const TextLayout& layout = label.LayoutIn(transform.LocalRect().Size());
+        if (!layout.Missing.empty())
+            m_Audit.MissingGlyphs.push_back({where, Quoted(label), "has no glyph for " + Listed(layout.Missing)});
+        if (layout.Overflows)
+            m_Audit.Clipped.push_back({where, Quoted(label), "does not fit its box"});
+        else if (!node.State.IsInWorld && !Holds(m_Screen, ink))
+            m_Audit.Clipped.push_back({where, Quoted(label), "runs off the screen"});
+        else if (node.State.Clip && !Holds(*node.State.Clip, ink) && !label.Object().GetComponentInParent<ScrollView>())
+            m_Audit.Clipped.push_back({where, Quoted(label), "is cut off by a mask"});
+
+        if (!node.State.IsInWorld)
+            m_Labels.push_back({&node, &label, order, seen});
+    }
+
+    // A later text lies in front; whatever opaque is drawn between the two hides the one behind.
+    void FindOverlaps() {
+        for (std::size_t back = 0; back < m_Labels.size(); ++back) {
+            for (std::size_t front = back + 1; front < m_Labels.size(); ++front) {
+                const SeenLabel& a = m_Labels[back];
+                const SeenLabel& b = m_Labels[front];
+                const Rect shared = Overlap(a.Ink, b.Ink);
+                if (!HasArea(shared, k_Slack) || IsRelated(a.Text->Object(), b.Text->Object()) ||
+                    IsCovered(shared, a.Order, b.Order))
+                    continue;
+                m_Audit.Overlaps.push_back(
+                    {b.Text->Object().Path(), Quoted(*b.Text),
+                     fmt::format("lies over \"{}\" of {}", Quoted(*a.Text), a.Text->Object().Path())});
+            }
+        }
+    }
+
+    bool IsCovered(const Rect& area, std::size_t back, std::size_t front) const {
+        for (std::size_t i = back + 1; i < front; ++i) {
+            const UiNode& node = m_Nodes[i];
+            if (node.State.IsInWorld || OpacityOf(node) < k_Opaque)
+                continue;
+            const Rect covered = Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(m_Screen));
+            if (Holds(covered, area, 0))
+                return true;
+        }
+        return false;
+    }
+
+    // A button inside a mask is scrolled to, and one as high as half the screen is tapped anywhere.
+    void LookAtButton(const UiNode& node) {
+        if (node.State.IsInWorld || node.State.Clip || node.State.Alpha <= 0)
+            return;
+        const std::vector<Ref<PointerTarget>> targets = PointerTarget::AllOn(node.Transform->Object());
+        if (std::ranges::none_of(targets, [](const auto& target) { return target->IsTappable(); }))
+            return;
+        const Rect rect = node.Transform->ScreenRect();
+        const std::string where = node.Transform->Object().Path();
+        if (!Holds(m_Screen, rect))
+            m_Audit.OutOfReach.push_back({where, "", "sticks out of the screen"});
+        else if (rect.Size().y < m_Screen.Size().y * k_BackdropShare && !Holds(m_Safe, rect))
+            m_Audit.OutOfReach.push_back({where, "", "lies under the notch or the system bars"});
+    }
+
+    std::vector<UiNode> m_Nodes;
+    std::vector<SeenLabel> m_Labels;
+    Rect m_Screen{{}, Screen::Get().Size()};
+    Rect m_Safe = Screen::Get().SafeArea();
+    UiAudit m_Audit;
+};
+
+} // namespace
+
+UiAudit UiAudit::Take() {
+    return Auditor(UiSystem::Get().VisibleNodes()).Run();
+}
+
+std::vector<std::string> UiAudit::Describe() const {
+    std::vector<std::string> lines;
+    const auto add = [&lines](std::string_view kind, const std::vector<UiFault>& faults) {
+        for (const UiFault& fault : faults)
+            lines.push_back(fault.Text.empty()
+                                ? fmt::format("{}: {} {}", kind, fault.Where, fault.Why)
+                                : fmt::format("{}: {} \"{}\" {}", kind, fault.Where, fault.Text, fault.Why));
+    };
+    add("clipped", Clipped);
+    add("missing glyphs", MissingGlyphs);
+    add("overlap", Overlaps);
+    add("out of reach", OutOfReach);
+    return lines;
+}
+
+} // namespace Engine

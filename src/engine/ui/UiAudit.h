@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Screen.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A fault of what the screen shows now, found from the layout alone, as a reader or a finger would meet it.
+struct UiFault {
+    std::string Where; // the path of the object
+    std::string Text;  // what it reads, without tags
+    std::string Why;
+};
+
+// The faults of the visible canvases at this moment. For tests and scripted players.
+struct UiAudit {
+    // Texts that do not fit their box even after shrinking, that had a word cut in two, or that the screen's edge or
+    // a mask outside any scroll view cuts off.
+    std::vector<UiFault> Clipped;
+
+    // Texts with characters that no font has, which show as "?"; `Why` lists them.
+    std::vector<UiFault> MissingGlyphs;
+
+    // Two texts of screen canvases drawn over each other with nothing opaque between them; `Why` names the other.
+    std::vector<UiFault> Overlaps;
+
+    // Buttons of screen canvases that stick out of the screen, or lie under the notch or the system bars.
+    std::vector<UiFault> OutOfReach;
+
+    static UiAudit Take();
+
+    bool IsClean() const { return Clipped.empty() && MissingGlyphs.empty() && Overlaps.empty() && OutOfReach.empty(); }
+
+    // One line for each fault, "clipped: Shop/Title \"Boosters\" (does not fit its box)".
+    std::vector<std::string> Describe() const;
+};
+
+} // namespace Engine

@@ -1,0 +1,74 @@
+#include "engine/ui/UiAudit.h"
+
+#include "support/TestWorld.h"
+
+namespace Engine {
+void PrintTo(const UiFault& fault, std::ostream* out) {
+    *out << fault.Where << " \"" << fault.Text << "\" " << fault.Why;
+}
+} // namespace Engine
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class UiAuditTest : public Testing::TestWorld {
+protected:
+    UiAudit Audit(std::string_view children) {
+        Spawn(fmt::format("{{name: Screen, canvas: 0, children: [{}]}}", children));
+        return UiAudit::Take();
+    }
+};
+
+auto At(std::string where) {
+    return Field(&UiFault::Where, "/Screen/" + where);
+}
+
+TEST_F(UiAuditTest, FindsTextsThatDoNotFitOrLackAGlyph) {
+    const UiAudit audit = Audit(R"(
+        {name: Fits, rect: {size: [600, 100], pos: [0, 600]}, text: {text: Platform, translate: false}},
+        {name: Long, rect: {size: [200, 60], pos: [0, 300]}, text: {text: "A far too long text for this small box, which it cannot hold at any size", translate: false}},
+        {name: Edge, rect: {size: [400, 80], pos: [500, 0]}, text: {text: Off the side, translate: false, shrink: false}},
+        {name: Mask, mask: true, rect: {size: [300, 60], pos: [0, -300]}, children: [
+            {name: Inside, rect: {size: [600, 60]}, text: {text: Wider than its mask, translate: false, shrink: false}}]},
+        {name: Scarab, rect: {size: [600, 100], pos: [0, -600]}, text: {text: "Sign 𓆣", translate: false}})");
+    EXPECT_THAT(audit.Clipped, ElementsAre(At("Long"), At("Edge"), At("Mask/Inside")));
+    EXPECT_THAT(audit.Clipped[1].Why, HasSubstr("screen"));
+    EXPECT_THAT(audit.Clipped[2].Why, HasSubstr("mask"));
+    ASSERT_THAT(audit.MissingGlyphs, ElementsAre(At("Scarab")));
+    EXPECT_THAT(audit.MissingGlyphs[0].Why, HasSubstr("U+131A3"));
+    EXPECT_THAT(audit.Overlaps, IsEmpty());
+}
+
+// A text that a panel covers is hidden, not overlapped; one in front of the panel may not touch another there.
+TEST_F(UiAuditTest, TextsOverlapUnlessSomethingOpaqueLiesBetween) {
+    const UiAudit audit = Audit(R"(
+        {name: Behind, rect: {size: [600, 100], pos: [0, 400]}, text: {text: Behind the panel, translate: false}},
+        {name: Panel, rect: [900, 1200], image: {fill: "#ffffffff"}, children: [
+            {name: Faint, rect: [900, 1200], image: {fill: "#ffffff30"}},
+            {name: First, rect: {size: [600, 100], pos: [0, 0]}, text: {text: Station, translate: false}},
+            {name: Second, rect: {size: [600, 100], pos: [40, 30]}, text: {text: Station, translate: false}},
+            {name: Apart, rect: {size: [600, 100], pos: [0, -300]}, text: {text: Station, translate: false}}]})");
+    ASSERT_THAT(audit.Overlaps, ElementsAre(At("Panel/Second")));
+    EXPECT_THAT(audit.Overlaps[0].Why, HasSubstr("Panel/First"));
+}
+
+TEST_F(UiAuditTest, ButtonsMustLieOnTheScreenAndClearOfTheInsets) {
+    Screen::Get().SetSafeInsets(100, 60);
+    const UiAudit audit = Audit(R"(
+        {name: Fine, rect: [200, 120], button: {}},
+        {name: Hanging, rect: {anchor: left, size: [200, 120], pos: [-40, 0]}, button: {}},
+        {name: Notched, rect: {anchor: top, size: [200, 120], pos: [0, -40]}, button: {}},
+        {name: Backdrop, button: {}},
+        {name: List, mask: true, rect: {anchor: bottom, size: [600, 200]}, children: [
+            {name: Scrolled, rect: {size: [200, 120], pos: [0, -100]}, button: {}}]})");
+    EXPECT_THAT(audit.OutOfReach, ElementsAre(At("Hanging"), At("Notched")));
+    EXPECT_THAT(audit.Describe(), ElementsAre(HasSubstr("out of reach: /Screen/Hanging sticks out of the screen"),
+                                              HasSubstr("/Screen/Notched lies under the notch")));
+}
+
+} // namespace
