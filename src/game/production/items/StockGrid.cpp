@@ -5,6 +5,11 @@
 
 namespace Tovak {
 
+void PosRot::Describe(Fields& fields) {
+    fields("Pos", LocalPos);
+    fields("Rot", LocalRot);
+}
+
 void StockGrid::Describe(Fields& fields) {
     fields("rows", m_Rows);
     fields("rowSpacing", m_RowSpacing);

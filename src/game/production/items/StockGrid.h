@@ -6,10 +6,13 @@
 
 namespace Tovak {
 
-// One place of a pile, in the pile's own space.
+// One place of a pile, in the pile's own space; or, where the user says so, a place in the world or around an anchor.
 struct PosRot {
     Vec3 LocalPos;
     Quat LocalRot;
+
+    // Content writes `Pos` and `Rot`.
+    void Describe(Fields& fields);
 };
 
 // The places of a pile. Columns fill first, along Z, then rows, along X, and layers stack upward without limit.

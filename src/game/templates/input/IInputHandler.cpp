@@ -1,6 +1,7 @@
 #include "game/templates/input/IInputHandler.h"
 
 #include "engine/content/Fields.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/ui/Joystick.h"
 
 namespace Tovak {
@@ -8,6 +9,7 @@ namespace Tovak {
 REGISTER_CLASS(JoystickBasedInputHandler);
 REGISTER_CLASS(LeanBasedInputHandler);
 REGISTER_CLASS(HandSliderUI);
+REGISTER_CLASS(NavmeshBasedMovementHandler);
 
 void FingerTracker::OnEnable() {
     Input::Get().OnFingerDown.Connect(this, &FingerTracker::OnFingerDown);
@@ -45,6 +47,36 @@ Vec3 LeanBasedInputHandler::ScaledDelta() const {
 
 void IMovementHandler::Describe(Fields& fields) {
     fields.Required("m_InputHandler", m_InputHandler);
+}
+
+void NavmeshBasedMovementHandler::Describe(Fields& fields) {
+    IMovementHandler::Describe(fields);
+    fields.Required("m_Agent", m_Agent);
+    fields("m_RotationSpeed", m_RotationSpeed);
+    fields("m_MoveSpeed", m_MoveSpeed);
+}
+
+float NavmeshBasedMovementHandler::CurrentSpeed() const {
+    return glm::length(m_InputHandler->SwipeScaledDelta());
+}
+
+void NavmeshBasedMovementHandler::Move() {
+    const Vec3 direction = m_InputHandler->SwipeScaledDelta();
+    if (glm::dot(direction, direction) < 1e-10f)
+        return;
+    m_Agent->Move(direction * Time::Delta() * m_MoveSpeed);
+}
+
+void NavmeshBasedMovementHandler::Rotate() {
+    const Vec3 direction = m_InputHandler->SwipeScaledDelta();
+    if (glm::dot(direction, direction) < 1e-10f)
+        return;
+    GameObject& body = m_Agent->Object();
+    body.SetRotation(RotateTowards(body.Rotation(), LookRotation(direction), m_RotationSpeed * Time::Delta()));
+}
+
+void NavmeshBasedMovementHandler::MoveToDestination(const Vec3& destination) {
+    m_Agent->SetDestination(destination);
 }
 
 void LeanBasedBehaviour::OnEnable() {

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Joystick;
-}
+class NavAgent;
+} // namespace Engine
 
 namespace Tovak {
 
@@ -71,6 +72,23 @@ public:
 
 protected:
     Ref<IInputHandler> m_InputHandler;
+};
+
+// Walks a navigation-mesh agent the way the finger or the stick points, turning it as it goes; or sends it somewhere.
+// A character controller calls Move and Rotate every frame.
+class NavmeshBasedMovementHandler : public IMovementHandler {
+public:
+    void Describe(Fields& fields) override;
+
+    float CurrentSpeed() const override;
+    void Move() override;
+    void Rotate() override;
+    void MoveToDestination(const Vec3& destination) override;
+
+private:
+    Ref<NavAgent> m_Agent;
+    float m_RotationSpeed = 1000; // degrees a second
+    float m_MoveSpeed = 10;
 };
 
 // Knows whether a finger is down, and which came last.

@@ -16,6 +16,7 @@
 namespace Tovak {
 
 REGISTER_CLASS(HCController);
+REGISTER_CLASS(HCControllerWithNavmesh);
 
 template <class T1, class T2>
 void BaseGameController<T1, T2>::Describe(Fields& fields) {
@@ -114,6 +115,28 @@ void HCController::CompleteLevel(bool success, int currencyCollected, Action cal
 
 Ref<LevelListSO> HCController::GetLevelListSO() const {
     throw std::logic_error("not implemented");
+}
+
+void HCControllerWithNavmesh::OnBeforeBuildingLevel() {
+    HCController::OnBeforeBuildingLevel();
+    if (!m_GameConfig->NeedNavmeshInLevelGeneration)
+        return;
+    NavSystem& navigation = NavSystem::Get();
+    if (m_NavMeshDataInstance.IsValid())
+        navigation.Remove(m_NavMeshDataInstance);
+    navigation.RemoveAll();
+    m_NavMeshDataInstance = {};
+    if (!CurrentLevelConfig || !CurrentLevelConfig->NavMeshData) {
+        Log::Error("[HCControllerWithNavmesh] The level has no navigation mesh to walk on");
+        return;
+    }
+    m_NavMeshDataInstance = navigation.Add(*CurrentLevelConfig->NavMeshData);
+}
+
+void HCControllerWithNavmesh::OnDestroy() {
+    if (m_NavMeshDataInstance.IsValid())
+        NavSystem::Get().Remove(m_NavMeshDataInstance);
+    HCController::OnDestroy();
 }
 
 template class BaseGameController<HCController, HCLevelConfig>;

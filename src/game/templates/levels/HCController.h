@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scenes.h"
+#include "engine/nav/NavMesh.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/core/Singletons.h"
 #include "game/sdk/palettes/PaletteManager.h"
@@ -108,6 +109,21 @@ protected:
 private:
     Payload m_Payload;
     int m_CurrencyCollectedInLevel = 0;
+};
+
+// The same, for levels whose walkers need ground: before each build it takes every navigation mesh away and puts the
+// saved level's in its place, when the object database asks for navigation meshes. The override levels do not choose
+// the mesh, as it is chosen before they apply.
+class HCControllerWithNavmesh : public HCController {
+public:
+    NavMeshHandle NavMeshDataInstance() const { return m_NavMeshDataInstance; }
+
+protected:
+    void OnBeforeBuildingLevel() override;
+    void OnDestroy() override;
+
+private:
+    NavMeshHandle m_NavMeshDataInstance;
 };
 
 } // namespace Tovak

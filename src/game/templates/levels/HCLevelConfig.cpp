@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Scenes.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/spline/Spline.h"
 #include "engine/ui/Sprite.h"
 #include "game/sdk/TovakSDK.h"
@@ -61,6 +62,7 @@ void HCLevelConfig::Describe(Fields& fields) {
     fields("IsScriptableLevel", IsScriptableLevel);
     fields("IBSecondaryUpgradeListSO", IBSecondaryUpgradeListSO);
     fields("LevelObjectConfigurations", LevelObjectConfigurations);
+    fields("NavMeshData", NavMeshData);
 }
 
 Ref<GameObject> HCLevelConfig::BuildLevel(IGameController& controller) {

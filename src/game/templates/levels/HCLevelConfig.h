@@ -4,6 +4,7 @@
 #include "game/town/upgrades/IBUpgrade.h"
 
 namespace Engine {
+class NavMeshData;
 class Sprite;
 class Spline;
 } // namespace Engine
@@ -87,6 +88,9 @@ public:
     // Read by the level managers, and by the builder.
     Ref<Tovak::Palette> Palette;
     std::vector<Configuration> LevelObjectConfigurations;
+
+    // The ground that the level's walkers walk on, which a controller with navigation meshes puts in place.
+    Ref<Engine::NavMeshData> NavMeshData;
 
     void Describe(Fields& fields) override;
 
