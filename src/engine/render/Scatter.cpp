@@ -81,6 +81,7 @@ void Scatter::Describe(Fields& fields) {
     fields("cover", m_Cover);
     fields("clumpSize", m_ClumpSize);
     fields("scale", m_Scale);
+    fields("turns", m_Turns);
     fields("colorVariation", m_ColorVariation);
     fields("shadow", m_CastsShadow);
     fields("seed", m_Seed);
@@ -124,9 +125,11 @@ std::optional<Vec2> Scatter::SpotIn(int column, int row) const {
 void Scatter::Plant(std::vector<DrawItem>& items, Vec2 spot, int column, int row) const {
     const auto chance = [&](Purpose purpose) { return Chance(column, row, purpose); };
     const Model& model = *m_Models.at(ToInt<std::size_t>(chance(Kind) * static_cast<double>(m_Models.size())));
-    const Mat4 placement =
-        Object().WorldMatrix() * PlacementMatrix({spot.x, 0, spot.y}, AngleAxis(360 * chance(Turn), Axis::Up),
-                                                 Vec3(Lerp(m_Scale.x, m_Scale.y, chance(Size))));
+    const float turn = m_Turns.empty()
+                           ? 360 * chance(Turn)
+                           : m_Turns.at(ToInt<std::size_t>(chance(Turn) * static_cast<double>(m_Turns.size())));
+    const Mat4 placement = Object().WorldMatrix() * PlacementMatrix({spot.x, 0, spot.y}, AngleAxis(turn, Axis::Up),
+                                                                    Vec3(Lerp(m_Scale.x, m_Scale.y, chance(Size))));
     const float brightness = 1 + m_ColorVariation * (2 * chance(Brightness) - 1);
     const float warmth = m_ColorVariation * (2 * chance(Warmth) - 1);
     const Color tint{brightness + warmth, brightness, brightness - warmth};

@@ -8,7 +8,8 @@ namespace Engine {
 class Model;
 
 // Strews static models over an area around its object, without making objects of them. The same seed gives the same
-// places. They are chosen when it is first drawn.
+// places. They are chosen when it is first drawn. Each is turned at random, or by one of the given turns, so that
+// buildings can keep to the lines of a street grid.
 class Scatter : public Drawable {
 public:
     Scatter() { m_IsStatic = true; }
@@ -35,6 +36,7 @@ private:
     float m_Cover = 1;
     float m_ClumpSize = 120;
     Vec2 m_Scale{0.8f, 1.2f};
+    std::vector<float> m_Turns;
     float m_ColorVariation = 0.08f;
     bool m_CastsShadow = true;
     int m_Seed = 0;

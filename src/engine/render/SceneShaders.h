@@ -102,6 +102,10 @@ void main() {
 #else
     float sunlight = Sunlight();
 #endif
+#ifdef WATER
+    // Open water mirrors the bright sky, so what stands over it casts only a faint shadow, never a dark hole.
+    sunlight = mix(1.0, sunlight, 0.4);
+#endif
     o_Color = vec4(v_Shaded.rgb + v_Sun * sunlight, v_Shaded.a);
 #ifdef WATER
     o_Color.rgb += Ripples(sunlight);

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 namespace Engine {
 namespace {
 
@@ -39,6 +41,19 @@ protected:
         if (rgb[0] > 240)
             return rgb[1] > 240 ? "ground" : rgb[1] < 20 ? "cube" : "pink";
         return rgb[0] == rgb[2] ? "shadow" : "other";
+    }
+
+    // How bright a frame drawn now is round a point of the world: the mean of a few pixels' channels, from 0 to 1.
+    static float BrightnessAt(const Vec3& point) {
+        Draw();
+        const Picture picture = Renderer::Get().ReadPixels();
+        const glm::ivec2 middle = Screen::Get().ToPixel(Camera::Main()->WorldToScreen(point));
+        float sum = 0;
+        for (int y = middle.y - 2; y <= middle.y + 2; ++y)
+            for (int x = middle.x - 2; x <= middle.x + 2; ++x)
+                for (int channel = 0; channel < 3; ++channel)
+                    sum += picture.Pixels.at(static_cast<std::size_t>((y * picture.Width + x) * 4 + channel));
+        return sum / (25 * 3 * 255);
     }
 };
 
@@ -111,6 +126,30 @@ TEST_F(RendererTest, ScatterKeepsClearOfAreasWaterAndHiddenBuildings) {
         EXPECT_GT(std::abs(place.z - 60), 20);
         EXPECT_GT(glm::distance(place, Vec3(50, 0, -50)), 13);
     }
+}
+
+TEST_F(RendererTest, ScatterTurnsItsModelsOnlyByTheTurnsItIsGiven) {
+    const auto turnsOf = [&](const std::string& turns) {
+        const auto wood = Spawn("components: {Scatter: {models: [cube], area: {rect: 200}, spacing: 10" + turns + "}}");
+        std::set<int> seen;
+        for (const DrawItem& item : wood->GetComponent<Drawable>()->Items()) {
+            const Vec3 across = item.Instance.Matrix[0];
+            seen.insert(RoundToInt(glm::degrees(std::atan2(-across.z, across.x)) + 360) % 360);
+        }
+        return seen;
+    };
+    EXPECT_EQ(turnsOf(", turns: [0, 90, 270]"), (std::set<int>{0, 90, 270}));
+    EXPECT_GT(turnsOf("").size(), 50u);
+}
+
+// Water mirrors the sky: a cube standing in it casts a shadow that is much fainter than its shadow on land.
+TEST_F(RendererTest, ShadowOnWaterIsFainterThanOnLand) {
+    Spawn("components: {Water: {shapes: [{circle: 50, at: [0, -60]}], shallowWidth: 4, color: '#3070e0'}}");
+    for (const int z : {50, -60})
+        Spawn(fmt::format("{{at: [0, 0, {}], model: {{model: cube, static: true}}}}", z));
+    const auto darkening = [](float z) { return BrightnessAt({20, 0, z}) / BrightnessAt({-25, 0, z}); };
+    EXPECT_LT(darkening(50), 0.6f);
+    EXPECT_GT(darkening(-60), 0.75f);
 }
 
 TEST_F(RendererTest, ScreenRaysAndPointsAgree) {
