@@ -2,14 +2,18 @@
 
 #include "engine/content/Fields.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/production/collectors/dormant/GoodsFieldStation.h"
 #include "game/production/items/dormant/StockingSystem.h"
 #include "game/production/trucks/dormant/ProductCart.h"
 #include "game/production/trucks/dormant/Transports.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/pools/LevelPool.h"
+#include "game/ui/panels/dormant/OneActionButtonPanelUI.h"
 
 #include <fmt/format.h>
 
@@ -33,10 +37,45 @@ void FieldsRig::Describe(Fields& fields) {
     fields.Required("m_Exit", m_Exit);
     fields("m_Status", m_Status);
     fields("m_CartLoad", m_CartLoad);
+    fields.Required("m_Panel", m_Panel);
+    fields("m_OpenPanelButton", m_OpenPanelButton);
+    fields("m_ActionIcon", m_ActionIcon);
+    fields.Method("ShowPanel", [this] { ShowPanel(); });
+}
+
+OneActionButtonPanelUIConfig FieldsRig::PanelConfig() {
+    LocalizationManager& texts = *TovakSDK::Localization;
+    OneActionButtonPanelUIConfig config;
+    // The station's texts are keys, with a line break after the first.
+    std::string action = m_Station->ActionText();
+    while (!action.empty() && std::isspace(static_cast<unsigned char>(action.back())))
+        action.pop_back();
+    config.ActionText = texts.GetText(action);
+    config.ActionUnavailableText = texts.GetText(m_Station->ActionUnavailableText());
+    config.ActionRemainingTime = m_Station->GetActionTime();
+    config.Icon = m_Station->ActionIcon() ? m_Station->ActionIcon() : m_ActionIcon;
+    config.IsActionEnabled = m_Station->IsActionEnabled();
+    config.OnActionStart = {this, [this] { m_Station->OnStationActionStart(); }};
+    config.OnActionEnd = {this, [this] { m_Station->OnStationActionEnd(); }};
+    config.OnClosePanel = {this, [this] {
+                               if (m_OpenPanelButton)
+                                   m_OpenPanelButton->SetActive(true);
+                           }};
+    return config;
+}
+
+void FieldsRig::ShowPanel() {
+    if (m_OpenPanelButton)
+        m_OpenPanelButton->SetActive(false);
+    m_Panel->Build(PanelConfig());
+    m_Panel->UpdatePanel(PanelConfig());
+    m_Panel->Show();
 }
 
 void FieldsRig::Start() {
     m_Station->Initialize(nullptr);
+    m_Panel->Init(nullptr);
+    ShowPanel();
     for (const Ref<QueueWalker>& customer : m_Customers) {
         const PosRot place = m_Queue->EnqueueAndGetPosRot(customer);
         customer->Object().SetPositionAndRotation(place.LocalPos, place.LocalRot);
@@ -47,6 +86,8 @@ void FieldsRig::Start() {
 }
 
 void FieldsRig::Tick() {
+    if (m_Panel->GetCanvas()->IsEnabled())
+        m_Panel->UpdatePanel(PanelConfig());
     if (!m_Cart)
         SendCart();
     if (m_Cart && m_IsCartOpen && m_Cart->HasItemForPickup() && !m_Stall->IsStockFull())

@@ -4,12 +4,15 @@
 
 namespace Engine {
 class Label;
-}
+class Sprite;
+} // namespace Engine
 
 namespace Tovak {
 
 class GoodsFieldStation;
 class ITransportManager;
+class OneActionButtonPanelUI;
+struct OneActionButtonPanelUIConfig;
 class ProductCart;
 class StockingSystem;
 
@@ -22,8 +25,8 @@ public:
 };
 
 // What the older goods pieces need around them to work together, and nothing else: it sets the field station up
-// without a train zone, sends the rack's sheaves off in a product cart, stocks the stall from the cart and serves the
-// queue from the stall.
+// without a train zone, builds the station's one-button panel and keeps it up to date, sends the rack's sheaves off in
+// a product cart, stocks the stall from the cart and serves the queue from the stall.
 class FieldsRig : public Component {
 public:
     static constexpr double k_TickSeconds = 0.4;
@@ -33,6 +36,9 @@ public:
 
     int Served() const { return m_Served; }
 
+    // The panel again, after its close button.
+    void ShowPanel();
+
 protected:
     void Start() override;
 
@@ -41,6 +47,7 @@ private:
     void Serve();
     void SendCart();
     void ShowStatus() const;
+    OneActionButtonPanelUIConfig PanelConfig();
 
     Ref<GoodsFieldStation> m_Station;
     Ref<ITransportManager> m_Transport;
@@ -49,6 +56,10 @@ private:
     std::vector<Ref<QueueWalker>> m_Customers;
     Ref<GameObject> m_Exit;
     Ref<Label> m_Status;
+    Ref<OneActionButtonPanelUI> m_Panel;
+    Ref<GameObject> m_OpenPanelButton;
+    // For a station without a zone, whose icon it would be.
+    Ref<Sprite> m_ActionIcon;
     int m_CartLoad = 4;
 
     Ref<ProductCart> m_Cart;

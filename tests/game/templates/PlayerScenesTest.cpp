@@ -115,7 +115,13 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "TownResourceZone",
                                                            "TrainResourceZone",
                                                            "TrainResourceSystem",
-                                                           "TownWheatFieldStation"};
+                                                           "TownWheatFieldStation",
+                                                           "UpgradeEntryUI",
+                                                           "UpgradePanelUI",
+                                                           "UpgradePanelWithActionUI",
+                                                           "UpgradePanlWithActionUISingular",
+                                                           "OneActionButtonPanelUI",
+                                                           "ClassicPanelRig"};
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
@@ -208,6 +214,12 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     for (const char* name : {"GoodsFieldStation", "WheatResourceCollector", "QueueSystem", "StockingSystem",
                              "HumanTransport", "ProductCart", "TruckQueueManager"})
         EXPECT_TRUE(fields.contains(name)) << name;
+    EXPECT_TRUE(fields.contains("OneActionButtonPanelUI"));
+    const std::set<std::string> fieldZones = ClassesOf("dev/field-zones");
+    for (const char* name :
+         {"TownResourceZone", "TrainResourceZone", "TrainResourceSystem", "TownWheatFieldStation", "UpgradePanelUI",
+          "UpgradePanelWithActionUI", "UpgradePanlWithActionUISingular", "UpgradeEntryUI", "ClassicPanelRig"})
+        EXPECT_TRUE(fieldZones.contains(name)) << name;
     const std::set<std::string> workbench = ClassesOf("dev/workbench");
     for (const char* name :
          {"CheatSystem", "LeaderBoardManager", "ZoningBarManager", "PowerUpManager", "PowerUpUIManager",

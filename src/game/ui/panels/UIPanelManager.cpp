@@ -6,6 +6,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/TransactionPublisher.h"
 #include "game/ui/panels/UpgradePanelUISingular.h"
+#include "game/ui/panels/dormant/UpgradePanelUI.h"
 
 namespace Tovak {
 
@@ -68,7 +69,10 @@ bool UIPanelManager::IsPanelOpen(UIPanelType panelType) const {
 }
 
 Ref<UpgradeEntrySingularUI> UIPanelManager::GetSingularUpgradeEntry(UIPanelType panelType) const {
-    // TODO(UpgradePanlWithActionUISingular): its first row, for UpgradePanelWithActionSingular
+    if (panelType == UIPanelType::UpgradePanelWithActionSingular) {
+        const auto withAction = GetUpgradePanelUIFor(panelType).As<UpgradePanlWithActionUISingular>();
+        return withAction ? withAction->GetSingularUpgradeEntryUI() : nullptr;
+    }
     const auto panel = GetUpgradePanelUIFor(panelType).As<UpgradePanelUISingular>();
     return panel ? panel->GetSingularUpgradeEntryUI() : nullptr;
 }

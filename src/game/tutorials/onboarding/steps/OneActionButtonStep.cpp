@@ -5,6 +5,7 @@
 #include "game/town/stations/IStation.h"
 #include "game/trains/goods/GoodsTrainZone.h"
 #include "game/ui/panels/UIPanelManager.h"
+#include "game/ui/panels/dormant/OneActionButtonPanelUI.h"
 
 namespace Tovak {
 
@@ -15,10 +16,20 @@ void OneActionButtonStepConfig::Describe(Fields& fields) {
     fields("OnboardingType", OnboardingType);
 }
 
+namespace {
+
+Ref<OneActionButtonPanelUI> Panel() {
+    return TovakSDK::UIPanel->GetUpgradePanelUIFor(UIPanelType::OneActionButtonPanel).As<OneActionButtonPanelUI>();
+}
+
+} // namespace
+
 void OneActionButtonStep::Prepare() {
-    // TODO(OneActionButtonPanelUI): for PanelButton, m_HandTarget = the panel's GetActionButtonTM
-    if (m_Config.oneActionButtonOBType != OneActionButtonOBType::OpenPoint)
+    if (m_Config.oneActionButtonOBType == OneActionButtonOBType::PanelButton) {
+        if (const Ref<OneActionButtonPanelUI> panel = Panel())
+            m_HandTarget = panel->GetActionButtonTM();
         return;
+    }
     if (const Ref<GoodsTrainZone> zone = StationOf(m_Config.stationID)->AssociatedZone.As<GoodsTrainZone>()) {
         m_Space = UISpace::World;
         m_HandTarget = zone->GetResourceZoneTarget();
@@ -28,7 +39,8 @@ void OneActionButtonStep::Prepare() {
 bool OneActionButtonStep::IsComplete() {
     if (m_Config.oneActionButtonOBType == OneActionButtonOBType::OpenPoint)
         return TovakSDK::UIPanel->IsPanelOpen(UIPanelType::OneActionButtonPanel);
-    return false; // TODO(OneActionButtonPanelUI): the panel's IsButtonPressed
+    const Ref<OneActionButtonPanelUI> panel = Panel();
+    return panel && panel->IsButtonPressed();
 }
 
 } // namespace Tovak

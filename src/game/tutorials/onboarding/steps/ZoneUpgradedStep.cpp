@@ -10,6 +10,7 @@
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
 #include "game/ui/panels/UIPanelManager.h"
 #include "game/ui/panels/UpgradeEntrySingularUI.h"
+#include "game/ui/panels/dormant/UpgradePanelUI.h"
 
 namespace Tovak {
 
@@ -47,7 +48,9 @@ void ZoneUpgradedStep::Prepare() {
     switch (m_Config.ZoneOBTypeEnum) {
     case UpgradeButton: m_HandTarget = UpgradeButtonOf(m_Zone->GetUIPanelType()); break;
     case GachaButton:
-        // TODO(UpgradePanlWithActionUISingular): m_HandTarget = its GetActionButtonTransform
+        if (const auto panel = TovakSDK::UIPanel->GetUpgradePanelUIFor(UIPanelType::UpgradePanelWithActionSingular)
+                                   .As<UpgradePanlWithActionUISingular>())
+            m_HandTarget = panel->GetActionButtonTransform();
         break;
     case ZoneWorldPoint:
     case ZoneUnlock:
