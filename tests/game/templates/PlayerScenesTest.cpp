@@ -95,6 +95,30 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "BridgeJunction",
                                                            "TestTrain",
                                                            "BridgesRig",
+                                                           "ZoneBoostUI",
+                                                           "IncomeBoostEffectUI",
+                                                           "ExportsPanelUI",
+                                                           "ExportsHeaderInfoUI",
+                                                           "ExportOrderInfoUI",
+                                                           "ExportOrderIngressUI",
+                                                           "ExportOrderInProgressUI",
+                                                           "ExportOrderCooldownUI",
+                                                           "ExportBillboardUI",
+                                                           "ExportsRig",
+                                                           "FreeCashManager",
+                                                           "FreeCashIngressUI",
+                                                           "FreeRVHandler",
+                                                           "FreeRVHelper",
+                                                           "FreeRVOnboarding",
+                                                           "BonusRewardPanelUI",
+                                                           "SagaMap",
+                                                           "SagaMapUI",
+                                                           "LocationInfo",
+                                                           "SagaMapLocationInfoSO",
+                                                           "ParallaxBackground",
+                                                           "InvestmentOpportunityManager",
+                                                           "InvestmentOpportunityPanelUI",
+                                                           "InvestmentOpportunityIngressUI",
                                                            "HCControllerWithNavmesh",
                                                            "NavmeshBasedMovementHandler",
                                                            "IBComponentAvailabilityStateHandler",
@@ -228,6 +252,10 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     const std::set<std::string> limited = ClassesOf("dev/limited-edition");
     for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})
         EXPECT_TRUE(limited.contains(name)) << name;
+    const std::set<std::string> older = ClassesOf("dev/older-panels");
+    for (const char* name : {"ZoneBoostUI", "IncomeBoostEffectUI", "FreeCashManager", "FreeCashIngressUI",
+                             "FreeRVHandler", "FreeRVHelper", "BonusRewardPanelUI"})
+        EXPECT_TRUE(older.contains(name)) << name;
     const std::set<std::string> bridges = ClassesOf("dev/bridges");
     for (const char* name : {"BridgeBuilderManager", "BridgeJunction", "BridgeConnection", "TestTrain"})
         EXPECT_TRUE(bridges.contains(name)) << name;

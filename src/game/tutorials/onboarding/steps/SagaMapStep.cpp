@@ -1,6 +1,8 @@
 #include "game/tutorials/onboarding/steps/SagaMapStep.h"
 
 #include "engine/content/Fields.h"
+#include "engine/ui/Button.h"
+#include "game/progression/eras/dormant/SagaMap.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/events/EventManager.h"
@@ -26,13 +28,22 @@ void SagaMapStep::Prepare() {
     m_IsListening = true;
     if (m_Config.ZoneOBTypeEnum != 0)
         return;
+    m_Map = SagaMap::Current();
+    if (m_Config.ClickItem == IngressButton) {
+        m_HandTarget = MenuBar::Current()->GetMenuBarBtn(MenuBarItem::Saga)->Object();
+        return;
+    }
+    // A town without the first map has nothing else to point at.
+    if (!m_Map)
+        return;
     switch (m_Config.ClickItem) {
-    case IngressButton: m_HandTarget = MenuBar::Current()->GetMenuBarBtn(MenuBarItem::Saga)->Object(); break;
-    case TimeTravelBtn:
+    case TimeTravelBtn: m_HandTarget = m_Map->UI()->TimeTravelButton()->Object(); break;
     case FirstMapCollectBtn:
-    case CollectCurrencyBtn:
-        // TODO(SagaMap): its time-travel button, location 0's collect button, or its collect canvas's target
+        if (const Ref<LocationInfo> first = m_Map->UI()->Location(0))
+            m_HandTarget = first->CollectButton()->Object();
         break;
+    case CollectCurrencyBtn: m_HandTarget = m_Map->UI()->CollectCanvasTarget(); break;
+    case IngressButton: break;
     }
 }
 
@@ -45,14 +56,16 @@ void SagaMapStep::OnConditionMet() {
 bool SagaMapStep::IsComplete() {
     if (m_Config.ZoneOBTypeEnum != 0)
         return false;
-    switch (m_Config.ClickItem) {
-    case TimeTravelBtn: return m_WasCityUpgraded;
-    case IngressButton:
-    case FirstMapCollectBtn:
-    case CollectCurrencyBtn:
-        // TODO(SagaMap): whether its panel is open, or its one-shot location-collected and currency-collected flags,
-        // which reading resets. A town without the first map has no such panel and collects nothing there.
+    if (m_Config.ClickItem == TimeTravelBtn)
+        return m_WasCityUpgraded;
+    // A town without the first map has no such panel and collects nothing there.
+    if (!m_Map)
         return false;
+    switch (m_Config.ClickItem) {
+    case IngressButton: return m_Map->IsOpen();
+    case FirstMapCollectBtn: return m_Map->WasLocationCurrencyCollected();
+    case CollectCurrencyBtn: return m_Map->WasCurrencyCollected();
+    case TimeTravelBtn: break;
     }
     return false;
 }

@@ -6,6 +6,8 @@
 
 namespace Tovak {
 
+class SagaMap;
+
 NAMED_ENUM(SagaMapClickableItem, IngressButton, TimeTravelBtn, FirstMapCollectBtn, CollectCurrencyBtn);
 
 struct SagaMapStepConfig : IOnboardinStepConfig {
@@ -32,6 +34,7 @@ private:
     void OnTransaction(const std::any& data);
     void StopListening();
 
+    Ref<SagaMap> m_Map;
     bool m_WasCityUpgraded = false;
     bool m_IsListening = false;
 };
