@@ -1,5 +1,6 @@
 #include "playtest/Interpreter.h"
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Strings.h"
@@ -109,7 +110,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"wait", "wait SECONDS", &Interpreter::Wait},
         {"tap", "tap X Y, or tap \"NAME\"", &Interpreter::Tap},
         {"hold", "hold X Y SECONDS, or hold \"NAME\" SECONDS", &Interpreter::Hold},
-        {"drag", "drag X1 Y1 X2 Y2", &Interpreter::Drag},
+        {"drag", "drag X1 Y1 X2 Y2, or drag \"NAME\" DX DY", &Interpreter::Drag},
         {"pinch", "pinch FACTOR", &Interpreter::Pinch},
         {"until", "until \"TEXT\" SECONDS", &Interpreter::Until},
         {"expect", "expect \"TEXT\"", &Interpreter::Expect},
@@ -206,7 +207,17 @@ Interpreter::Work Interpreter::Hold(Arguments& arguments) {
     return [this, place, seconds = ReadSeconds(arguments)](Value&) { m_Driver.Hold(place(), seconds); };
 }
 
+// From a target, the distance is in screen units, so that a script drags as far at any size.
 Interpreter::Work Interpreter::Drag(Arguments& arguments) {
+    if (!arguments.IsNumberNext()) {
+        const std::string name = arguments.Text("NAME");
+        const double reach = Engine::Screen::k_GreatestHeight;
+        const Vec2 distance(arguments.Number("DX", -reach, reach), arguments.Number("DY", -reach, reach));
+        return [this, name, distance](Value&) {
+            const Vec2 from = FindTarget(name).Pixel;
+            m_Driver.Drag(from, from + distance * Engine::Screen::Get().PixelsPerUnit());
+        };
+    }
     const Vec2 from = ReadPixel(arguments);
     return [this, from, to = ReadPixel(arguments)](Value&) { m_Driver.Drag(from, to); };
 }

@@ -34,16 +34,43 @@ struct Targets {
     Gl::Framebuffer Frame;
 };
 
-// The picture gets the colour of the sky, and the bars around it are black.
+// The bars around a picture that does not fill the window: dusk from top to bottom, in bands too fine to see.
+constexpr int k_BarBands = 64;
+constexpr Color k_BarTop{0.23f, 0.18f, 0.36f, 1};
+constexpr Color k_BarBottom{0.11f, 0.07f, 0.2f, 1};
+// A wooden rim around the picture, in window pixels for each 720 of the window's height.
+constexpr Color k_Rim{0.91f, 0.65f, 0.37f, 1};
+constexpr Color k_RimShade{0.43f, 0.25f, 0.13f, 1};
+constexpr float k_RimPixels = 4;
+
+void ClearIn(const Rect& area, const Color& color) {
+    glScissor(FloorToInt(area.Min.x), FloorToInt(area.Min.y), CeilToInt(area.Size().x), CeilToInt(area.Size().y));
+    glClearColor(color.R, color.G, color.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearBars(const Rect& viewport) {
+    const Vec2 window(Screen::Get().WindowPixels());
+    glEnable(GL_SCISSOR_TEST);
+    for (int band = 0; band < k_BarBands; ++band) {
+        const float low = window.y * static_cast<float>(band) / k_BarBands;
+        const float high = window.y * static_cast<float>(band + 1) / k_BarBands;
+        ClearIn({{0, low}, {window.x, high}},
+                Lerp(k_BarBottom, k_BarTop, (static_cast<float>(band) + 0.5f) / k_BarBands));
+    }
+    const float rim = std::max(2.0f, std::round(k_RimPixels * window.y / 720));
+    ClearIn({viewport.Min - Vec2(rim * 1.5f), viewport.Max + Vec2(rim * 1.5f)}, k_RimShade);
+    ClearIn({viewport.Min - Vec2(rim), viewport.Max + Vec2(rim)}, k_Rim);
+}
+
+// The picture gets the colour of the sky, and the bars around it frame it.
 void Clear(const Gl::Framebuffer& target) {
     const Rect viewport = Screen::Get().Viewport();
     target.Bind();
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     if (viewport.Size() != Vec2(Screen::Get().WindowPixels())) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
+        ClearBars(viewport);
         glScissor(ToInt(viewport.Min.x), ToInt(viewport.Min.y), ToInt(viewport.Size().x), ToInt(viewport.Size().y));
     }
     const Atmosphere& air = Environment::Current();

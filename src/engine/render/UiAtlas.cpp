@@ -27,7 +27,8 @@ const UiAtlas::Slot* UiAtlas::Find(const Glyph& glyph) {
 }
 
 const UiAtlas::Slot* UiAtlas::Find(const Sprite& sprite, float pixels) {
-    const int size = *std::lower_bound(std::begin(k_SpriteSizes), std::end(k_SpriteSizes) - 1, ToInt(pixels));
+    const int size =
+        *std::lower_bound(std::begin(k_SpriteSizes), std::end(k_SpriteSizes) - 1, ToInt(pixels * m_SpriteDetail));
     const Key key(sprite.Life().Bits(), size);
     if (const auto known = m_Slots.find(key); known != m_Slots.end())
         return &known->second;

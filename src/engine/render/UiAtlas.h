@@ -34,9 +34,14 @@ public:
 
     std::vector<Patch> TakePatches() { return std::exchange(m_Patches, {}); }
 
-    // Something did not fit. Clearing makes room for what is in use now.
+    // Something did not fit. Clearing makes room for what is in use now, and may paint sprites coarser than the
+    // screen shows them, by that factor, so that a crowded screen still fits.
     bool IsFull() const { return m_IsFull; }
-    void Clear() { *this = {}; }
+    void Clear(float spriteDetail = 1) {
+        *this = {};
+        m_SpriteDetail = spriteDetail;
+    }
+    float SpriteDetail() const { return m_SpriteDetail; }
 
 private:
     // An asset's life, and which glyph or size of it.
@@ -58,6 +63,7 @@ private:
     std::vector<Patch> m_Patches;
     int m_UsedHeight = 0;
     bool m_IsFull = false;
+    float m_SpriteDetail = 1;
 };
 
 } // namespace Engine

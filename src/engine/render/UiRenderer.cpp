@@ -6,11 +6,15 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/Log.h"
 
 #include <fmt/format.h>
 
 namespace Engine {
 namespace {
+
+// Sprites are painted at no less than this part of the size that the screen shows them at.
+constexpr float k_CoarsestSpriteDetail = 0.25f;
 
 constexpr std::string_view k_VertexShader = R"(
 layout(location = 0) in vec4 aPosition;
@@ -124,6 +128,7 @@ struct UiRenderer::State {
     const Gl::Program& ProgramFor(std::optional<DrawList::Kind> kind);
 
     UiAtlas Atlas;
+    bool HasOverflowed = false;
     DrawList List{Atlas};
     Gl::Texture AtlasTexture{glm::ivec2(UiAtlas::k_Side), GL_RGBA8};
     Gl::VertexArray Layout;
@@ -171,10 +176,15 @@ UiRenderer::Counts UiRenderer::Draw(const Mat4* worldToClip) {
     State& state = *m_State;
     const std::vector<UiDrawItem> items = UiSystem::Get().VisibleGraphics();
     state.Collect(items, worldToClip);
-    if (state.Atlas.IsFull()) {
-        state.Atlas.Clear();
+    // A screen that needs more than the atlas holds gets a fresh one, and then ever coarser sprites, so that no glyph
+    // or picture is left out. The detail stays until the atlas fills again.
+    for (float detail = 1; state.Atlas.IsFull() && detail >= k_CoarsestSpriteDetail; detail /= 2) {
+        state.Atlas.Clear(detail);
         state.Collect(items, worldToClip);
     }
+    if (state.Atlas.IsFull() && !std::exchange(state.HasOverflowed, true))
+        Platform::Log::Error("The screen shows more than the UI atlas holds: some glyphs and pictures are left out");
+    state.HasOverflowed = state.Atlas.IsFull();
     state.Upload();
 
     SetDrawingState();

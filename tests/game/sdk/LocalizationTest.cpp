@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/DBManager.h"
@@ -121,6 +122,25 @@ TEST_F(Translations, EveryLanguageHasEveryEnglishKeyWithItsPlaceholdersAndTags) 
     EXPECT_THAT(TranslationFaults("text"), testing::IsEmpty());
     EXPECT_GT(Content::Get().Load<LocalizationSettingSO>("config/localization")->EnglishFile()->Translations().Count(),
               500);
+}
+
+// Whatever a table says can be drawn: each character is in the default font, its fallbacks or the pictograms.
+TEST_F(Translations, EveryCharacterOfEveryTableHasAGlyph) {
+    const Ref<Font> font = Font::Default();
+    std::set<std::string> faults;
+    for (const std::string& name : Content::Get().List("text")) {
+        const Value& entries = Content::Get().Require(name);
+        if (entries.IsNull())
+            continue;
+        for (const auto& [key, entry] : entries.Entries()) {
+            const std::string text = entry.IsNull() ? key : entry.AsText();
+            for (const char32_t code : DecodeUtf8(PlainTextOf(text)))
+                if (code > U' ' && code != U'\u00A0' && code != U'\u202F' && code != U'\u3000' &&
+                    !font->Find(code).Source && !Font::Pictograms()->Find(code).Source)
+                    faults.insert(fmt::format("{} '{}': U+{:04X}", name, key, static_cast<std::uint32_t>(code)));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(Translations, TheCheckNamesLanguageFileAndKey) {
