@@ -79,9 +79,12 @@ void ExportsRig::Update() {
     const float step = Time::Delta();
     if (m_Phase == Phase::Delivering) {
         m_Progress = std::min(1.f, m_Progress + step / m_DeliverySeconds);
-        if (m_Progress >= 1)
-            m_Phase = Phase::Delivered;
         Refresh();
+        // The delivery shows its end before the collect button comes.
+        if (m_Progress >= 1) {
+            m_Phase = Phase::Delivered;
+            Refresh();
+        }
     } else if (m_Phase == Phase::Cooling) {
         m_Cooldown = std::max(0.f, m_Cooldown - step);
         if (m_Cooldown <= 0) {

@@ -253,8 +253,10 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})
         EXPECT_TRUE(limited.contains(name)) << name;
     const std::set<std::string> older = ClassesOf("dev/older-panels");
-    for (const char* name : {"ZoneBoostUI", "IncomeBoostEffectUI", "FreeCashManager", "FreeCashIngressUI",
-                             "FreeRVHandler", "FreeRVHelper", "BonusRewardPanelUI"})
+    for (const char* name :
+         {"ZoneBoostUI", "IncomeBoostEffectUI", "FreeCashManager", "FreeCashIngressUI", "FreeRVHandler", "FreeRVHelper",
+          "BonusRewardPanelUI", "ExportsPanelUI", "ExportOrderInfoUI", "ExportBillboardUI", "SagaMap", "SagaMapUI",
+          "LocationInfo", "ParallaxBackground", "InvestmentOpportunityManager", "InvestmentOpportunityPanelUI"})
         EXPECT_TRUE(older.contains(name)) << name;
     const std::set<std::string> bridges = ClassesOf("dev/bridges");
     for (const char* name : {"BridgeBuilderManager", "BridgeJunction", "BridgeConnection", "TestTrain"})

@@ -43,6 +43,14 @@ constexpr float k_PathFillSeconds = 1;
 constexpr double k_SecondsBeforeLeaving = 0.5;
 constexpr double k_DefaultMinutesSinceCollection = 5;
 
+// The connections of a travel under way.
+struct Travel {
+    Connection Unloading;
+    Connection Unloaded;
+    Connection Arrived;
+};
+Travel s_Travel;
+
 double RewardBase() {
     const Ref<TownTrainSystem> town = TownTrainSystem::Current();
     return town ? town->GetMaxZoneProductionValue() : 0;
@@ -247,7 +255,6 @@ void SagaMap::OnDestroy() {
         for (const GameStates state : {GameStates::FirstMilestoneAchievedOnZone1, GameStates::ExitReachedOnZone5,
                                        GameStates::UnlockedMedicalLine})
             TovakSDK::GameData->RemoveGameStateUpdateListener(state, this);
-    EndTravel();
 }
 
 void SagaMap::Init() {
@@ -430,9 +437,10 @@ void SagaMap::TimeTravel() {
         After(k_SecondsBeforeLeaving, [this] {
             Hide();
             TovakSDK::Currency->SettleFlights();
-            Scenes::Get().OnUnloading.Connect(this, &SagaMap::LeaveEra);
-            Scenes::Get().OnUnloaded.Connect(this, &SagaMap::WipeEra);
-            TovakSDK::ScreenManager->OnAfterSwitchScene.Connect(this, &SagaMap::EndTravel);
+            const Ref<DBManager> survivor = TovakSDK::DB;
+            s_Travel.Unloading = Scenes::Get().OnUnloading.Connect(survivor, [] { LeaveEra(); });
+            s_Travel.Unloaded = Scenes::Get().OnUnloaded.Connect(survivor, [] { WipeEra(); });
+            s_Travel.Arrived = TovakSDK::ScreenManager->OnAfterSwitchScene.Connect(survivor, [] { EndTravel(); });
             TovakSDK::ScreenManager->SwitchScene(Era() + 1, false);
         });
     };
@@ -460,13 +468,11 @@ void SagaMap::WipeEra() {
 }
 
 void SagaMap::EndTravel() {
-    if (!m_IsTravelling)
-        return;
-    m_IsTravelling = false;
-    Scenes::Get().OnUnloading.Disconnect(this);
-    Scenes::Get().OnUnloaded.Disconnect(this);
+    Scenes::Get().OnUnloading.Disconnect(s_Travel.Unloading);
+    Scenes::Get().OnUnloaded.Disconnect(s_Travel.Unloaded);
     if (TovakSDK::ScreenManager)
-        TovakSDK::ScreenManager->OnAfterSwitchScene.Disconnect(this);
+        TovakSDK::ScreenManager->OnAfterSwitchScene.Disconnect(s_Travel.Arrived);
+    s_Travel = {};
 }
 
 // The parallax background

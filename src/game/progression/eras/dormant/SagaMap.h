@@ -178,9 +178,10 @@ private:
     void UpdateTimeTravelButton();
     void Save() const;
     void RestartTimer(int index);
-    void LeaveEra();
-    void WipeEra();
-    void EndTravel();
+    // The switch outlives the map's town, so these belong to the save database.
+    static void LeaveEra();
+    static void WipeEra();
+    static void EndTravel();
 
     Ref<Label> m_ProgressText;
     float m_FirstCollectProductionTime = 0;
