@@ -94,6 +94,14 @@ vec3 Ripples(float sunlight) {
     float glint = smoothstep(0.93, 0.97, crest.x * crest.y * (0.88 + 0.2 * calm));
     return vec3(0.02, 0.028, 0.018) * (crest.y * calm + bend.x * 0.7) + vec3(0.5, 0.3, 0.15) * glint * sunlight;
 }
+
+// Broad, slowly drifting patches of deeper and paler water, a few hundred units across, so that a lake or the sea is
+// never one flat colour.
+vec3 Swell() {
+    vec2 p = v_Ground;
+    vec2 swell = Wave(vec2(p.x * 0.019 + p.y * 0.007, p.y * 0.023 - p.x * 0.008) + u_Time * vec2(0.1, -0.1));
+    return vec3(0.035, 0.05, 0.05) * (swell.x + swell.y);
+}
 #endif
 
 void main() {
@@ -108,7 +116,7 @@ void main() {
 #endif
     o_Color = vec4(v_Shaded.rgb + v_Sun * sunlight, v_Shaded.a);
 #ifdef WATER
-    o_Color.rgb += Ripples(sunlight);
+    o_Color.rgb += Swell() + Ripples(sunlight);
 #endif
 })";
 

@@ -46,7 +46,10 @@ protected:
     // How bright a frame drawn now is round a point of the world: the mean of a few pixels' channels, from 0 to 1.
     static float BrightnessAt(const Vec3& point) {
         Draw();
-        const Picture picture = Renderer::Get().ReadPixels();
+        return BrightnessIn(Renderer::Get().ReadPixels(), point);
+    }
+
+    static float BrightnessIn(const Picture& picture, const Vec3& point) {
         const glm::ivec2 middle = Screen::Get().ToPixel(Camera::Main()->WorldToScreen(point));
         float sum = 0;
         for (int y = middle.y - 2; y <= middle.y + 2; ++y)
@@ -145,11 +148,33 @@ TEST_F(RendererTest, ScatterTurnsItsModelsOnlyByTheTurnsItIsGiven) {
 // Water mirrors the sky: a cube standing in it casts a shadow that is much fainter than its shadow on land.
 TEST_F(RendererTest, ShadowOnWaterIsFainterThanOnLand) {
     Spawn("components: {Water: {shapes: [{circle: 50, at: [0, -60]}], shallowWidth: 4, color: '#3070e0'}}");
-    for (const int z : {50, -60})
-        Spawn(fmt::format("{{at: [0, 0, {}], model: {{model: cube, static: true}}}}", z));
-    const auto darkening = [](float z) { return BrightnessAt({20, 0, z}) / BrightnessAt({-25, 0, z}); };
-    EXPECT_LT(darkening(50), 0.6f);
-    EXPECT_GT(darkening(-60), 0.75f);
+    const Vec3 onLand(20, 0, 50), onWater(20, 0, -60);
+    const float land = BrightnessAt(onLand), water = BrightnessAt(onWater);
+    for (const Vec3& shadow : {onLand, onWater})
+        Spawn(fmt::format("{{at: [0, 0, {}], model: {{model: cube, static: true}}}}", shadow.z));
+    EXPECT_LT(BrightnessAt(onLand) / land, 0.6f);
+    EXPECT_GT(BrightnessAt(onWater) / water, 0.75f);
+}
+
+// A wide stretch of water is not one flat colour: it is paler and deeper by turns, in patches far larger than a ripple.
+TEST_F(RendererTest, OpenWaterVariesInBroadPatches) {
+    Spawn("components: {Water: {shapes: [{circle: 200}], color: '#3070e0'}}");
+    Draw();
+    const Picture picture = Renderer::Get().ReadPixels();
+    // Each square of 60 units is measured all over, so that ripples and glints even out.
+    const auto meanOfSquare = [&](float middleX, float middleZ) {
+        float sum = 0;
+        for (int x = -30; x <= 30; x += 5)
+            for (int z = -30; z <= 30; z += 5)
+                sum += BrightnessIn(picture, {middleX + x, 0, middleZ + z});
+        return sum / (13 * 13);
+    };
+    std::vector<float> squares;
+    for (const float x : {-100, 0, 100})
+        for (const float z : {-100, 0, 100})
+            squares.push_back(meanOfSquare(x, z));
+    const auto [darkest, palest] = std::ranges::minmax(squares);
+    EXPECT_GT(palest - darkest, 0.04f);
 }
 
 TEST_F(RendererTest, ScreenRaysAndPointsAgree) {
