@@ -78,6 +78,7 @@ void Scatter::Describe(Fields& fields) {
     fields("avoid", m_Avoided);
     fields("margin", m_Margin);
     fields("spacing", m_Spacing);
+    fields("rows", m_Rows);
     fields("cover", m_Cover);
     fields("clumpSize", m_ClumpSize);
     fields("scale", m_Scale);
@@ -87,6 +88,7 @@ void Scatter::Describe(Fields& fields) {
     fields("seed", m_Seed);
     fields.Check(!m_Models.empty(), "models", "at least one model");
     fields.Check(m_Spacing >= 1, "spacing", "a distance of at least 1");
+    fields.Check(m_Rows == 0 || m_Rows >= 1, "rows", "0, or a distance of at least 1");
     fields.Check(m_ClumpSize >= 1, "clumpSize", "a width of at least 1");
 }
 
@@ -104,16 +106,17 @@ void Scatter::Compose(std::vector<DrawItem>& items) {
         if (avoided)
             AddAllBelow(occupancy, *avoided, glm::inverse(Object().WorldMatrix()));
 
-    for (int row = FloorToInt(area.Min.z / m_Spacing); row <= FloorToInt(area.Max.z / m_Spacing); ++row)
-        for (int column = FloorToInt(area.Min.x / m_Spacing); column <= FloorToInt(area.Max.x / m_Spacing); ++column)
+    const Vec2 cell = Cell();
+    for (int row = FloorToInt(area.Min.z / cell.y); row <= FloorToInt(area.Max.z / cell.y); ++row)
+        for (int column = FloorToInt(area.Min.x / cell.x); column <= FloorToInt(area.Max.x / cell.x); ++column)
             if (const std::optional<Vec2> spot = SpotIn(column, row); spot && !occupancy.IsTaken(*spot))
                 Plant(items, *spot, column, row);
 }
 
-// Each cell of a grid has at most one model, somewhere near its middle.
+// Each cell of a grid has at most one model: somewhere near its middle, or in rows right in it.
 std::optional<Vec2> Scatter::SpotIn(int column, int row) const {
-    const Vec2 stray(Chance(column, row, AlongX), Chance(column, row, AlongZ));
-    const Vec2 spot = (Vec2(column, row) + 0.1f + stray * 0.8f) * m_Spacing;
+    const Vec2 stray = m_Rows > 0 ? Vec2(0.5f) : Vec2(Chance(column, row, AlongX), Chance(column, row, AlongZ));
+    const Vec2 spot = (Vec2(column, row) + 0.1f + stray * 0.8f) * Cell();
     const float clump = Noise::Smooth(spot / m_ClumpSize, m_Seed);
     const bool isBare = Lerp(clump, Chance(column, row, Stray), 0.25f) > m_Cover;
     const auto isNear = [&](const GroundShape& shape) { return shape.DistanceTo(spot) < m_Margin; };
@@ -137,6 +140,10 @@ void Scatter::Plant(std::vector<DrawItem>& items, Vec2 spot, int column, int row
     items.push_back({model.GetMesh(), {placement, tint}, {.CastsShadow = m_CastsShadow}});
     if (m_CastsShadow)
         model.AddContactShadow(items, placement);
+}
+
+Vec2 Scatter::Cell() const {
+    return {m_Spacing, m_Rows > 0 ? m_Rows : m_Spacing};
 }
 
 float Scatter::Chance(int column, int row, int purpose) const {

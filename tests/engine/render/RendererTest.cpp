@@ -131,6 +131,29 @@ TEST_F(RendererTest, ScatterKeepsClearOfAreasWaterAndHiddenBuildings) {
     }
 }
 
+TEST_F(RendererTest, ScatterInRowsPlantsAGridAlongItsObjectAndStillKeepsClear) {
+    const auto orchard = Spawn(R"(
+        at: [300, 0, 0]
+        rotation: 90
+        components:
+          Scatter: {models: [cube], area: {rect: [200, 100]}, keepOut: [{circle: 20}], spacing: 10, rows: 25, cover: 1})");
+    std::set<std::pair<int, int>> places;
+    for (const DrawItem& item : Instantiate(orchard)->GetComponent<Drawable>()->Items()) {
+        if (item.Style.Pass != DrawPass::Opaque)
+            continue;
+        // Turned a quarter, the orchard's rows run along the world's Z, and are 25 apart along X.
+        const Vec3 place = Vec3(item.Instance.Matrix[3]) - Vec3(300, 0, 0);
+        const Vec2 cell(place.z / 10 - 0.5f, place.x / -25 - 0.5f);
+        EXPECT_NEAR(cell.x, std::round(cell.x), 1e-3) << place.z;
+        EXPECT_NEAR(cell.y, std::round(cell.y), 1e-3) << place.x;
+        EXPECT_GT(glm::length(place), 20);
+        places.emplace(RoundToInt(cell.x), RoundToInt(cell.y));
+    }
+    // Four rows of twenty, less the clearing in the middle.
+    EXPECT_LT(places.size(), 80u);
+    EXPECT_GT(places.size(), 70u);
+}
+
 TEST_F(RendererTest, ScatterTurnsItsModelsOnlyByTheTurnsItIsGiven) {
     const auto turnsOf = [&](const std::string& turns) {
         const auto wood = Spawn("components: {Scatter: {models: [cube], area: {rect: 200}, spacing: 10" + turns + "}}");

@@ -102,6 +102,17 @@ TEST_F(FreeCashTest, TheFreeLookOfAVideoButtonLastsUntilItsFirstUse) {
     EXPECT_FALSE(Scenes::Get().Find("/BonusPopup/Window/Body/BonusVideo/Hand")->IsActive());
 }
 
+// The hand points at the profit boost's video button until its first video closes, whether it paid or not.
+TEST_F(FreeCashTest, ThePointerAtTheProfitVideoGoesWithItsFirstVideo) {
+    const Ref<GameObject> button = Scenes::Get().Find("/Bench/SafeArea/Tools/ProfitVideo");
+    const Ref<FreeRVHelper> helper = button->GetComponent<FreeRVHelper>();
+    EXPECT_TRUE(button->Find("Pointer/Hand")->IsActive());
+    EXPECT_FALSE(button->Find("Free")->IsActive());
+    Play("tap \"ProfitVideo\"\nwait 1\ntap \"CloseAd\"\nwait 1");
+    EXPECT_TRUE(helper->WasFreeClaimed());
+    EXPECT_FALSE(button->Find("Free")->IsActive());
+}
+
 using FreeRVButtons = SdkTest;
 
 constexpr const char* k_FreeButton = R"(
