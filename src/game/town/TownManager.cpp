@@ -4,6 +4,7 @@
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/touch/TouchManager.h"
+#include "game/templates/business/IBCustomer.h"
 #include "game/town/MapInputManager.h"
 #include "game/town/stations/StationManager.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
@@ -17,6 +18,7 @@ void TownManager::Describe(Fields& fields) {
     fields.Required("m_MapInputManager", m_MapInputManager);
     fields.Required("m_TouchManager", m_TouchManager);
     fields.Required("m_IBUpgradeManager", m_IBUpgradeManager);
+    fields("m_CustomerManager", m_CustomerManager);
 }
 
 void TownManager::OnAwake() {

@@ -8,6 +8,7 @@
 
 namespace Tovak {
 
+class IBCustomerManager;
 class MapInputManager;
 class StationManager;
 class TouchManager;
@@ -44,7 +45,8 @@ public:
         return m_TownSystemDict.GetOr(typeid(T)).template As<T>();
     }
 
-    // TODO(IBCustomerManager): m_CustomerManager (optional) as IBCustomerManager(), and in TrainSystemExecutorConfig
+    // A town without a walk-in business has no customer manager.
+    Ref<Tovak::IBCustomerManager> IBCustomerManager() const { return m_CustomerManager; }
     Ref<Tovak::StationManager> StationManager() const { return m_StationManager; }
     Ref<Tovak::IBUpgradeManager> IBUpgradeManager() const { return m_IBUpgradeManager; }
     Ref<Tovak::MapInputManager> MapInputManager() const { return m_MapInputManager; }
@@ -62,6 +64,7 @@ private:
     Ref<Tovak::MapInputManager> m_MapInputManager;
     Ref<Tovak::TouchManager> m_TouchManager;
     Ref<Tovak::IBUpgradeManager> m_IBUpgradeManager;
+    Ref<Tovak::IBCustomerManager> m_CustomerManager;
 
     std::vector<Ref<ITownSystem>> m_TownSystems;
     OrderedMap<std::type_index, Ref<ITownSystem>> m_TownSystemDict;

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
 #include "engine/nav/NavAgent.h"
+#include "game/production/trucks/dormant/ProductCart.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/templates/business/IBCustomer.h"
@@ -240,6 +241,23 @@ TEST_F(IdleBusiness, AnEmployeeWalksWhereItIsSentThenWorksAndSaysWhenEachIsDone)
     EXPECT_EQ(jobs, 1);
     EXPECT_TRUE(clerk->CurrentState().Is<IBEmployeeProcessingComplete>());
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(IdleBusiness, APackedBagSendsItsPackerBackToWaitButNotTheReceptionist) {
+    const Ref<IBEmployeeManager> manager = StartStaff();
+    manager->LoadEmployeeData(Staff(), {});
+    const Ref<IBEmployee> clerk = manager->GetEmployeeOfType(IBEmployeeType::Employee1);
+    const Ref<IBEmployee> desk = manager->GetEmployeeOfType(IBEmployeeType::Receptionist);
+    const Ref<ProductBag> bag =
+        Spawn("{name: Bag, components: {ProductBag: {m_Display: .}}}")->GetComponent<ProductBag>();
+    bag->AssignEmployeeCustomer(clerk, nullptr);
+    Run(0.5);
+    EXPECT_TRUE(clerk->CurrentState().Is<IBEmployeeAvailable>());
+    Run(0.2);
+    EXPECT_TRUE(clerk->CurrentState().Is<IBEmployeeIdle>());
+    bag->AssignEmployeeCustomer(desk, nullptr);
+    Run(1);
+    EXPECT_TRUE(desk->CurrentState().Is<IBEmployeeAvailable>());
 }
 
 TEST_F(IdleBusiness, CustomersComeFromTheirServicesSpawnerAndGoBackToIt) {

@@ -136,6 +136,26 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "IBCustomerManager",
                                                            "TownHumanCustomer",
                                                            "TownHumanCustomerHandler",
+                                                           "TownBusinessArea",
+                                                           "TownBusinessStation",
+                                                           "TownBusinessZone",
+                                                           "ExampleIBStation",
+                                                           "TownEmployee",
+                                                           "TownBusinessExecutor",
+                                                           "IdleUpgradeSystem",
+                                                           "IdleUpgradeMilestoneUI",
+                                                           "IdleUpgradePanel",
+                                                           "IBStationTrigger",
+                                                           "IBFloatingUpgradePanelUI",
+                                                           "IBFloatingUpgradePanelManager",
+                                                           "WalkInCustomer",
+                                                           "WalkInDoor",
+                                                           "WalkInEmployee",
+                                                           "BusinessRig",
+                                                           "ProductBag",
+                                                           "ProductPickupStation1",
+                                                           "ProductPickupStation2",
+                                                           "TownRailStation",
                                                            "TownResourceZone",
                                                            "TrainResourceZone",
                                                            "TrainResourceSystem",
@@ -252,6 +272,10 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
     const std::set<std::string> limited = ClassesOf("dev/limited-edition");
     for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})
         EXPECT_TRUE(limited.contains(name)) << name;
+    const std::set<std::string> business = ClassesOf("dev/business");
+    for (const char* name : {"TownBusinessExecutor", "TownBusinessZone", "IBEmployeeManager", "IBCustomerManager",
+                             "WalkInCustomer", "WalkInEmployee", "IdleUpgradePanel", "IBStationTrigger", "IBManager"})
+        EXPECT_TRUE(business.contains(name)) << name;
     const std::set<std::string> older = ClassesOf("dev/older-panels");
     for (const char* name :
          {"ZoneBoostUI", "IncomeBoostEffectUI", "FreeCashManager", "FreeCashIngressUI", "FreeRVHandler", "FreeRVHelper",

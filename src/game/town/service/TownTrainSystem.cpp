@@ -134,6 +134,7 @@ void TownTrainSystem::Execute() {
                                             .TownTrainSystem = this,
                                             .StationManager = m_TownManager->StationManager(),
                                             .IBUpgradeManager = m_TownManager->IBUpgradeManager(),
+                                            .IBCustomerManager = m_TownManager->IBCustomerManager(),
                                             .ZoneIncomeManager = m_ZoneIncomeManager});
     for (const Ref<TrainStationZone>& zone : m_StationZones) {
         for (const Ref<IStation>& station : zone->Stations()) {

@@ -5,6 +5,7 @@
 namespace Tovak {
 
 class CustomerRequestManager;
+class IBCustomerManager;
 class IBUpgradeManager;
 class StationManager;
 class TownManager;
@@ -16,6 +17,7 @@ struct TrainSystemExecutorConfig {
     Ref<Tovak::TownTrainSystem> TownTrainSystem;
     Ref<Tovak::StationManager> StationManager;
     Ref<Tovak::IBUpgradeManager> IBUpgradeManager;
+    Ref<Tovak::IBCustomerManager> IBCustomerManager;
     Ref<Tovak::ZoneIncomeManager> ZoneIncomeManager;
 };
 

@@ -1,5 +1,6 @@
 #include "game/production/trucks/dormant/ProductCart.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/data/Random.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,10 +9,14 @@
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/pools/LevelPool.h"
+#include "game/templates/business/IBEmployee.h"
 
 namespace Tovak {
 
 REGISTER_CLASS(ProductCart);
+REGISTER_CLASS(ProductBag);
+REGISTER_CLASS(ProductPickupStation1);
+REGISTER_CLASS(ProductPickupStation2);
 
 namespace {
 
@@ -105,6 +110,88 @@ void ProductCart::OnDeselected() {
         Tween::Kill(item->Object());
         Tween::LocalMoveY(item->Object(), 0, k_LiftSeconds);
     }
+}
+
+void ProductBag::Describe(Fields& fields) {
+    fields.Required("m_Display", m_Display);
+    fields("m_Animator", m_Animator);
+    fields("m_InBagPoint", m_InBagPoint);
+}
+
+void ProductBag::AssignEmployeeCustomer(Ref<IBEmployee> employee, Ref<IBCustomer> customer) {
+    m_Employee = employee;
+    m_Customer = customer;
+    PackBag();
+}
+
+void ProductBag::PackBag() {
+    StartRoutine(Pack());
+}
+
+Routine ProductBag::Pack() {
+    if (m_Animator)
+        m_Animator->SetBool("Open", true);
+    co_await Seconds(k_OpenSeconds);
+    for (const Ref<Item>& item : std::vector(m_ItemsInBag)) {
+        if (item)
+            FlyIn(*item);
+        co_await Seconds(k_ItemSeconds);
+    }
+    if (m_Animator)
+        m_Animator->SetBool("Open", false);
+    co_await Seconds(k_OpenSeconds);
+    if (m_Employee && m_Employee->EmployeeType != IBEmployeeType::Receptionist)
+        m_Employee->ChangeState<IBEmployeeIdle>();
+}
+
+void ProductBag::FlyIn(Item& item) {
+    item.LocalMoveToWithY({}, {}, Ref<GameObject>(&Object()),
+                          {this, [this] {
+                               Tween::Kill(m_Display);
+                               Tween::PunchScale(m_Display, Vec3(0.35f), 0.15f, 10, 1)
+                                   .Ease(Ease::InOutSine)
+                                   .OnComplete(
+                                       {this, [this] { Tween::Scale(m_Display, 1.0f, 0.05f).Ease(Ease::InOutSine); }});
+                           }});
+}
+
+void ProductBag::MoveBagToCustomerHands(Ref<GameObject> hand) {
+    const Ref<GameObject> bag(&Object());
+    bag->SetParent(hand);
+    Tween::LocalMove(bag, {0.043f, 1.87f, 1.112f}, 0.1f).Ease(Ease::InOutSine);
+    Tween::LocalRotate(bag, Vec3(-183, 94.7f, -39.35f), 0.1f);
+    Tween::Scale(bag, 0.7f, 0.1f);
+}
+
+void ProductBag::DisableItems() {
+    for (const Ref<Item>& item : m_ItemsInBag)
+        if (item)
+            item->Object().SetLocalScale(Vec3(0));
+}
+
+void ProductPickupStation1::Initialize(Ref<IStationZone>) {
+    LogNotImplemented("ProductPickupStation1", "Initialize");
+}
+void ProductPickupStation1::AssignService(std::shared_ptr<IServiceDocument>, Action) {
+    LogNotImplemented("ProductPickupStation1", "AssignService");
+}
+void ProductPickupStation1::BeginService(std::shared_ptr<IServiceDocument>, Action) {
+    LogNotImplemented("ProductPickupStation1", "BeginService");
+}
+void ProductPickupStation1::EndService(std::shared_ptr<IServiceDocument>, Action) {
+    LogNotImplemented("ProductPickupStation1", "EndService");
+}
+void ProductPickupStation2::Initialize(Ref<IStationZone>) {
+    LogNotImplemented("ProductPickupStation2", "Initialize");
+}
+void ProductPickupStation2::AssignService(std::shared_ptr<IServiceDocument>, Action) {
+    LogNotImplemented("ProductPickupStation2", "AssignService");
+}
+void ProductPickupStation2::BeginService(std::shared_ptr<IServiceDocument>, Action) {
+    LogNotImplemented("ProductPickupStation2", "BeginService");
+}
+void ProductPickupStation2::EndService(std::shared_ptr<IServiceDocument>, Action) {
+    LogNotImplemented("ProductPickupStation2", "EndService");
 }
 
 } // namespace Tovak

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "game/production/items/Item.h"
+#include "game/templates/business/IBStation.h"
 
 #include <unordered_set>
 
 namespace Engine {
+class Animator;
 class MeshRenderer;
-}
+} // namespace Engine
 
 namespace Tovak {
 
+class IBCustomer;
+class IBEmployee;
 class ProceduralStockSystem;
 
 // Something that a worker can take items of one kind from.
@@ -68,7 +72,51 @@ private:
     Vec3 m_StartingPosition;
 };
 
-// TODO(IBEmployee): the product bag, which packs a customer's items and sends the employee who packed it back to idle.
-// TODO(IBPickupStation): the two product pickup stations, whose services are not written.
+// The bag that an employee packs a customer's items into: the items fly in one by one, and the employee then goes
+// back to wait, unless it is the receptionist. The customer carries the bag off in a hand.
+class ProductBag : public Component {
+public:
+    static constexpr double k_OpenSeconds = 0.3;
+    static constexpr double k_ItemSeconds = 0.2;
+
+    void Describe(Fields& fields) override;
+
+    void AssignEmployeeCustomer(Ref<IBEmployee> employee, Ref<IBCustomer> customer);
+    void PackBag();
+    void MoveBagToCustomerHands(Ref<GameObject> hand);
+    void DisableItems();
+
+    std::vector<Ref<Item>>& ItemsInBag() { return m_ItemsInBag; }
+
+private:
+    Routine Pack();
+    void FlyIn(Item& item);
+
+    Ref<GameObject> m_Display;
+    Ref<Animator> m_Animator;
+    Ref<GameObject> m_InBagPoint;
+    std::vector<Ref<Item>> m_ItemsInBag;
+    Ref<IBCustomer> m_Customer;
+    Ref<IBEmployee> m_Employee;
+};
+
+// Two places where a held box of items is put down. Their services are not written: each logs so and does nothing,
+// but for the second's end of a service, which does nothing at all.
+class ProductPickupStation1 : public IBPickupStation {
+public:
+    void Initialize(Ref<IStationZone> stationZone) override;
+    void AssignService(std::shared_ptr<IServiceDocument> serviceDocument, Action onReady) override;
+    void BeginService(std::shared_ptr<IServiceDocument> serviceDocument, Action onCompleted) override;
+    void EndService(std::shared_ptr<IServiceDocument> serviceDocument, Action onCompleted) override;
+};
+
+class ProductPickupStation2 : public IBPickupStation {
+public:
+    void Initialize(Ref<IStationZone> stationZone) override;
+    void AssignService(std::shared_ptr<IServiceDocument> serviceDocument, Action onReady) override;
+    void BeginService(std::shared_ptr<IServiceDocument> serviceDocument, Action onCompleted) override;
+    void EndService(std::shared_ptr<IServiceDocument> serviceDocument, Action onCompleted) override;
+    void EndService(std::shared_ptr<IServiceDocument> /*serviceDocument*/) {}
+};
 
 } // namespace Tovak
