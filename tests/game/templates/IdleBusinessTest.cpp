@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Content.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
 #include "game/production/trucks/dormant/ProductCart.h"
 #include "game/sdk/DBManager.h"
@@ -70,6 +71,16 @@ public:
     void ReturnCustomer(Ref<IBCustomer> customer) override { Returned.push_back(customer); }
 };
 REGISTER_CLASS(Door);
+
+// A state holder that counts what it shows.
+class Lamp : public AStateBehaviour {
+public:
+    int Shown = 0;
+
+protected:
+    void HandleStateChanged(State, State) override { ++Shown; }
+};
+REGISTER_CLASS(Lamp);
 
 class IdleBusiness : public Testing::SdkTest {
 protected:
@@ -307,6 +318,80 @@ TEST_F(IdleBusiness, AWalkingCustomerArrivesAtTheFirstCheckAndThenSlowsItsStepTo
     EXPECT_NEAR(animator->GetFloat("Forward"), 0.25f, 0.03f);
     Run(1);
     EXPECT_EQ(animator->GetFloat("Forward"), 0);
+}
+
+TEST_F(IdleBusiness, AStateHolderShowsAndAnnouncesOnlyANewState) {
+    const Ref<Lamp> lamp = Spawn("{name: Lamp, components: {Lamp: {}}}")->GetComponent<Lamp>();
+    int announced = 0;
+    lamp->OnStateChange.Connect(lamp, [&](auto, auto, auto) { ++announced; });
+    lamp->SetState(AStateBehaviour::State::HIDDEN);
+    lamp->ChangeState(AStateBehaviour::State::AVAILABLE);
+    lamp->ChangeState(AStateBehaviour::State::AVAILABLE);
+    lamp->SetState(AStateBehaviour::State::AVAILABLE);
+    EXPECT_EQ(lamp->Shown, 2);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(IdleBusiness, AStationsUnlockerOpensOnceWhileEnabledAndGoesAMomentLater) {
+    const Ref<GameObject> object =
+        Spawn("{name: Offer, components: {Animator: {}, IBStationUnlocker: {m_Animator: .}}}");
+    const Ref<IBStationUnlocker> unlocker = object->GetComponent<IBStationUnlocker>();
+    const Ref<Animator> animator = object->GetComponent<Animator>();
+    unlocker->SetEnabled(false);
+    unlocker->OnSelect();
+    EXPECT_FALSE(unlocker->IsUnlockDone());
+    unlocker->SetEnabled(true);
+    unlocker->OnSelect();
+    EXPECT_TRUE(animator->GetBool("Open"));
+    animator->SetBool("Open", false);
+    unlocker->OnSelect();
+    EXPECT_FALSE(animator->GetBool("Open"));
+    Run(1.4);
+    EXPECT_TRUE(object->IsActive());
+    Run(0.2);
+    EXPECT_FALSE(object->IsActive());
+}
+
+TEST_F(IdleBusiness, ADragOverOpenGroundPansTheWorldWithinItsBounds) {
+    const Ref<GameObject> center = Spawn("{name: Center}");
+    const Ref<IBTouchController> touch =
+        Spawn("{name: Touch, components: {IBTouchController: {m_WorldCenter: /Center}}}")
+            ->GetComponent<IBTouchController>();
+    touch->OnAwake();
+    Input& input = Input::Get();
+    Finger finger{.Index = 3, .Position = {500, 500}, .LastPosition = {500, 500}};
+    finger.IsOverUi = true;
+    input.OnFingerDown(finger);
+    EXPECT_FALSE(touch->IsFingerDown());
+    finger.IsOverUi = false;
+    input.OnFingerDown(finger);
+    EXPECT_TRUE(touch->IsFingerDown());
+
+    // A long drag down the screen moves the centre forward to its bound, and one up moves it back to the other.
+    finger.LastPosition = finger.Position;
+    finger.Position.y -= 5000;
+    input.OnFingerUpdate(finger);
+    Step();
+    EXPECT_EQ(center->Position().z, 5);
+    finger.LastPosition = finger.Position;
+    finger.Position.y += 9000;
+    input.OnFingerUpdate(finger);
+    Step();
+    EXPECT_EQ(center->Position().z, -5);
+    EXPECT_EQ(center->Position().x, 0);
+
+    // Not while the map is open, and not after the finger has lifted.
+    touch->OnWorldMapOpen();
+    finger.Position.y -= 5000;
+    input.OnFingerUpdate(finger);
+    Step();
+    EXPECT_EQ(center->Position().z, -5);
+    touch->OnWorldMapClose();
+    input.OnFingerUp(finger);
+    input.OnFingerUpdate(finger);
+    Step();
+    EXPECT_EQ(center->Position().z, -5);
+    EXPECT_FALSE(touch->IsFingerDown());
 }
 
 } // namespace
