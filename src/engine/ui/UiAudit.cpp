@@ -18,6 +18,9 @@ constexpr float k_Slack = 3;
 constexpr float k_InkBelow = 0.12f;
 constexpr float k_InkAbove = 0.72f;
 
+// Two texts that share this part of their area are one drawn in layers, when they say the same.
+constexpr float k_Layered = 0.8f;
+
 // What covers a text behind it: a picture or box at least this opaque.
 constexpr float k_Opaque = 0.5f;
 
@@ -149,13 +152,20 @@ private:
                 const SeenLabel& b = m_Labels[front];
                 const Rect shared = Overlap(a.Ink, b.Ink);
                 if (!HasArea(shared, k_Slack) || IsRelated(a.Text->Object(), b.Text->Object()) ||
-                    IsCovered(shared, a.Order, b.Order))
+                    IsLayered(a, b, shared) || IsCovered(shared, a.Order, b.Order))
                     continue;
                 m_Audit.Overlaps.push_back(
                     {b.Text->Object().Path(), Quoted(*b.Text),
                      fmt::format("lies over \"{}\" of {}", Quoted(*a.Text), a.Text->Object().Path())});
             }
         }
+    }
+
+    // The same words twice in one place are one text drawn in layers, such as a logo over its own thick edge.
+    static bool IsLayered(const SeenLabel& a, const SeenLabel& b, const Rect& shared) {
+        const auto areaOf = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+        return a.Text->PlainText() == b.Text->PlainText() &&
+               areaOf(shared) >= k_Layered * std::max(areaOf(a.Ink), areaOf(b.Ink));
     }
 
     bool IsCovered(const Rect& area, std::size_t back, std::size_t front) const {

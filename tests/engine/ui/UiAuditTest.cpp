@@ -44,7 +44,8 @@ TEST_F(UiAuditTest, FindsTextsThatDoNotFitOrLackAGlyph) {
     EXPECT_THAT(audit.Overlaps, IsEmpty());
 }
 
-// A text that a panel covers is hidden, not overlapped; one in front of the panel may not touch another there.
+// A text that a panel covers is hidden, not overlapped; one in front of the panel may not touch another there, unless
+// it is the same text drawn in layers.
 TEST_F(UiAuditTest, TextsOverlapUnlessSomethingOpaqueLiesBetween) {
     const UiAudit audit = Audit(R"(
         {name: Behind, rect: {size: [600, 100], pos: [0, 400]}, text: {text: Behind the panel, translate: false}},
@@ -52,7 +53,9 @@ TEST_F(UiAuditTest, TextsOverlapUnlessSomethingOpaqueLiesBetween) {
             {name: Faint, rect: [900, 1200], image: {fill: "#ffffff30"}},
             {name: First, rect: {size: [600, 100], pos: [0, 0]}, text: {text: Station, translate: false}},
             {name: Second, rect: {size: [600, 100], pos: [40, 30]}, text: {text: Station, translate: false}},
-            {name: Apart, rect: {size: [600, 100], pos: [0, -300]}, text: {text: Station, translate: false}}]})");
+            {name: Apart, rect: {size: [600, 100], pos: [0, -300]}, text: {text: Station, translate: false}},
+            {name: Edge, rect: {size: [600, 100], pos: [0, -450]}, text: {text: Logo, translate: false, outline: 0.2}},
+            {name: Face, rect: {size: [600, 100], pos: [0, -452]}, text: {text: Logo, translate: false}}]})");
     ASSERT_THAT(audit.Overlaps, ElementsAre(At("Panel/Second")));
     EXPECT_THAT(audit.Overlaps[0].Why, HasSubstr("Panel/First"));
 }

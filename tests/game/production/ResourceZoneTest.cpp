@@ -3,8 +3,11 @@
 #include "TruckTownTest.h"
 #include "engine/ui/Label.h"
 #include "game/production/items/ResourceItems.h"
+#include "game/production/resources/FarmResourceArea.h"
 #include "game/production/resources/ItemTransformerArea.h"
 #include "game/production/resources/WarehouseResourceArea.h"
+#include "game/sdk/GameManager.h"
+#include "game/sdk/time/CountDownManager.h"
 
 namespace Testing {
 namespace {
@@ -50,6 +53,10 @@ children:
       - name: Blob
         image: coin
         components: {ProgressBlobUI: {m_PickupProgressUI: .}, TovakProgressBar: {m_FillImage: .}}
+  - name: Farm
+    components:
+      ProceduralStockSystem: {rows: 1, cols: 3, height: 1}
+      FarmResourceArea: {m_Item: Iron, m_Stock: ., m_GrowthTime: 5}
 )";
 
 class ResourceZones : public TruckTownTest {
@@ -90,6 +97,30 @@ TEST_F(ResourceZones, TheStorePaysForCoalAndItsHeapStopsAtFull) {
     const auto lines = store->Object().GetComponentsInChildren<Label>();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->Text(), "1000001");
+}
+
+// A patch opened during play fills its pile once, and is ready when its growth is over.
+TEST_F(ResourceZones, AFarmFillsItsPileOnceWhenItOpensAndIsReadyAfterItsGrowth) {
+    Start();
+    const Ref<FarmResourceArea> farm = Zone->Object().GetComponentInChildren<FarmResourceArea>(Inactive::Include);
+    ASSERT_TRUE(farm);
+    EXPECT_FALSE(farm->Object().IsActive());
+    EXPECT_TRUE(farm->Stock()->IsStockEmpty());
+
+    farm->ChangeAvailabilityState(IBAvailabilityState::AVAILABLE);
+    EXPECT_TRUE(farm->Object().IsActive());
+    EXPECT_EQ(farm->Stock()->OccupiedCapacity(), 3);
+    for (const Ref<Item>& item : farm->Stock()->Items())
+        EXPECT_EQ(item->ItemType(), Item::Type::Iron);
+    const Ref<CountDownManager> countDowns = GameManager::Instance()->GetManager<CountDownManager>();
+    EXPECT_TRUE(countDowns->IsCountDownActive(FarmResourceArea::CountDownKey));
+    EXPECT_EQ(farm->AreaState, ResourceAreaState::Busy);
+
+    farm->Stock()->RemoveItemFromStock()->Object().SetActive(false);
+    Run(6);
+    EXPECT_FALSE(countDowns->IsCountDownActive(FarmResourceArea::CountDownKey));
+    EXPECT_EQ(farm->AreaState, ResourceAreaState::Ready);
+    EXPECT_EQ(farm->Stock()->OccupiedCapacity(), 2); // it is not refilled
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void MinerMachine::Initialize(Ref<MiningArea> area, MinerData* minerData) {
     InitializeStateBehaviour();
     m_MiningArea = area;
     m_MinerData = minerData;
-    RestoreJob();
+    SetCurrentState();
     if (m_MinerMachineInfoUI)
         m_MinerMachineInfoUI->Initialize(this);
 }
@@ -139,7 +139,22 @@ float MinerMachine::GetRemainingRotationTime() const {
 
 std::string MinerMachine::GetProgressText() const {
     const MinerData& job = Data();
-    return fmt::format("{}/{}", job.TotalItemsToMine - job.ItemsLeftToMine, job.TotalItemsToMine);
+    return fmt::format("{0}/{1}", job.TotalItemsToMine - job.ItemsLeftToMine, job.TotalItemsToMine);
+}
+
+// A job that has not begun counts as nothing done.
+float MinerMachine::GetCompletedPercentage() const {
+    const MinerData& job = Data();
+    return job.TotalItemsToMine > 0 ? static_cast<float>(job.TotalItemsToMine - job.ItemsLeftToMine) /
+                                          static_cast<float>(job.TotalItemsToMine)
+                                    : 0;
+}
+
+std::vector<Item::Type> MinerMachine::GetSelectableResources() const {
+    std::vector<Item::Type> items;
+    for (const auto& [item, settings] : m_MinerOutputSettingsDict)
+        items.push_back(item);
+    return items;
 }
 
 bool MinerMachine::IsPaused() const {
@@ -297,7 +312,7 @@ void MinerMachine::OnLateUpdate() {
     }
 }
 
-void MinerMachine::RestoreJob() {
+void MinerMachine::SetCurrentState() {
     MinerData& job = Job();
     if (job.StartSpinTime == DateTime::Min()) {
         ChangeState<MinerMachineIdle>();

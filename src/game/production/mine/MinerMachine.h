@@ -43,6 +43,7 @@ public:
 
         void Describe(Fields& fields);
     };
+    using MinerOutputSettingsDict = SerializedDictionary<Item::Type, MinerOutputSettings>;
 
     Signal<> OnResourceProduced;
     Signal<Item::Type, int> OnMiningCompleted;
@@ -73,6 +74,13 @@ public:
     bool IsBusy() const;
     bool CanSpawnResources() const;
     bool CanMine(Item::Type item) const { return m_MinerOutputSettingsDict.Contains(item); }
+    std::vector<Item::Type> GetSelectableResources() const;
+    float GetCompletedPercentage() const;
+    Ref<GameObject> MinerCenter() const { return m_MinerCenter; }
+    float StartRotation() const { return m_StartRotation; }
+    float TargetRotation() const { return m_TargetRotation; }
+    float RotationDuration() const { return Data().Duration; }
+    int ItemsLeftToMine() const { return Data().ItemsLeftToMine; }
     Ref<ProceduralStockSystem> GetCurrentOutputStock() const;
     Ref<Tovak::ConveyorBelt> GetCurrentConveyor() const;
     const MinerData& Data() const;
@@ -96,14 +104,14 @@ private:
     Routine SkipLoop();
     bool SpawnResource();
     void OnOutputStockChanged();
-    void RestoreJob();
+    void SetCurrentState();
     void AddProduced(Ref<Item> item, Ref<ProceduralStockSystem> stock, bool withTween);
     MinerData& Job();
 
     IBAvailabilityState m_DefaultState = IBAvailabilityState::HIDDEN;
     IBAvailabilityState m_CurrentAvailabilityState = IBAvailabilityState::NONE;
     Ref<MinerMachineInfoUI> m_MinerMachineInfoUI;
-    SerializedDictionary<Item::Type, MinerOutputSettings> m_MinerOutputSettingsDict;
+    MinerOutputSettingsDict m_MinerOutputSettingsDict;
     Ref<GameObject> m_MinerCenter;
     std::vector<Ref<Animator>> m_Animator;
     Ref<GameObject> m_ParticlePlayPos;

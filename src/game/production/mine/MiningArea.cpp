@@ -77,7 +77,7 @@ void MiningArea::StartAreaWork() {
         miner->Initialize(this, &record);
     }
     m_ResourceJobSelector->Init(this, m_Miners);
-    AreaState = ResourceAreaState::Ready;
+    SetAreaState(ResourceAreaState::Ready);
     for (const UnlockConfig& config : m_UnlockConfigs)
         config.TriggerSetConfig();
     const auto isOpen = [this](Item::Type output) {
@@ -132,7 +132,7 @@ void MiningArea::UpdateCoalMinerData(const MinerMachine& minerMachine, const Min
 
 MinerData MiningArea::GetCoalMinerData(const MinerMachine& minerMachine) const {
     const auto found = m_Payload.CoalMinerDataDict.find(minerMachine.UniqueId());
-    return found == m_Payload.CoalMinerDataDict.end() ? MinerData{} : found->second;
+    return found == m_Payload.CoalMinerDataDict.end() ? DefaultCoalMinerData() : found->second;
 }
 
 Ref<ProceduralStockSystem> MiningArea::GetStockFor(Item::Type item) const {

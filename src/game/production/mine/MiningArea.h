@@ -20,6 +20,7 @@ class ResourceZone;
 class MiningArea : public IResourceArea, public IAvailabilityManager {
 public:
     static constexpr std::string_view DBKey = "CoalResourceArea_Key";
+    static constexpr std::string_view ComponentDBKey = "CoalResourceArea_Key_MinerComponents";
 
     struct StockCounterSettings {
         Ref<ProceduralStockSystem> StockSystem;
@@ -28,6 +29,8 @@ public:
 
         void Describe(Fields& fields);
     };
+
+    using StockReferencesDict = SerializedDictionary<Item::Type, StockCounterSettings>;
 
     struct UnlockConfig {
         Ref<MinerMachine> MinerMachineComponent;
@@ -52,6 +55,8 @@ public:
 
     void UpdateCoalMinerData(const MinerMachine& minerMachine, const MinerData& minerData);
     MinerData GetCoalMinerData(const MinerMachine& minerMachine) const;
+    // The record of a drill that has never had a job.
+    static MinerData DefaultCoalMinerData() { return {}; }
     Ref<ProceduralStockSystem> GetStockFor(Item::Type item) const;
     int GetResourceCountFor(Item::Type item) const;
     Ref<Tovak::ResourceJobSelector> ResourceJobSelector() const { return m_ResourceJobSelector; }
@@ -64,7 +69,7 @@ public:
     int InTransitTo(const Ref<ProceduralStockSystem>& stock) const;
     void AddInTransit(const Ref<ProceduralStockSystem>& stock, int change);
 
-    std::string ComponentAvailabilityDBKey() const override { return std::string(DBKey) + "_MinerComponents"; }
+    std::string ComponentAvailabilityDBKey() const override { return std::string(ComponentDBKey); }
     std::vector<Ref<IAvailabilityComponent>> AvailabilityComponents() const override {
         return m_AvailabilityComponents;
     }
@@ -83,7 +88,7 @@ private:
     std::vector<Ref<MinerMachine>> m_Miners;
     Ref<Tovak::ResourceJobSelector> m_ResourceJobSelector;
     Ref<AvailabilityHandler> m_AvailabilityHandler;
-    SerializedDictionary<Item::Type, StockCounterSettings> m_StockReferenceDict;
+    StockReferencesDict m_StockReferenceDict;
     std::vector<UnlockConfig> m_UnlockConfigs;
 
     std::vector<Ref<IAvailabilityComponent>> m_AvailabilityComponents;

@@ -283,9 +283,9 @@ void ResourceJobSelectorUI::SetupEntry(Item::Type item, const ResourceJobSetting
 void ResourceJobSelectorUI::UpdateEntry(const ResourceJobUIData& data) {
     const ResourceJobSelector& selector = *m_ResourceJobSelector;
     if (m_AvailableTxt)
-        m_AvailableTxt->SetText(fmt::format("Total : {}", selector.TotalMinersCount()));
+        m_AvailableTxt->SetText(fmt::format("Total : {0}", selector.TotalMinersCount()));
     if (m_InUseTxt)
-        m_InUseTxt->SetText(fmt::format("In Use : {}/{}", selector.InUseMinersCount(), selector.TotalMinersCount()));
+        m_InUseTxt->SetText(fmt::format("In Use : {0}/{1}", selector.InUseMinersCount(), selector.TotalMinersCount()));
     for (const auto& [item, row] : m_JobEntries)
         if (data.IndividualData.contains(item))
             row->UpdateData(data);
@@ -343,7 +343,7 @@ void ResourceJobEntry::Init(Ref<ResourceJobSelector> selector, Item::Type item, 
     m_ResourceJobSelector = selector;
     m_ItemType = item;
     if (m_JobNameTxt)
-        m_JobNameTxt->SetText(fmt::format("{} Mine", EnumName(item)));
+        m_JobNameTxt->SetText(fmt::format("{0} Mine", EnumName(item)));
     if (m_JobImage && settings.JobSprite)
         m_JobImage->SetSprite(settings.JobSprite);
     if (m_TimePerJobTxt)

@@ -40,6 +40,8 @@ class IResourceArea : public IResourceZoneComponent {
 public:
     ResourceAreaState AreaState = ResourceAreaState::Busy;
 
+    void SetAreaState(ResourceAreaState state) { AreaState = state; }
+
 protected:
     void OnUnlock() override;
 

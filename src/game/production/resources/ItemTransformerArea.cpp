@@ -54,7 +54,7 @@ void ItemTransformerArea::OnResourcePickedUp(Ref<IResourceItem> item) {
 }
 
 void ItemTransformerArea::StartAreaWork() {
-    AreaState = ResourceAreaState::Ready;
+    SetAreaState(ResourceAreaState::Ready);
     if (m_TownResourceSystem)
         m_TownResourceSystem->AddToActiveResources(m_OutputItem);
     for (const Ref<Item>& item : m_OutputStock->Items())

@@ -102,6 +102,7 @@ void BridgeBuilderUIManager::INIT(Ref<BridgeBuilderManager> manager) {
         item->Object().SetLocalScale(Vec3{0});
         item->Setup(junction);
         m_PlacementItemsList.push_back(item);
+        m_PlacementUIItemsDictionary[junction] = item;
     }
     m_ShowUIPanelButton->OnClick.Connect(this, &BridgeBuilderUIManager::ShowUIPanel);
     m_BuildBridgeButton->OnClick.Connect(this, &BridgeBuilderUIManager::OpenMap);
@@ -109,10 +110,8 @@ void BridgeBuilderUIManager::INIT(Ref<BridgeBuilderManager> manager) {
 }
 
 Ref<BridgePlacementUIItem> BridgeBuilderUIManager::PlacementItemFor(const Ref<BridgeJunction>& junction) const {
-    for (const Ref<BridgePlacementUIItem>& item : m_PlacementItemsList)
-        if (item->AssignedJunction == junction)
-            return item;
-    return nullptr;
+    const auto found = m_PlacementUIItemsDictionary.find(junction);
+    return found == m_PlacementUIItemsDictionary.end() ? nullptr : found->second;
 }
 
 void BridgeBuilderUIManager::ShowUIPanel() {

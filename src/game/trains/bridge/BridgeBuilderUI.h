@@ -2,6 +2,8 @@
 
 #include "game/Game.h"
 
+#include <unordered_map>
+
 namespace Engine {
 class Button;
 class Camera;
@@ -80,6 +82,7 @@ private:
     float m_PlacementUIItemScale = 0.45f;
     Ref<Engine::Camera> m_MainCam;
     std::vector<Ref<BridgePlacementUIItem>> m_PlacementItemsList;
+    std::unordered_map<Ref<BridgeJunction>, Ref<BridgePlacementUIItem>> m_PlacementUIItemsDictionary;
     Ref<BridgeBuilderManager> m_BridgeBuilderManager;
     Ref<CameraSwitcher> m_CamSwitcher;
     RoutineHandle m_ShowRoutine;
