@@ -21,7 +21,7 @@ refuses 'expected a whole number from 0' --seed -1
 refuses 'not "12abc"' --seed 12abc
 refuses 'not "18446744073709551616"' --seed 18446744073709551616
 refuses 'expected an era from 1 to' --era 0
-refuses 'expected an era from 1 to' --era 6
+refuses 'expected an era from 1 to' --era 7
 refuses 'expected an era from 1 to' --era 99
 refuses '--era' --era two
 refuses 'such as 80,40' --safe-insets 80
