@@ -77,6 +77,17 @@ void DescribeProgress(const AutoPlayer& player, Value& answer) {
     for (const auto& [zone, level] : ZoneLevels())
         levels.Set(zone, level);
     answer.Set("longest_lull", ToThousandths(player.LongestLull()));
+
+    Value& eras = answer.Set("eras", Value::Map());
+    for (const auto& [era, record] : player.Eras())
+        eras.Set(std::to_string(era),
+                 Value::Map({{"missions", Value::List({record.MissionsClaimed, record.Missions})},
+                             {"missions_left", Value::List({record.MissionsLeft.begin(), record.MissionsLeft.end()})},
+                             {"gates", Value::List({record.GatesPassed, record.Gates})},
+                             {"travel", record.IsTravelMet},
+                             {"maxed", record.IsMaxed},
+                             {"longest_lull", ToThousandths(record.LongestLull)},
+                             {"lull_ends_at", ToThousandths(record.LongestLullEnd / k_SecondsPerMinute)}}));
 }
 
 Value Describe(const std::vector<Engine::UiFault>& faults) {

@@ -15,6 +15,10 @@
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/ui/hud/UIMenuManager.h"
+#include "platform/Json.h"
+#include "playtest/Interpreter.h"
+#include "playtest/autoplay/AutoPlayer.h"
+#include "playtest/autoplay/MissionHabits.h"
 
 using namespace Tovak;
 using Bindings::Currency;
@@ -60,6 +64,54 @@ TEST_F(TravelTest, TheLastEraLeadsNowhereAndSaysWhenItIsComplete) {
     EXPECT_TRUE(rule(4).IsMet);
     EXPECT_FALSE(rule(5).IsMet);
     EXPECT_EQ(rule(5).HintKey, "Every zone is maxed: the city is complete!");
+}
+
+// The era's one mission is to reach the way out, so it is complete in the very moment that the way opens.
+class LeavingTest : public EraTest {
+protected:
+    LeavingTest() {
+        Options.ExtraFiles["eras/1/missions.yaml"] =
+            "{base: templates/missions, with: {table: [[level, Service_Passenger_3, 65, 👑]]}}";
+    }
+
+    void EnterTownWithMapAndMissions() {
+        EnterQuietTown();
+        Sdk::Features->ManualUnlock(FeatureID::Missions, true);
+        Sdk::Features->ManualUnlock(FeatureID::SagaMap, true);
+    }
+};
+
+TEST_F(LeavingTest, TheScriptedPlayerClaimsWhatTheEraHasEarnedBeforeItTravels) {
+    EnterTownWithMapAndMissions();
+    RaiseZone(ServiceType::Service_Passenger_3, 65);
+    ASSERT_TRUE(Game().WaitUntil(Playtest::HasMissionToClaim, 5));
+
+    std::vector<Playtest::Habit> unclaiming;
+    std::ranges::copy_if(Playtest::AllHabits(), std::back_inserter(unclaiming),
+                         [](Playtest::Habit habit) { return habit != &Playtest::ClaimMissions; });
+    Playtest::AutoPlayer(Game(), unclaiming).Play(60);
+    EXPECT_EQ(Era(), 1) << "the gems of the mission were left behind";
+
+    const Platform::Value answer = *Playtest::Interpreter(Game()).Run("autoplay 2 2");
+    ASSERT_TRUE(answer.At("ok").AsBool()) << Platform::WriteJson(answer);
+    const Platform::Value& record = answer.At("eras").At("1");
+    EXPECT_EQ(Platform::WriteJson(record.At("missions")), "[1,1]");
+    EXPECT_TRUE(record.At("missions_left").Items().empty());
+    EXPECT_TRUE(record.At("travel").AsBool());
+}
+
+// A gate holds a level until the card is high enough; it is passed once the zone stands above that level.
+TEST_F(LeavingTest, TheScriptedPlayerTellsWhichCardGatesItHasPassed) {
+    EnterTownWithMapAndMissions();
+    IStationZone& village = *TownTrainSystem::Current()->GetStationZoneFor(ServiceType::Service_Passenger_1);
+    UpgradeCardLevelGateDict& gates = village.ZoneUpgradeHandler->ZoneSO()->UpgradeCardLevelGates;
+    const UpgradeCardLevelGateDict before = gates;
+    gates.Set(UpgradeProperty::Income, {{0, 0, 2, 2, 3, 3}});
+    RaiseZone(ServiceType::Service_Passenger_1, 4);
+
+    const Platform::Value answer = *Playtest::Interpreter(Game()).Run("autoplay for 0.05");
+    gates = before;
+    EXPECT_EQ(Platform::WriteJson(answer.At("eras").At("1").At("gates")), "[1,2]");
 }
 
 TEST_F(TravelTest, KeepsTheAccountAndNothingOfTheOldTown) {

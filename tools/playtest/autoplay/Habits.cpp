@@ -421,11 +421,15 @@ bool BuyTrucks(Player& player) {
                                            [&](IWarehouseZone& warehouse) { return BuyTruck(player, warehouse); });
 }
 
-bool HasBusinessOnTheMap(const SagaMapIngressUI& button) {
+// The player leaves once the way is open, but not before it has claimed what the era's missions have earned.
+bool IsTimeToTravel() {
     const SagaMapV2& map = *TovakSDK::SagaMap;
-    return !button.IsLocked() &&
-           (map.HasAnyPassiveIncomeAvailable() ||
-            (map.HasNextTown() && TravelRule::For(map.GetCurrentEraIndex(), *TownTrainSystem::Current()).IsMet));
+    return map.HasNextTown() && TravelRule::For(map.GetCurrentEraIndex(), *TownTrainSystem::Current()).IsMet &&
+           !HasMissionToClaim();
+}
+
+bool HasBusinessOnTheMap(const SagaMapIngressUI& button) {
+    return !button.IsLocked() && (TovakSDK::SagaMap->HasAnyPassiveIncomeAvailable() || IsTimeToTravel());
 }
 
 bool VisitTheMap(Player& player) {
@@ -436,7 +440,8 @@ bool VisitTheMap(Player& player) {
         bool hasCollected = false;
         while (player.TapIfThere("CollectIncome"))
             hasCollected = true;
-        player.TapIfThere("Travel");
+        if (IsTimeToTravel())
+            player.TapIfThere("Travel");
         const bool isTravelling = TovakSDK::SagaMap->IsTravelling();
         if (!isTravelling)
             CloseFrontPanel(player);

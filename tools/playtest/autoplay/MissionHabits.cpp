@@ -22,12 +22,12 @@ bool IsChestShowing() {
     return screens->ChestInfoUI()->IsOpen() || screens->RewardsUI()->IsOpen();
 }
 
+} // namespace
+
 bool HasMissionToClaim() {
     return std::ranges::any_of(TovakSDK::Missions->ActiveMissions(),
                                [](Ref<IMission> mission) { return mission->IsComplete(); });
 }
-
-} // namespace
 
 bool OpenChests(Player& player) {
     if (!IsChestShowing())

@@ -9,4 +9,7 @@ bool OpenChests(Player& player);
 
 bool ClaimMissions(Player& player);
 
+// A mission that is complete and not yet claimed. Its gems would be lost with the era.
+bool HasMissionToClaim();
+
 } // namespace Playtest
