@@ -33,8 +33,13 @@ void ResourceZone::Describe(Fields& fields) {
 
 void ResourceZone::Initialize() {
     for (const Ref<IResourceZoneComponent>& component : m_ResourceZoneComponents)
-        if (const Ref<ItemTransformerArea> converter = component.As<ItemTransformerArea>())
+        if (const Ref<ItemTransformerArea> converter = component.As<ItemTransformerArea>()) {
             m_TransformerAreas.Add(converter->OutputItem(), converter);
+            if (converter->InputItem() == Item::Type::Coal)
+                m_CoalTransformerAreas.push_back(converter);
+            else if (converter->InputItem() == Item::Type::Iron)
+                m_IronTransformerAreas.push_back(converter);
+        }
     IResourceZone::Initialize();
     MarkAvailable();
     RoutineCheck();
@@ -69,15 +74,17 @@ void ResourceZone::Unlock() {
 void ResourceZone::RoutineCheck() {
     m_CoalTransferRoutine.Stop();
     m_IronTransferRoutine.Stop();
-    m_CoalTransferRoutine = StartRoutine(Feed(Item::Type::Coal, m_CoalWarehouseStock));
-    m_IronTransferRoutine = StartRoutine(Feed(Item::Type::Iron, m_IronWarehouseStock));
+    m_CoalTransferRoutine = StartRoutine(Feed(m_CoalTransformerAreas, m_CoalWarehouseStock));
+    m_IronTransferRoutine = StartRoutine(Feed(m_IronTransformerAreas, m_IronWarehouseStock));
 }
 
-Routine ResourceZone::Feed(Item::Type input, Ref<ProceduralStockSystem> warehouseStock) {
+// The converters are known once the zone has initialised.
+Routine ResourceZone::Feed(std::vector<Ref<ItemTransformerArea>> converters,
+                           Ref<ProceduralStockSystem> warehouseStock) {
     while (true) {
-        for (const auto& [output, converter] : m_TransformerAreas) {
-            const bool isWanted = converter->InputItem() == input && converter->CanDropResource() &&
-                                  converter->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE;
+        for (const Ref<ItemTransformerArea>& converter : converters) {
+            const bool isWanted =
+                converter->CanDropResource() && converter->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE;
             if (!isWanted || warehouseStock->IsStockEmpty())
                 continue;
             const Ref<Item> item = warehouseStock->RemoveItemFromStock();

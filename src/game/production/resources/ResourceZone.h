@@ -37,7 +37,7 @@ protected:
     void OnExit() override;
 
 private:
-    Routine Feed(Item::Type input, Ref<ProceduralStockSystem> warehouseStock);
+    Routine Feed(std::vector<Ref<ItemTransformerArea>> converters, Ref<ProceduralStockSystem> warehouseStock);
 
     Ref<GameObject> m_HiddenDisplay;
     Ref<ProceduralStockSystem> m_CoalWarehouseStock;
@@ -48,6 +48,8 @@ private:
     Ref<Tovak::Miner> m_Miner;
 
     OrderedMap<Item::Type, Ref<ItemTransformerArea>> m_TransformerAreas;
+    std::vector<Ref<ItemTransformerArea>> m_CoalTransformerAreas;
+    std::vector<Ref<ItemTransformerArea>> m_IronTransformerAreas;
     RoutineHandle m_CoalTransferRoutine;
     RoutineHandle m_IronTransferRoutine;
 };

@@ -12,7 +12,7 @@ REGISTER_CLASS(JoystickActionPanelUI);
 
 void JoystickActionPanelUI::Describe(Fields& fields) {
     fields.Required("m_Canvas", m_Canvas);
-    fields.Required("m_Joystick", m_Joystick);
+    fields.Required("m_FloatingJoystick", m_FloatingJoystick);
     fields.Required("m_CloseBtn", m_CloseBtn);
 }
 
@@ -22,7 +22,8 @@ void JoystickActionPanelUI::Init(Ref<UIPanelManager>) {
 }
 
 void JoystickActionPanelUI::Build(const IPanelConfig& config) {
-    m_User = dynamic_cast<const JoystickPanelConfig&>(config).User;
+    const auto* joystickConfig = dynamic_cast<const JoystickActionPanelUIConfig*>(&config);
+    m_Config = joystickConfig ? std::optional(*joystickConfig) : std::nullopt;
     m_LastDirection = Vec2(0);
 }
 
@@ -36,17 +37,18 @@ void JoystickActionPanelUI::Hide() {
 
 // The user hears of each move of the stick.
 void JoystickActionPanelUI::Update() {
-    if (!m_User || !m_Canvas->IsEnabled() || m_Joystick->Direction() == m_LastDirection)
+    if (!m_Config || !m_Config->OnJoystickUpdate || !m_Canvas->IsEnabled() ||
+        m_FloatingJoystick->Direction() == m_LastDirection)
         return;
-    m_LastDirection = m_Joystick->Direction();
-    m_User->OnJoystickUpdate(m_LastDirection);
+    m_LastDirection = m_FloatingJoystick->Direction();
+    m_Config->OnJoystickUpdate(m_LastDirection);
 }
 
 // The user hears of it after the panel has gone, so that it may open another.
 void JoystickActionPanelUI::Close() {
     UIPanelPainter::HidePanel(UIPanelType::JoystickActionPanel);
-    if (const Ref<IJoystickPanelUIUser> user = std::exchange(m_User, {}))
-        user->OnPanelClose();
+    if (const std::optional<JoystickActionPanelUIConfig> config = std::exchange(m_Config, std::nullopt))
+        config->OnClosePanel();
 }
 
 } // namespace Tovak

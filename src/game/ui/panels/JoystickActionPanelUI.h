@@ -3,6 +3,8 @@
 #include "game/ui/panels/ISingularPanelUIUser.h"
 #include "game/ui/panels/IUIPanel.h"
 
+#include <optional>
+
 namespace Engine {
 class Button;
 class Joystick;
@@ -17,8 +19,10 @@ public:
     virtual void OnJoystickUpdate(Vec2 direction) = 0;
 };
 
-struct JoystickPanelConfig : IPanelConfig {
-    Ref<IJoystickPanelUIUser> User;
+// What the panel calls: the closing, and each move of the stick.
+struct JoystickActionPanelUIConfig : IPanelConfig {
+    Action OnClosePanel;
+    Callback<Vec2> OnJoystickUpdate;
 };
 
 // A stick at the bottom of the screen and a button that closes it.
@@ -37,9 +41,9 @@ private:
     void Close();
 
     Ref<Canvas> m_Canvas;
-    Ref<Joystick> m_Joystick;
+    Ref<Joystick> m_FloatingJoystick;
     Ref<Button> m_CloseBtn;
-    Ref<IJoystickPanelUIUser> m_User;
+    std::optional<JoystickActionPanelUIConfig> m_Config;
     Vec2 m_LastDirection{0};
 };
 

@@ -15,8 +15,10 @@ void PaintPanel(UIPanelType panelType, const IStationZone& stationZone) {
 
 void PaintPanel(UIPanelType panelType, Ref<IUIPanelUser> iPanelUser) {
     if (panelType == UIPanelType::JoystickActionPanel) {
-        JoystickPanelConfig config;
-        config.User = iPanelUser.As<IJoystickPanelUIUser>();
+        const Ref<IJoystickPanelUIUser> user = iPanelUser.As<IJoystickPanelUIUser>();
+        JoystickActionPanelUIConfig config;
+        config.OnClosePanel = {user, [user] { user->OnPanelClose(); }};
+        config.OnJoystickUpdate = {user, [user](Vec2 direction) { user->OnJoystickUpdate(direction); }};
         TovakSDK::UIPanel->BuildAndShowPanel(panelType, config);
     }
     if (panelType == UIPanelType::UpgradePanelSingular)
