@@ -29,6 +29,9 @@
 #include "support/Eras.h"
 #include "support/GameTest.h"
 
+#include <map>
+#include <set>
+
 namespace Testing {
 namespace {
 
@@ -98,6 +101,26 @@ TEST_F(GoodsContent, FieldsHaveThirtySixPlacesAnExitSweepAndCollectorsThatHoldAH
             EXPECT_EQ(field->GetResourceStockSystem()->Count(), k_FieldPlaces);
             EXPECT_TRUE(FieldOf<bool>(*field, "m_DoZoneExitTracking"));
         }
+    });
+}
+
+// Each era's goods lines grow the goods of its theme, and no two eras grow the same.
+TEST_F(GoodsContent, EachEraGrowsTheGoodsOfItsTheme) {
+    using enum Item::Type;
+    const std::map<int, std::set<Item::Type>> themes{
+        {1, {Wheat, Fish}},
+        {2, {Coal, Iron}},
+        {3, {Watermelon, Orange, Cotton}},
+        {4, {Oats, Strawberry}},
+        {5, {CarScrapProduced, OilProduced, WoodProduced}},
+        {6, {WeedCrop, ComputerProduced}},
+    };
+    ForEveryEra([&](int era) {
+        ASSERT_TRUE(themes.contains(era)) << "a listed era without goods of its own";
+        std::set<Item::Type> grown;
+        for (const Ref<GoodsZoneV2>& field : All<GoodsZoneV2>())
+            grown.insert(field->ItemToGrow());
+        EXPECT_EQ(grown, themes.at(era));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/progression/eras/SagaMapV2.h"
+#include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
@@ -184,6 +185,24 @@ TEST_P(TownContent, TheErasCoinIsItsOwnAndOnTheDefaultSheet) {
     for (int era = GameLevelManagerV2::k_FirstEra; era <= GameLevelManagerV2::k_LastEra; ++era)
         if (era != GetParam())
             EXPECT_FALSE(pixels(*TovakSDK::Currency->GetCoinIconForLevel(era)) == own) << "the coin of era " << era;
+}
+
+// Travel locks every feature again, so each era's table names every feature that any era opens (the time traveller
+// only from the second era, which has a past to travel to), the interstitials that the royal offer needs among them.
+TEST_P(TownContent, TheErasFeatureTableListsEveryFeatureAgain) {
+    const Ref<FeaturesSO> own = TovakSDK::Features->FeaturesOfEra(GetParam());
+    ASSERT_TRUE(own) << "an era without a feature table";
+    std::set<FeatureID> named;
+    for (const int era : ListedEras())
+        if (const Ref<FeaturesSO> table = TovakSDK::Features->FeaturesOfEra(era))
+            for (const auto& [feature, group] : table->FeatureConditions)
+                named.insert(feature);
+    EXPECT_TRUE(named.contains(FeatureID::Interstitials));
+    for (const FeatureID feature : named) {
+        if (feature == FeatureID::TimeTraveller && GetParam() == GameLevelManagerV2::k_FirstEra)
+            continue;
+        EXPECT_TRUE(own->FeatureConditions.Contains(feature)) << EnumName(feature) << " is missing";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, TownContent, ::testing::ValuesIn(ListedEras()), ::testing::PrintToStringParamName());

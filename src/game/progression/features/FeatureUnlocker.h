@@ -48,6 +48,8 @@ public:
 
     bool IsUnlocked(FeatureID feature) const { return m_Payload.UnlockedFeatures.Contains(feature); }
     const Context& GetContext() const { return m_Context; }
+    // The feature table of an era, or null where the era has none.
+    Ref<FeaturesSO> FeaturesOfEra(int era) const { return m_LevelBasedFeaturesDict.GetOr(era).FeatureSO; }
 
     // Unlock whatever the conditions say. A feature that is open already is applied again, silently.
     void ManualUnlock(FeatureID feature, bool silent);
