@@ -120,6 +120,12 @@ private:
 // Points at the profit boost's video button, and lays a free overlay on it, until its first video closes.
 class FreeRVHelper : public Component {
 public:
+    // A label and the text it was to show; the helper keeps none.
+    struct TextReferences {
+        Ref<Label> TextGO;
+        std::string Text;
+    };
+
     void Describe(Fields& fields) override;
 
     void UpdateValues();
