@@ -3,12 +3,6 @@
 #include "game/production/items/Item.h"
 #include "game/town/upgrades/IBUpgrade.h"
 
-namespace Engine {
-class NavMeshData;
-class Sprite;
-class Spline;
-} // namespace Engine
-
 namespace Tovak {
 
 class GameConfig;
