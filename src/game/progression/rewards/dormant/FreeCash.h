@@ -5,14 +5,6 @@
 #include "game/sdk/progress/GameData.h"
 #include "game/sdk/support/SerializedDictionary.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-class Sprite;
-class UiTransition;
-} // namespace Engine
-
 namespace Tovak {
 
 class FreeCashManager;
