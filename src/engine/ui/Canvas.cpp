@@ -11,6 +11,7 @@ REGISTER_OBJECT_KEY("canvas", UiShorthand("Canvas", "order"));
 void Canvas::Describe(Fields& fields) {
     fields("space", m_Space);
     fields("order", m_Order);
+    fields("clearOfScreen", m_StaysClearOfScreen);
     fields.Method("Show", [this] {
         SetEnabled(true);
         Object().SetActive(true);

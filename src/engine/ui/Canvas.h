@@ -29,13 +29,22 @@ public:
     int SortOrder() const { return m_Order.value_or(0); }
     void SetSortOrder(std::optional<int> order) { m_Order = order; }
 
+    // A world canvas that stays clear of the screen is neither drawn nor hit while it would lie under the screen's own
+    // buttons or texts, or under the notch or the system bars, so that a sign never shows through the HUD.
+    bool StaysClearOfScreen() const { return m_StaysClearOfScreen; }
+    bool IsTuckedAway() const { return m_IsTuckedAway; }
+
 protected:
     void OnLoaded() override;
     void OnEnable() override { OnShown(); }
 
 private:
+    friend class UiSystem;
+
     CanvasSpace m_Space = CanvasSpace::Screen;
     std::optional<int> m_Order;
+    bool m_StaysClearOfScreen = false;
+    bool m_IsTuckedAway = false;
 };
 
 } // namespace Engine

@@ -109,8 +109,13 @@ public:
             if (const Ref<Label> label = m_Nodes[i].Transform->GetComponent<Label>())
                 LookAt(i, *label);
         FindOverlaps();
-        for (const UiNode& node : m_Nodes)
-            LookAtButton(node);
+        m_IsSceneBehindAWindow = std::ranges::any_of(m_Nodes, [this](const UiNode& node) { return IsBackdrop(node); });
+        for (const UiNode& node : m_Nodes) {
+            if (node.State.IsInWorld)
+                LookAtWorldButton(node);
+            else
+                LookAtButton(node);
+        }
         return std::move(m_Audit);
     }
 
@@ -140,16 +145,18 @@ private:
         else if (node.State.Clip && !Holds(*node.State.Clip, ink) && !label.Object().GetComponentInParent<ScrollView>())
             m_Audit.Clipped.push_back({where, Quoted(label), "is cut off by a mask"});
 
-        if (!node.State.IsInWorld)
-            m_Labels.push_back({&node, &label, order, seen});
+        m_Labels.push_back({&node, &label, order, seen});
     }
 
-    // A later text lies in front; whatever opaque is drawn between the two hides the one behind.
+    // A later text lies in front; whatever opaque is drawn between the two hides the one behind. The signs in the
+    // scene stand over one another as the camera moves, so only a text of the screen can lie over one of them.
     void FindOverlaps() {
         for (std::size_t back = 0; back < m_Labels.size(); ++back) {
             for (std::size_t front = back + 1; front < m_Labels.size(); ++front) {
                 const SeenLabel& a = m_Labels[back];
                 const SeenLabel& b = m_Labels[front];
+                if (b.Node->State.IsInWorld)
+                    continue;
                 const Rect shared = Overlap(a.Ink, b.Ink);
                 if (!HasArea(shared, k_Slack) || IsRelated(a.Text->Object(), b.Text->Object()) ||
                     IsLayered(a, b, shared) || IsCovered(shared, a.Order, b.Order))
@@ -195,10 +202,41 @@ private:
             m_Audit.OutOfReach.push_back({where, "", "lies under the notch or the system bars"});
     }
 
+    // What catches fingers over half the screen or more stands between the player and the scene, as a popup's dimmer.
+    bool IsBackdrop(const UiNode& node) const {
+        if (node.State.IsInWorld || node.State.Alpha <= 0 || !node.State.BlocksHits ||
+            PointerTarget::AllOn(node.Transform->Object()).empty())
+            return false;
+        const Rect area = Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(m_Screen));
+        return area.Size().y >= m_Screen.Size().y * k_BackdropShare &&
+               area.Size().x >= m_Screen.Size().x * k_BackdropShare;
+    }
+
+    // A button in the scene is reached where the camera shows it, unless the screen's own UI is in the way there. One
+    // whose middle is off the screen is panned to, one behind another sign is left to the camera, and none is sought
+    // while a window stands in front of the whole scene.
+    void LookAtWorldButton(const UiNode& node) {
+        if (m_IsSceneBehindAWindow || node.State.Alpha <= 0)
+            return;
+        const std::vector<Ref<PointerTarget>> targets = PointerTarget::AllOn(node.Transform->Object());
+        if (std::ranges::none_of(targets, [](const auto& target) { return target->IsTappable(); }))
+            return;
+        const Vec2 middle = node.Transform->ScreenRect().Center();
+        if (!m_Screen.Contains(middle) || (node.State.Clip && !node.State.Clip->Contains(middle)))
+            return;
+        const std::string where = node.Transform->Object().Path();
+        const UiNode* hit = UiSystem::HitTest(m_Nodes, middle);
+        if (hit && !hit->State.IsInWorld)
+            m_Audit.OutOfReach.push_back({where, "", "lies under " + hit->Transform->Object().Path()});
+        else if (!m_Safe.Contains(middle))
+            m_Audit.OutOfReach.push_back({where, "", "lies under the notch or the system bars"});
+    }
+
     std::vector<UiNode> m_Nodes;
     std::vector<SeenLabel> m_Labels;
     Rect m_Screen{{}, Screen::Get().Size()};
     Rect m_Safe = Screen::Get().SafeArea();
+    bool m_IsSceneBehindAWindow = false;
     UiAudit m_Audit;
 };
 

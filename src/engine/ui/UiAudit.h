@@ -23,10 +23,12 @@ struct UiAudit {
     // Texts with characters that no font has, which show as "?"; `Why` lists them.
     std::vector<UiFault> MissingGlyphs;
 
-    // Two texts of screen canvases drawn over each other with nothing opaque between them; `Why` names the other.
+    // A text of a screen canvas drawn over another, of the screen or of a sign in the scene, with nothing opaque
+    // between them; `Why` names the other.
     std::vector<UiFault> Overlaps;
 
-    // Buttons of screen canvases that stick out of the screen, or lie under the notch or the system bars.
+    // Buttons of screen canvases that stick out of the screen, or lie under the notch or the system bars; and buttons
+    // of signs in the scene whose middle is on the screen but under the screen's own UI or the notch or system bars.
     std::vector<UiFault> OutOfReach;
 
     static UiAudit Take();

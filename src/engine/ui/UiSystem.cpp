@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutQueue.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -49,8 +50,10 @@ UiSystem::UiSystem()
 UiSystem::~UiSystem() = default;
 
 void UiSystem::Run(Phase phase) {
-    if (phase == Phase::Layout)
-        Settle();
+    if (phase != Phase::Layout)
+        return;
+    Settle();
+    TuckAwaySigns();
 }
 
 std::vector<UiNode> UiSystem::VisibleNodes() {
@@ -110,11 +113,81 @@ void UiSystem::Settle() {
     m_Layouts->Flush();
 }
 
-// World canvases from far to near, then the screen's in the order of their loading.
+// What catches fingers or reads on the screen covers a sign, but not a backdrop as large as half the screen: with one
+// in front of the scene the signs keep what they were. Only the screen's nodes over a sign are looked at closely.
+void UiSystem::TuckAwaySigns() {
+    if (!Camera::Main())
+        return;
+    const Rect screen{{}, Screen::Get().Size()};
+    const Rect safe = Screen::Get().SafeArea();
+    const auto shares = [](const Rect& a, const Rect& b) {
+        const Vec2 shared = Overlap(a, b).Size();
+        return shared.x > 0 && shared.y > 0;
+    };
+
+    std::vector<std::pair<Canvas*, Rect>> signs;
+    std::vector<UiNode> nodes;
+    for (const Ref<Canvas>& canvas : m_Canvases) {
+        if (!canvas || !canvas->m_StaysClearOfScreen || !canvas->IsActiveAndEnabled() || !canvas->IsRoot() ||
+            !canvas->IsInWorld())
+            continue;
+        nodes.clear();
+        CollectNodes(canvas->Object(), {.IsInWorld = true}, nodes);
+        std::optional<Rect> shown;
+        for (const UiNode& node : nodes) {
+            if (node.State.Alpha <= 0 || !node.Transform->Object().GetComponent<Graphic>())
+                continue;
+            const Rect area = node.Transform->ScreenRect();
+            shown = shown ? Rect{glm::min(shown->Min, area.Min), glm::max(shown->Max, area.Max)} : area;
+        }
+        if (shown && shares(*shown, screen))
+            signs.emplace_back(canvas.Get(), *shown);
+        else
+            canvas->m_IsTuckedAway = false;
+    }
+    if (signs.empty())
+        return;
+
+    nodes.clear();
+    for (const Canvas* root : ShownRoots())
+        if (!root->IsInWorld())
+            CollectNodes(root->Object(), {}, nodes);
+    const auto catches = [](const UiNode& node) {
+        return node.State.BlocksHits &&
+               std::ranges::any_of(node.Transform->Object().Components(), [](const auto& part) {
+                   const auto* target = dynamic_cast<const PointerTarget*>(part.get());
+                   return target && target->IsEnabled();
+               });
+    };
+    const auto reads = [](const UiNode& node) {
+        const Ref<Label> label = node.Transform->Object().GetComponent<Label>();
+        return label && label->IsEnabled() && !label->Text().empty();
+    };
+    std::vector<Canvas*> covered;
+    for (const auto& [sign, shown] : signs)
+        if (shown.Max.y > safe.Max.y || shown.Min.y < safe.Min.y)
+            covered.push_back(sign);
+    for (const UiNode& node : nodes) {
+        if (node.State.Alpha <= 0)
+            continue;
+        const Rect area = Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(screen));
+        const bool isLarge = area.Size().y >= screen.Size().y / 2 && area.Size().x >= screen.Size().x / 2;
+        if (isLarge && catches(node))
+            return;
+        for (const auto& [sign, shown] : signs)
+            if (shares(area, shown) && std::ranges::find(covered, sign) == covered.end() &&
+                (catches(node) || reads(node)))
+                covered.push_back(sign);
+    }
+    for (const auto& [sign, shown] : signs)
+        sign->m_IsTuckedAway = std::ranges::find(covered, sign) != covered.end();
+}
+
+// World canvases from far to near, then the screen's in the order of their loading; no sign that is tucked away.
 std::vector<const Canvas*> UiSystem::ShownRoots() const {
     std::vector<const Canvas*> roots;
     for (const Ref<Canvas>& canvas : m_Canvases)
-        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot())
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot() && !canvas->m_IsTuckedAway)
             roots.push_back(canvas.Get());
 
     const auto screen = std::ranges::stable_partition(roots, &Canvas::IsInWorld);

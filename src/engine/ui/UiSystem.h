@@ -59,6 +59,7 @@ private:
 
     void Enlist(Canvas& canvas);
     void Settle();
+    void TuckAwaySigns();
     std::vector<const Canvas*> ShownRoots() const;
 
     std::vector<Ref<Canvas>> m_Canvases;

@@ -124,6 +124,40 @@ TEST_F(UiPointer, OneOrderDecidesWhatIsDrawnLastAndHitFirst) {
     EXPECT_EQ(HitAt(Camera::Main()->WorldToScreen({52, 0, 100})), "");
 }
 
+// A sign that stays clear of the screen goes while it would lie under the screen's buttons, and comes back when the
+// camera shows it clear of them. Behind a popup's backdrop signs keep what they were.
+TEST_F(UiPointer, ASignThatStaysClearOfTheScreenGoesUnderItsButtons) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Hud, canvas: 10, children: [{name: Bar, rect: {anchor: top-stretch, height: 200}, image: {}, button: {}}]}
+      - {name: Clear, canvas: {space: World, clearOfScreen: true}, rect: 20, image: {}, blocker: true}
+      - {name: Plain, at: [0, 140, 0], canvas: {space: World}, rect: 20, image: {}, blocker: true}
+      - {name: Backdrop, canvas: {order: 20, enabled: false}, image: {}, blocker: true})");
+    const auto drawn = [] {
+        std::vector<std::string> names;
+        for (const UiDrawItem& item : UiSystem::Get().VisibleGraphics())
+            names.push_back(item.Source->Object().Name());
+        return names;
+    };
+    Step();
+    EXPECT_EQ(HitAt(k_Middle), "Clear");
+    const Ref<GameObject> sign = Scenes::Get().Find("Clear");
+    const Vec3 underTheBar{0, 140, 0};
+    ASSERT_GT(Camera::Main()->WorldToScreen(underTheBar).y, 1920 - 200);
+    sign->SetPosition(underTheBar + Vec3(20, 0, 0));
+    Step();
+    EXPECT_THAT(drawn(), ElementsAre("Plain", "Bar"));
+    EXPECT_EQ(HitAt(Camera::Main()->WorldToScreen(underTheBar + Vec3(20, 0, 0))), "Bar");
+
+    Scenes::Get().Find("Backdrop")->GetComponent<Canvas>()->SetEnabled(true);
+    sign->SetPosition({});
+    Step();
+    EXPECT_THAT(drawn(), Not(Contains("Clear")));
+    Scenes::Get().Find("Backdrop")->GetComponent<Canvas>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(HitAt(k_Middle), "Clear");
+}
+
 TEST_F(UiPointer, DraggingAListCancelsTheClickAndTheListComesToRestInRange) {
     Spawn(R"({canvas: 0, children: [{template: ui/kit/list, rect: 608, with: {gap: 0, padding: 0}, children: [
         {each: 10, name: "Row${index}", rect: {height: 200}, button: {}, components: {PointerEvents: {}}}]}]})");

@@ -1,5 +1,6 @@
 #include "engine/ui/UiAudit.h"
 
+#include "engine/render/Camera.h"
 #include "support/TestWorld.h"
 
 namespace Engine {
@@ -72,6 +73,35 @@ TEST_F(UiAuditTest, ButtonsMustLieOnTheScreenAndClearOfTheInsets) {
     EXPECT_THAT(audit.OutOfReach, ElementsAre(At("Hanging"), At("Notched")));
     EXPECT_THAT(audit.Describe(), ElementsAre(HasSubstr("out of reach: /Screen/Hanging sticks out of the screen"),
                                               HasSubstr("/Screen/Notched lies under the notch")));
+}
+
+// Signs in the scene are judged where the camera shows them: the screen's UI may cover them, but then their buttons
+// are out of reach and no text of the screen may lie over theirs.
+TEST_F(UiAuditTest, SignsInTheSceneAreReachedAndReadWhereTheCameraShowsThem) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - each: [{name: Covered, at: [0, 100, 0]}, {name: Shown, at: [-50, 0, 0]}, {name: Clear, at: [50, -60, 0]}, {name: Away, at: [1000, 0, 0]}]
+        name: $item.name
+        at: $item.at
+        canvas: {space: World}
+        rect: [40, 16]
+        children:
+          - {name: Skip, button: {}, image: {}, children: [{name: Label, text: {text: Skip, translate: false, size: 8}}]})");
+    const Vec2 shown = Camera::Main()->WorldToScreen({-50, 0, 0});
+    Spawn(fmt::format(R"({{name: Screen, canvas: 0, children: [
+        {{name: Bar, rect: {{anchor: top-stretch, height: 500}}, image: {{fill: "#ffffffff"}}, blocker: true}},
+        {{name: Free, rect: {{anchor: bottom-left, pivot: center, size: [300, 120], pos: [{}, {}]}}, text: {{text: Free, translate: false}}}}]}})",
+                      shown.x, shown.y));
+    const UiAudit audit = UiAudit::Take();
+    ASSERT_THAT(audit.OutOfReach, ElementsAre(Field(&UiFault::Where, "/Covered/Skip")));
+    EXPECT_THAT(audit.OutOfReach[0].Why, HasSubstr("/Screen/Bar"));
+    ASSERT_THAT(audit.Overlaps, ElementsAre(At("Free")));
+    EXPECT_THAT(audit.Overlaps[0].Why, HasSubstr("/Shown/Skip/Label"));
+    EXPECT_THAT(audit.Clipped, IsEmpty());
+
+    // A popup's dimmer keeps the whole scene out of reach on purpose.
+    Spawn("{name: Popup, canvas: 200, children: [{name: Dimmer, image: {fill: \"#00000080\"}, blocker: true}]}");
+    EXPECT_THAT(UiAudit::Take().OutOfReach, IsEmpty());
 }
 
 } // namespace
