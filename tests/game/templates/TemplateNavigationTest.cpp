@@ -4,6 +4,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/templates/business/MovementAgents.h"
 #include "game/templates/input/IInputHandler.h"
+#include "game/templates/levels/GameLevelManager.h"
 #include "game/templates/levels/HCController.h"
 #include "game/ui/dormant/InertPieces.h"
 #include "support/SdkTest.h"
@@ -59,6 +60,32 @@ TEST_F(TemplateNavigation, TheControllerPutsTheSavedLevelsGroundInPlaceOfEveryOt
 
     controller->Object().DestroyNow();
     EXPECT_TRUE(NavSystem::Get().IsEmpty());
+}
+
+TEST_F(TemplateNavigation, TheLevelManagerPutsEachLevelsGroundInPlaceOfEveryOther) {
+    AddFile("test/list.yaml", "Levels: [test/west-level, test/east-level]");
+    NavSystem::Get().Add(*Content::Get().Load<NavMeshData>("east"));
+    const Ref<GameLevelManager> manager =
+        Spawn("components: {GameLevelManager: {m_GameConfig: test/config, m_LevelListSO: test/list, "
+              "m_ScenesToHandleLoad: [test/scene1, test/scene2]}}")
+            ->GetComponent<GameLevelManager>();
+    manager->Object().KeepAcrossScenes();
+    manager->Init();
+
+    LoadScene("objects: []");
+    Run(1.1);
+    EXPECT_TRUE(IsGround({-100, 0, 0}));
+    EXPECT_FALSE(IsGround({100, 0, 0}));
+    const NavMeshHandle first = manager->NavMeshDataInstance();
+    EXPECT_TRUE(NavSystem::Get().Contains(first));
+
+    // The next level takes the first one's ground away with every other.
+    manager->CompleteLevel(true, 0, {manager, [] {}});
+    LoadScene("objects: []");
+    Run(1.1);
+    EXPECT_FALSE(NavSystem::Get().Contains(first));
+    EXPECT_TRUE(IsGround({100, 0, 0}));
+    EXPECT_FALSE(IsGround({-100, 0, 0}));
 }
 
 TEST_F(TemplateNavigation, WithoutNavigationInTheObjectDatabaseTheGroundIsLeftAlone) {

@@ -74,7 +74,9 @@ void GameLevelManager::HandleSceneLoadInternal() {
     if (m_OverrideLevelConfig) {
         m_OverrideLevelConfig->BuildLevel(*this);
         CurrentLevelConfig = m_OverrideLevelConfig;
-        ShowLevel(m_OverrideLevelConfig);
+        ApplyPalette(*m_OverrideLevelConfig);
+        ReplaceNavMesh(*m_OverrideLevelConfig);
+        AnnounceLevel(m_OverrideLevelConfig);
         return;
     }
     ReadPayload();
@@ -97,15 +99,33 @@ void GameLevelManager::LoadLevel() {
         return;
     }
     CurrentLevelConfig = ConfigForLevel(CurrentLevelNumber());
+    ApplyPalette(*CurrentLevelConfig);
+    ReplaceNavMesh(*CurrentLevelConfig);
     CurrentLevelConfig->BuildLevel(*this);
-    ShowLevel(CurrentLevelConfig);
+    AnnounceLevel(CurrentLevelConfig);
     if (m_ScreenManager)
         m_ScreenManager->LevelLoadComplete();
 }
 
-void GameLevelManager::ShowLevel(Ref<HCLevelConfig> config) {
-    if (m_PaletteManager && config->Palette)
-        m_PaletteManager->ApplyPalette(config->Palette);
+void GameLevelManager::ApplyPalette(const HCLevelConfig& config) {
+    if (m_PaletteManager && config.Palette)
+        m_PaletteManager->ApplyPalette(config.Palette);
+}
+
+void GameLevelManager::ReplaceNavMesh(const HCLevelConfig& config) {
+    NavSystem& navigation = NavSystem::Get();
+    if (m_NavMeshDataInstance.IsValid())
+        navigation.Remove(m_NavMeshDataInstance);
+    navigation.RemoveAll();
+    m_NavMeshDataInstance = {};
+    if (!config.NavMeshData) {
+        Log::Warning("[GameLevelManager] The level {} has no navigation mesh to walk on", config.Name());
+        return;
+    }
+    m_NavMeshDataInstance = navigation.Add(*config.NavMeshData);
+}
+
+void GameLevelManager::AnnounceLevel(Ref<HCLevelConfig> config) {
     TovakSDK::Instance()->Controller = this;
     m_EventManager->TriggerEvent(Bindings::Events::OnLevelLoaded, config);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/nav/NavMesh.h"
 #include "game/sdk/core/ITovakManager.h"
 #include "game/templates/levels/IGameController.h"
 
@@ -37,6 +38,7 @@ public:
     int CurrencyCollectedInLevel() const override { return 100; }
     void SetCurrencyCollectedInLevel(int) override {}
     int CurrentLevelIndex() const { return m_CurrentLevelIndex; }
+    NavMeshHandle NavMeshDataInstance() const { return m_NavMeshDataInstance; }
     int AttemptNumber() const { return m_CurrentPayload.AtteptNumber; }
 
     // A win moves on to the next level and calls back; a loss counts one more attempt and does not.
@@ -64,7 +66,10 @@ private:
     void HandleSceneLoadInternal();
     void LoadLevel();
     void ReadPayload();
-    void ShowLevel(Ref<HCLevelConfig> config);
+    void ApplyPalette(const HCLevelConfig& config);
+    // Takes every navigation mesh away and puts the level's in their place.
+    void ReplaceNavMesh(const HCLevelConfig& config);
+    void AnnounceLevel(Ref<HCLevelConfig> config);
     Ref<HCLevelConfig> ConfigForLevel(int levelNumber) const;
 
     Ref<Tovak::ScreenManager> m_ScreenManager;
@@ -79,6 +84,7 @@ private:
     Ref<Tovak::EventManager> m_EventManager;
     Ref<PaletteManager> m_PaletteManager;
     int m_CurrentLevelIndex = 0;
+    NavMeshHandle m_NavMeshDataInstance;
 };
 
 } // namespace Tovak
