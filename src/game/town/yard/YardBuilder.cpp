@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <chrono>
+#include <cstdio>
+
 namespace Tovak {
 
 namespace {
@@ -75,18 +78,25 @@ public:
         : m_Description(description), m_Yard(std::move(yard)), m_Plan(m_Yard.In, m_Yard.Out, m_Yard.Radius) {}
 
     Value Build() {
+        const auto t0 = std::chrono::steady_clock::now();
+        struct Say {
+            std::chrono::steady_clock::time_point t0;
+            ~Say() {
+                std::fprintf(stderr, "YARDTIME %.3f\n",
+                             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            }
+        } say{t0};
         Value children = Value::List();
         for (const Value& zone : m_Yard.Zones)
             children.Append(Zone(zone));
         for (std::size_t i = 0; i < m_Yard.Lines.size(); ++i)
             children.Append(Line(m_Yard.Lines[i], fmt::format("RS_{}", i + 1)));
 
-        const std::vector<YardPlan::Box> junctions = YardPlan::JunctionsAtMerges(m_Tracks, m_Yard.Trains);
-        const std::vector<std::string> faults = YardPlan::JunctionFaults(m_Tracks, junctions, m_Yard.Trains);
-        if (!faults.empty())
-            throw DataError(m_Description, fmt::format("the yard's junctions: {}", fmt::join(faults, "; ")));
-        for (std::size_t i = 0; i < junctions.size(); ++i)
-            children.Append(Junction(i, junctions[i]));
+        const YardPlan::Junctions junctions = YardPlan::PlanJunctions(m_Tracks, m_Yard.Trains);
+        if (!junctions.Faults.empty())
+            throw DataError(m_Description, fmt::format("the yard's junctions: {}", fmt::join(junctions.Faults, "; ")));
+        for (std::size_t i = 0; i < junctions.Boxes.size(); ++i)
+            children.Append(Junction(i, junctions.Boxes[i]));
         return Value::Map({{"children", std::move(children)}});
     }
 

@@ -175,11 +175,32 @@ YardPlan::Box BoxRound(const std::vector<YardPlan::Track>& tracks, const std::ve
     return *best;
 }
 
+bool IsWithin(const YardPlan::Box& box, const Quat& fromBox, const Vec3& point, float margin) {
+    const Vec3 local = fromBox * (point - box.Center);
+    return std::abs(local.x) <= box.Width / 2 + margin && std::abs(local.z) <= box.Length / 2 + margin;
+}
+
+// The places of a track at every step from its start. Finding the entries into every box walks each track many times.
+std::vector<Vec3> StepsAlong(const YardPlan::Track& track) {
+    std::vector<Vec3> places;
+    for (double here = 0; here <= track.Path.Length(); here += k_Step)
+        places.push_back(At(track, here).Position);
+    return places;
+}
+
+std::vector<std::vector<Vec3>> StepsAlong(const std::vector<YardPlan::Track>& tracks) {
+    std::vector<std::vector<Vec3>> steps;
+    for (const YardPlan::Track& track : tracks)
+        steps.push_back(StepsAlong(track));
+    return steps;
+}
+
 // Where a train's sensor first reaches into the box, as the place of the head plus the sensor's reach.
-std::optional<double> EntryOf(const YardPlan::Track& track, const YardPlan::Box& box, double from = 0) {
-    for (double here = from; here <= track.Path.Length(); here += k_Step)
-        if (box.Contains(At(track, here).Position, k_SensorHalfWidth))
-            return here;
+std::optional<double> EntryOf(const std::vector<Vec3>& steps, const YardPlan::Box& box) {
+    const Quat fromBox = glm::inverse(RotationOf(box.Heading));
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (IsWithin(box, fromBox, steps[i], k_SensorHalfWidth))
+            return static_cast<double>(i) * k_Step;
     return std::nullopt;
 }
 
@@ -190,8 +211,7 @@ std::string PlaceOf(const Vec3& place) {
 } // namespace
 
 bool YardPlan::Box::Contains(const Vec3& point, float margin) const {
-    const Vec3 local = glm::inverse(RotationOf(Heading)) * (point - Center);
-    return std::abs(local.x) <= Width / 2 + margin && std::abs(local.z) <= Length / 2 + margin;
+    return IsWithin(*this, glm::inverse(RotationOf(Heading)), point, margin);
 }
 
 float YardPlan::Trains::WorstBraking() const {
@@ -199,11 +219,17 @@ float YardPlan::Trains::WorstBraking() const {
     return fastest * fastest / 400;
 }
 
-std::vector<YardPlan::Box> YardPlan::JunctionsAtMerges(const std::vector<Track>& tracks, const Trains& trains) {
+namespace {
+
+using Box = YardPlan::Box;
+using Track = YardPlan::Track;
+
+std::vector<Box> BoxesAt(const std::vector<Track>& tracks, const std::vector<Merge>& merges,
+                         const std::vector<std::vector<Vec3>>& steps, const YardPlan::Trains& trains) {
     // Tracks that join at one place share a box from the start.
     std::vector<std::vector<Stretch>> groups;
     std::vector<Vec3> joins;
-    for (const Merge& merge : AllMerges(tracks)) {
+    for (const Merge& merge : merges) {
         const SplineSample join = At(tracks[merge.Track], merge.Joined);
         const Stretch stretch{merge.Track, merge.Touching - k_BeforeTouching, merge.Joined + k_AfterJoining,
                               HeadingOf(join.Forward)};
@@ -225,7 +251,7 @@ std::vector<YardPlan::Box> YardPlan::JunctionsAtMerges(const std::vector<Track>&
     };
     // Two merges that a track meets too soon one after the other are covered as one.
     const auto tooClose = [&](const std::vector<Box>& boxes) -> std::optional<std::pair<std::size_t, std::size_t>> {
-        for (const Track& track : tracks) {
+        for (const std::vector<Vec3>& track : steps) {
             std::vector<std::pair<double, std::size_t>> entries;
             for (std::size_t i = 0; i < boxes.size(); ++i)
                 if (const std::optional<double> entry = EntryOf(track, boxes[i]))
@@ -248,10 +274,11 @@ std::vector<YardPlan::Box> YardPlan::JunctionsAtMerges(const std::vector<Track>&
     return boxes;
 }
 
-std::vector<std::string> YardPlan::JunctionFaults(const std::vector<Track>& tracks, const std::vector<Box>& junctions,
-                                                  const Trains& trains) {
+std::vector<std::string> FaultsOf(const std::vector<Track>& tracks, const std::vector<Merge>& merges,
+                                  const std::vector<std::vector<Vec3>>& steps, const std::vector<Box>& junctions,
+                                  const YardPlan::Trains& trains) {
     std::vector<std::string> faults;
-    for (const Merge& merge : AllMerges(tracks)) {
+    for (const Merge& merge : merges) {
         const Track& track = tracks[merge.Track];
         // A track that left the box at its side before the merge would let the next train in too soon.
         const Vec3 touching = At(track, merge.Touching - k_BeforeTouching).Position;
@@ -268,10 +295,11 @@ std::vector<std::string> YardPlan::JunctionFaults(const std::vector<Track>& trac
     }
 
     const float braking = trains.WorstBraking();
-    for (const Track& track : tracks) {
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        const Track& track = tracks[t];
         std::vector<double> entries;
         for (const Box& box : junctions) {
-            const std::optional<double> entry = EntryOf(track, box);
+            const std::optional<double> entry = EntryOf(steps[t], box);
             if (!entry)
                 continue;
             entries.push_back(*entry);
@@ -302,6 +330,25 @@ std::vector<std::string> YardPlan::JunctionFaults(const std::vector<Track>& trac
                                              trains.JunctionSpacing()));
     }
     return faults;
+}
+
+} // namespace
+
+std::vector<YardPlan::Box> YardPlan::JunctionsAtMerges(const std::vector<Track>& tracks, const Trains& trains) {
+    return BoxesAt(tracks, AllMerges(tracks), StepsAlong(tracks), trains);
+}
+
+std::vector<std::string> YardPlan::JunctionFaults(const std::vector<Track>& tracks, const std::vector<Box>& junctions,
+                                                  const Trains& trains) {
+    return FaultsOf(tracks, AllMerges(tracks), StepsAlong(tracks), junctions, trains);
+}
+
+YardPlan::Junctions YardPlan::PlanJunctions(const std::vector<Track>& tracks, const Trains& trains) {
+    const std::vector<Merge> merges = AllMerges(tracks);
+    const std::vector<std::vector<Vec3>> steps = StepsAlong(tracks);
+    Junctions junctions{.Boxes = BoxesAt(tracks, merges, steps, trains)};
+    junctions.Faults = FaultsOf(tracks, merges, steps, junctions.Boxes, trains);
+    return junctions;
 }
 
 float YardPlan::ShortestTrunk(float radius) {

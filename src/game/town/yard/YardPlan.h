@@ -90,6 +90,13 @@ public:
     static std::vector<std::string> JunctionFaults(const std::vector<Track>& tracks, const std::vector<Box>& junctions,
                                                    const Trains& trains);
 
+    // Both of the above, from one search for the merges, which is most of the work of building a town.
+    struct Junctions {
+        std::vector<Box> Boxes;
+        std::vector<std::string> Faults;
+    };
+    static Junctions PlanJunctions(const std::vector<Track>& tracks, const Trains& trains);
+
     YardPlan(Trunk in, Trunk out, float radius) : m_In(in), m_Out(out), m_Radius(radius) {}
 
     float Radius() const { return m_Radius; }
