@@ -13,20 +13,30 @@ namespace {
 constexpr std::string_view k_Draft = ".new";
 constexpr std::string_view k_Backup = ".bak";
 
-void SetAside(const fs::path& path, std::string_view reason) {
+// The first name of the kind that no earlier damage has taken.
+fs::path FreeDamagedName(const fs::path& path) {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = WithSuffix(path, fmt::format(".damaged-{}", number));
+    return aside;
+}
+
+void SetAside(const fs::path& path, std::string_view reason) {
+    const fs::path aside = FreeDamagedName(path);
     RenameSynced(path, aside);
     Log::Warning("{} is damaged and was set aside as {}: {}", path.string(), aside.filename().string(), reason);
 }
 
 // Nothing when the file is missing, or was damaged and is now out of the way. Throws when it cannot be moved.
-std::optional<Value> ReadOrSetAside(const fs::path& path) {
+std::optional<Value> ReadOrSetAside(const fs::path& path, std::string* text = nullptr) {
     if (!fs::exists(path))
         return std::nullopt;
     try {
-        return Value::Map(ParseJson(ReadFile(path).value_or("")).Entries());
+        std::string read = ReadFile(path).value_or("");
+        Value map = Value::Map(ParseJson(read).Entries());
+        if (text)
+            *text = std::move(read);
+        return map;
     } catch (const std::runtime_error& error) {
         SetAside(path, error.what());
         return std::nullopt;
@@ -58,11 +68,11 @@ bool Attempt(std::string_view action, const fs::path& path, Step step) {
 
 } // namespace
 
-Value DurableFile::Load() const {
+Value DurableFile::Load(std::string* text) const {
     // A whole draft is left by a kill between the two renames, and is newer than the backup.
     for (const fs::path& copy : {m_Path, WithSuffix(m_Path, k_Draft), WithSuffix(m_Path, k_Backup)}) {
         std::optional<Value> map;
-        Attempt("read", copy, [&] { map = ReadOrSetAside(copy); });
+        Attempt("read", copy, [&] { map = ReadOrSetAside(copy, text); });
         if (!map)
             continue;
         if (copy != m_Path)
@@ -70,6 +80,18 @@ Value DurableFile::Load() const {
         return std::move(*map);
     }
     return Value::Map();
+}
+
+std::optional<fs::path> DurableFile::KeepAside(std::string_view text, std::string_view reason) const {
+    fs::path aside;
+    if (!Attempt("keep a damaged copy of", m_Path, [&] {
+            aside = FreeDamagedName(m_Path);
+            WriteFileAtomically(aside, text);
+        }))
+        return std::nullopt;
+    Log::Warning("{} holds damage, and a copy of it was kept as {}: {}", m_Path.string(), aside.filename().string(),
+                 reason);
+    return aside;
 }
 
 bool DurableFile::Store(const Value& map) const {

@@ -16,8 +16,13 @@ public:
 
     const std::filesystem::path& Path() const { return m_Path; }
 
-    // The newest good copy, which is put back in place if need be; an empty map when there is none.
-    Value Load() const;
+    // The newest good copy, which is put back in place if need be; an empty map when there is none. `text` gets that
+    // copy as it was read.
+    Value Load(std::string* text = nullptr) const;
+
+    // Writes `text`, a copy that reads and still holds something unusable, beside the file as "<name>.damaged-N", and
+    // logs why. Gives the copy's name; a failure is logged and gives nothing.
+    std::optional<std::filesystem::path> KeepAside(std::string_view text, std::string_view reason) const;
 
     // A failure is logged as an error, gives false and leaves the old contents whole.
     bool Store(const Value& map) const;

@@ -24,6 +24,12 @@ bool SaveStore::DeleteInFile(std::span<const std::string> keys) const {
     return m_File.Store(records);
 }
 
+void SaveStore::KeepLoadedCopy(std::string_view reason) {
+    if (m_LoadedText.empty() || std::exchange(m_IsLoadedCopyKept, true))
+        return;
+    m_File.KeepAside(m_LoadedText, reason);
+}
+
 std::optional<std::string> SaveStore::FileText() const {
     return ReadFile(m_File.Path());
 }

@@ -12,7 +12,10 @@ public:
     explicit SaveStore(std::filesystem::path file) : m_File(std::move(file)) {}
 
     // Replace the memory copy with the file, and the file with the memory copy.
-    void Load() { m_Records = m_File.Load(); }
+    void Load() {
+        m_Records = m_File.Load(&m_LoadedText);
+        m_IsLoadedCopyKept = false;
+    }
     bool Commit() const { return m_File.Store(m_Records); }
 
     // The memory copy. What Find gives is good until the next change.
@@ -28,12 +31,18 @@ public:
     bool DeleteInFile(std::span<const std::string> keys) const;
     bool ClearFile() const { return m_File.Store(Value::Map()); }
 
+    // A record of what Load read cannot be used: the file as it was then is kept beside it as "<name>.damaged-N", once
+    // for each Load, so that nothing that the game passes over is lost at the next commit.
+    void KeepLoadedCopy(std::string_view reason);
+
     // The file as last written; nothing when there is none. Throws when it cannot be read.
     std::optional<std::string> FileText() const;
 
 private:
     DurableFile m_File;
     Value m_Records = Value::Map();
+    std::string m_LoadedText;
+    bool m_IsLoadedCopyKept = false;
 };
 
 } // namespace Platform

@@ -15,6 +15,7 @@ namespace {
 constexpr std::uint64_t k_Seed = 1;
 
 std::vector<ExpectedError*> s_Expectations;
+int s_Tolerations = 0;
 
 } // namespace
 
@@ -34,7 +35,15 @@ bool ExpectedError::Claim(std::string_view message) {
             return true;
         }
     }
-    return false;
+    return s_Tolerations > 0;
+}
+
+ToleratedErrors::ToleratedErrors() {
+    ++s_Tolerations;
+}
+
+ToleratedErrors::~ToleratedErrors() {
+    --s_Tolerations;
 }
 
 TemporaryFolder::TemporaryFolder() {

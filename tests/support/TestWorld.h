@@ -28,6 +28,15 @@ private:
     int m_Count = 0;
 };
 
+// While one exists, no logged error fails the test: for a test that looks at the log itself.
+class ToleratedErrors {
+public:
+    ToleratedErrors();
+    ToleratedErrors(const ToleratedErrors&) = delete;
+    ToleratedErrors& operator=(const ToleratedErrors&) = delete;
+    ~ToleratedErrors();
+};
+
 // A new empty folder that is removed with everything in it.
 class TemporaryFolder {
 public:

@@ -87,8 +87,12 @@ void DBManager::StoreRecord(std::string_view key, Value record) {
     Store().Set(key, std::move(record));
 }
 
-void DBManager::ReportUnreadable(std::string_view key, const DataError& error) {
+// The record leaves the next commit, so that the same fault does not come back at every start; the file as it was read
+// is kept beside it, so that the record can still be mended by hand.
+void DBManager::ReportUnreadable(std::string_view key, const DataError& error) const {
     Log::Error("[DBManager] The record \"{}\" cannot be read and starts afresh: {}", key, error.what());
+    Store().KeepLoadedCopy(fmt::format("the record \"{}\" cannot be read", key));
+    Store().Delete(key);
 }
 
 void DBManager::CommitDB() {

@@ -25,7 +25,7 @@ public:
     int ExecutionOrder() const override { return 1000; }
 
     // The stored record. One that is absent gives `fallback`, and so, with an error logged, does one that is
-    // unreadable.
+    // unreadable: that one is dropped, and the file as it was read is kept as "gameData.es3.damaged-N".
     template <class T>
     T GetPayload(std::string_view key, T fallback = {}) const {
         try {
@@ -87,7 +87,7 @@ private:
     Platform::SaveStore& Store() const;
     const Value* FindRecord(std::string_view key) const;
     void StoreRecord(std::string_view key, Value record);
-    static void ReportUnreadable(std::string_view key, const DataError& error);
+    void ReportUnreadable(std::string_view key, const DataError& error) const;
     void OnBeforeSwitchScene();
     void HandleGeneralStuff();
     double PlayClock() const;

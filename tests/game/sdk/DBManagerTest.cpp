@@ -3,6 +3,7 @@
 #include "game/sdk/progress/GameData.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "platform/Files.h"
 #include "support/SdkTest.h"
 
 #include <fstream>
@@ -53,13 +54,22 @@ TEST_F(SaveDatabase, PlayTimeLeavesOutTimeWithoutFocus) {
 }
 
 TEST_F(SaveDatabase, AnUnreadableRecordGivesItsDefaultAndSparesTheOthers) {
-    const Testing::ExpectedError error("\"GameData_Payload\" cannot be read");
-    StartWithSaveFile(R"({"GameData_Payload": {"GameStates": [3, "NoSuchMilestone"]},
+    const std::string damaged = R"({"GameData_Payload": {"GameStates": [3, "NoSuchMilestone"]},
                           "GameLevelManagerV2": {"CurrentLevelNumber": 9},
-                          "CurrencyManagerDBKey": {"CurrencyToCountDict": {"0": 12, "Potion": 3}}})");
+                          "CurrencyManagerDBKey": {"CurrencyToCountDict": {"0": 12, "Potion": 3}}})";
+    {
+        const Testing::ExpectedError error("\"GameData_Payload\" cannot be read");
+        StartWithSaveFile(damaged);
+    }
     EXPECT_FALSE(TovakSDK::GameData->IsGameStateActive(GameStates::FirstTrainStationBuilt));
     EXPECT_EQ(TovakSDK::GameLevel->CurrentLevelNumber(), 6);
     EXPECT_EQ(Coins(), 12);
+
+    // The file as it was is kept, and the next commit leaves the record out, so that it is not refused again.
+    EXPECT_EQ(Platform::ReadFile(DataFolder.Path() / "gameData.es3.damaged-1"), damaged);
+    RestartSdk();
+    EXPECT_EQ(Coins(), 12);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder.Path() / "gameData.es3.damaged-2"));
 }
 
 TEST_F(SaveDatabase, TheEraWipeKeepsOnlyTheAccountAndCommits) {

@@ -12,6 +12,8 @@
 #include "platform/services/CloudBackend.h"
 #include "platform/services/CrashReporter.h"
 
+#include <atomic>
+
 namespace Tovak {
 
 REGISTER_CLASS(CloudDBManager);
@@ -30,6 +32,21 @@ Value AsParameter(const Value& value) {
     if (value.IsBool())
         return value.AsBool() ? 1 : 0;
     return value.IsText() || value.IsNumber() ? value : Value(value.AsInteger());
+}
+
+// The document is written by hand, so its faults are told together with the document that holds them.
+UserData ReadUserDocument(const Value& document, const std::vector<std::string>& path) {
+    std::atomic<int> faults = 0;
+    std::optional<UserData> data;
+    {
+        const Log::Listener counter(
+            [&faults](Log::Level level, std::string_view) { faults += level == Log::Level::Error ? 1 : 0; });
+        data = UserData::FromDictionary(document);
+    }
+    if (faults > 0)
+        Log::Warning("[CloudDBManager] The cloud document {} has faults; those fields keep their defaults",
+                     fmt::join(path, "/"));
+    return std::move(*data);
 }
 
 } // namespace
@@ -128,7 +145,7 @@ Routine CloudDBManager::FetchUserDataAsync() {
         co_await document.Arrival();
         // A retry may have overtaken a slow start-up, and a second copy would bring collected grants back.
         if (!m_UserData)
-            m_UserData = Tovak::UserData::FromDictionary(ValueOf(document));
+            m_UserData = ReadUserDocument(ValueOf(document), UserDocument());
     } catch (const std::exception& error) {
         Log::Error("Error fetching user data: {}", error.what());
         LogFirebaseEvent("auth_fail_exception");

@@ -1,0 +1,239 @@
+// The game on files that are damaged in every way that the mutator knows: saves of each era, the preferences, the card
+// economy and the cloud document. Each damaged copy gets a whole start, a little play, an orderly restart and a second
+// start. Nothing may crash or hang, whatever was refused is named in the log and kept as it was, and the game plays.
+//
+// ORVALIA_MUTANTS=N gives each test N damaged copies in place of its short run.
+
+#include "platform/Files.h"
+#include "platform/Installation.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "playtest/Driver.h"
+#include "playtest/Interpreter.h"
+#include "support/GameTest.h"
+#include "support/Mutator.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Log = Platform::Log;
+using Platform::ReadFile;
+
+constexpr int k_ShortRun = 16; // two of each kind of damage
+constexpr double k_CaseLimitSeconds = 120;
+constexpr std::string_view k_Save = "gameData.es3";
+constexpr std::string_view k_Preferences = "preferences.json";
+constexpr std::string_view k_CardEconomy = "config/GachaConfig/gacha_config.json";
+
+int MutantCount() {
+    const char* count = std::getenv("ORVALIA_MUTANTS");
+    return count ? std::max(1, std::atoi(count)) : k_ShortRun;
+}
+
+// A hang cannot be interrupted from inside, so a case that outlives its limit ends the program and says which it was.
+class Watchdog {
+public:
+    Watchdog(double seconds, std::string what)
+        : m_What(std::move(what)), m_Thread([this, seconds] {
+              std::unique_lock lock(m_Mutex);
+              if (!m_Done.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_IsDone; })) {
+                  fmt::print(stderr, "hung for {} s on: {}\n", seconds, m_What);
+                  std::abort();
+              }
+          }) {}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog() {
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_IsDone = true;
+        }
+        m_Done.notify_one();
+        m_Thread.join();
+    }
+
+private:
+    std::string m_What;
+    std::mutex m_Mutex;
+    std::condition_variable m_Done;
+    bool m_IsDone = false;
+    std::thread m_Thread;
+};
+
+// The warnings and errors, in order.
+class LogLines {
+public:
+    struct Line {
+        Log::Level Level;
+        std::string Text;
+    };
+
+    std::vector<Line> Since(std::size_t start) const {
+        const std::scoped_lock lock(m_Mutex);
+        return {m_Lines.begin() + static_cast<std::ptrdiff_t>(std::min(start, m_Lines.size())), m_Lines.end()};
+    }
+    std::size_t Count() const {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Lines.size();
+    }
+
+private:
+    mutable std::mutex m_Mutex;
+    std::vector<Line> m_Lines;
+    Log::Listener m_Listener{[this](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Info)
+            return;
+        const std::scoped_lock lock(m_Mutex);
+        m_Lines.push_back({level, std::string(text)});
+    }};
+};
+
+std::string Describe(const std::vector<LogLines::Line>& lines) {
+    std::string text;
+    for (const LogLines::Line& line : lines)
+        text += fmt::format("\n  {}: {}", line.Level == Log::Level::Error ? "error" : "warning", line.Text);
+    return text;
+}
+
+bool IsError(const LogLines::Line& line) {
+    return line.Level == Log::Level::Error;
+}
+
+// The folder of a player who has played an era: a grown town, its preferences, the stand-ins' files and a cloud
+// document with overrides and grants. Made once for each era and copied for every case.
+const fs::path& PlayersFolder(int era) {
+    static std::map<int, std::unique_ptr<TemporaryFolder>> folders;
+    std::unique_ptr<TemporaryFolder>& folder = folders[era];
+    if (folder)
+        return folder->Path();
+    folder = std::make_unique<TemporaryFolder>();
+    {
+        Playtest::Driver game({.DataFolder = folder->Path(), .Era = era});
+        if (!game.WaitUntil(IsInTown, 20))
+            throw std::runtime_error(fmt::format("the town of era {} did not load", era));
+        Playtest::Interpreter(game).Run("grow");
+        if (!game.WaitUntil(IsInTown, 20))
+            throw std::runtime_error(fmt::format("the grown town of era {} did not load", era));
+        game.Wait(3);
+        game.Quit();
+    }
+    const Platform::Value accounts = Platform::ParseJson(ReadFile(folder->Path() / "accounts.json").value());
+    Platform::WriteFileAtomically(folder->Path() / "cloud/users" /
+                                      Platform::FileNameFor(accounts.At("currentUser").AsText()) += ".json",
+                                  R"({"overrides": {"noAds": true, "profitBoost": false, "speedBoost": false},
+            "grants": [{"currency": 1, "amount": 100, "reason": "Sorry for the delay", "status": "pending"},
+                       {"currency": 0, "amount": 2500.5, "reason": "Welcome", "status": "applied"}],
+            "isPurchaser": true, "purchasedProducts": ["noads"]})");
+    return folder->Path();
+}
+
+fs::path CloudDocument(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "cloud/users"))
+        if (entry.path().extension() == ".json")
+            return fs::relative(entry.path(), folder);
+    throw std::runtime_error("the player has no cloud document");
+}
+
+// Whether `text` is still in the folder: in the file itself, or in a copy that was set aside.
+bool IsKept(const fs::path& file, const std::string& text) {
+    if (ReadFile(file) == text)
+        return true;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with(file.filename().string() + ".damaged-") &&
+            ReadFile(entry.path()) == text)
+            return true;
+    return false;
+}
+
+class DamagedFiles : public ::testing::Test {
+protected:
+    // `file` is relative to the data folder, or else a content file that the game reads at run time. The game never
+    // writes content or a cloud document, so that those stay damaged.
+    void Survive(const fs::path& player, const fs::path& file, bool isContent, const Mutant& mutant) {
+        const bool staysDamaged = isContent || file.string().starts_with("cloud/");
+        const std::string what = fmt::format("{}, {}: {}", file.string(), NameOf(mutant.Kind), mutant.What);
+        SCOPED_TRACE(what);
+        const TemporaryFolder folder;
+        fs::copy(player, folder.Path(), fs::copy_options::recursive);
+        Playtest::Options options{.DataFolder = folder.Path()};
+        if (isContent)
+            options.ExtraFiles[file.string()] = mutant.Text;
+        else
+            Platform::WriteFileSynced(folder.Path() / file, mutant.Text);
+
+        const LogLines log;
+        const ToleratedErrors tolerated;
+        const Watchdog watchdog(k_CaseLimitSeconds, what);
+        std::size_t secondStart = 0;
+        {
+            Playtest::Driver game(options);
+            ASSERT_TRUE(game.WaitUntil(IsInTown, 20)) << "the town did not load:" << Describe(log.Since(0));
+            game.Away(600);
+            game.Wait(2);
+            game.Restart();
+            secondStart = log.Count();
+            ASSERT_TRUE(game.WaitUntil(IsInTown, 20)) << "the town did not load again:" << Describe(log.Since(0));
+            game.Wait(1);
+        }
+
+        const std::string name = file.stem().string();
+        const std::vector<LogLines::Line> first = log.Since(0);
+        const auto namesTheFile = [&](const LogLines::Line& line) { return line.Text.find(name) != std::string::npos; };
+        const bool isRefused = std::ranges::any_of(first, namesTheFile);
+        if (std::ranges::any_of(first, IsError))
+            EXPECT_TRUE(isRefused) << "errors that do not name " << name << ":" << Describe(first);
+        if (isRefused && !isContent)
+            EXPECT_TRUE(IsKept(folder.Path() / file, mutant.Text)) << "the damaged file was not kept";
+
+        // A file that the game writes is mended by then; the others are named again.
+        const std::vector<LogLines::Line> second = log.Since(secondStart);
+        if (std::ranges::any_of(second, IsError))
+            EXPECT_TRUE(staysDamaged && std::ranges::any_of(second, namesTheFile))
+                << "at the second start:" << Describe(second);
+    }
+
+    // Of each kind in turn, so that a short run has some of all.
+    static void ForEachMutant(std::string_view original, std::uint64_t seed, const std::function<void(Mutant)>& play) {
+        Mutator mutator(seed);
+        for (int i = 0; i < MutantCount(); ++i)
+            play(mutator.Mutate(original, static_cast<Damage>(i % k_DamageKinds)));
+    }
+};
+
+class DamagedSaves : public DamagedFiles, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DamagedSaves, OfEachEra) {
+    const fs::path& player = PlayersFolder(GetParam());
+    ForEachMutant(ReadFile(player / k_Save).value(), 1000 + GetParam(),
+                  [&](const Mutant& mutant) { Survive(player, k_Save, false, mutant); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Era, DamagedSaves, ::testing::Range(1, 7));
+
+TEST_F(DamagedFiles, Preferences) {
+    const fs::path& player = PlayersFolder(2);
+    ForEachMutant(ReadFile(player / k_Preferences).value(), 2000,
+                  [&](const Mutant& mutant) { Survive(player, k_Preferences, false, mutant); });
+}
+
+TEST_F(DamagedFiles, CloudDocument) {
+    const fs::path& player = PlayersFolder(3);
+    const fs::path document = CloudDocument(player);
+    ForEachMutant(ReadFile(player / document).value(), 3000,
+                  [&](const Mutant& mutant) { Survive(player, document, false, mutant); });
+}
+
+TEST_F(DamagedFiles, CardEconomy) {
+    const fs::path& player = PlayersFolder(1);
+    ForEachMutant(ReadFile(Platform::FindContentFolder() / k_CardEconomy).value(), 4000,
+                  [&](const Mutant& mutant) { Survive(player, k_CardEconomy, true, mutant); });
+}
+
+} // namespace
+} // namespace Testing
