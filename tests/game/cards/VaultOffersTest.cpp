@@ -119,6 +119,7 @@ TEST_F(VaultOffer, ACancelledOrFailedEraPackLeavesItOpenToBuyAndGrantsNothing) {
     EXPECT_TRUE(IsTextVisible("$4.99"));
     EXPECT_EQ(Balance(Currency::Jewel), gems);
     EXPECT_EQ(Copies(Fragments()), 0);
+    Play("expect \"Your payment was declined\"\ntap Dismiss\nwait 0.5");
     Buy("$4.99");
     EXPECT_EQ(Balance(Currency::Jewel), gems + 1200);
 }
@@ -256,6 +257,7 @@ TEST_F(FastLaneOffer, ALadderPaysItsGemsAndCardsOnceAndEndsTheOfferForGood) {
     EXPECT_TRUE(FastLane().IsPanelOpen());
     EXPECT_EQ(Balance(Currency::Jewel), gems);
     EXPECT_EQ(Copies(Fragments()), 0);
+    Play("expect \"Your payment was declined\"\ntap Dismiss\nwait 0.5");
 
     Buy("$3.99");
     EXPECT_EQ(Balance(Currency::Jewel), gems + 100);

@@ -171,6 +171,20 @@ TEST_F(MissionsTest, LevelsOffersAndAutomationFollowTheTown) {
         EXPECT_TRUE(mission->IsComplete()) << mission->UniqueId();
 }
 
+// The notice stands in front of popups, so it waits while one is open, and one that opens while it shows makes it
+// start again once that popup is closed: it never hides a popup's title.
+TEST_F(MissionsTest, TheNoticeWaitsWhileAPopupIsOpen) {
+    Start("[level, Service_Passenger_1, 25, 🏡], [level, Service_Passenger_2, 30, 🏡]");
+    Play("tap SettingsButton\nwait 1");
+    Reach(k_Village, 25);
+    Play("wait 4\nexpect-no \"Mission complete!\"\ntap Close\nwait 0.6\nexpect \"Mission complete!\"\nwait 4\n"
+         "expect-no \"Mission complete!\"");
+
+    Reach(k_Market, 30);
+    Play("wait 0.6\nexpect \"Mission complete!\"\ntap SettingsButton\nwait 0.2\nexpect-no \"Mission complete!\"\n"
+         "wait 4\nexpect-no \"Mission complete!\"\ntap Close\nwait 0.6\nexpect \"Mission complete!\"");
+}
+
 TEST_F(MissionsTest, ABoostCountsOnceAfterARefillAndAPermanentOneCompletesIt) {
     StartWithFile(R"(MissionConfigs:
         - {ID: boost, MissionType: StackedRV, PowerUpType: Train_Speed_2x, TargetRVWatchCount: 3}

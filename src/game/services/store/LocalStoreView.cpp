@@ -28,9 +28,17 @@ void LocalStoreView::Describe(Fields& fields) {
     fields.Required("m_Price", m_Price);
     fields.Method("Buy", [] { StandIn().Buy(); });
     fields.Method("Cancel", [] { StandIn().Cancel(); });
+    fields.Required("m_Refusal", m_Refusal);
+    fields.Required("m_Reason", m_Reason);
+    fields.Method("Dismiss", [] { StandIn().DismissRefusal(); });
 }
 
 void LocalStoreView::Update() {
+    const std::string* refusal = StandIn().Refusal();
+    m_Refusal->SetActive(refusal != nullptr);
+    if (refusal)
+        m_Reason->SetKey(*refusal == "PaymentDeclined" ? "a_StorePaymentDeclined" : "a_StorePurchaseFailed");
+
     const Platform::StoreProduct* offer = StandIn().Sheet();
     m_Sheet->SetActive(offer != nullptr);
     if (!offer)

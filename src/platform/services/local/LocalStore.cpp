@@ -84,12 +84,14 @@ void LocalStore::Close(const Result<StoreProduct>& result) {
     m_Offer.reset();
 }
 
-void LocalStore::Conclude(const std::string& id, const Reply<StoreProduct>& done,
-                          const Result<StoreProduct>& result) const {
+void LocalStore::Conclude(const std::string& id, const Reply<StoreProduct>& done, const Result<StoreProduct>& result) {
     if (result.Value)
         Note("purchased", {{"product", id}, {"transaction", result.Value->TransactionId}});
     else
         Note("purchase-failed", {{"product", id}, {"reason", result.Error}});
+    m_Refusal.reset();
+    if (!result.Value && result.Error != "UserCancelled")
+        m_Refusal = result.Error;
     Context().Dispatcher.Post([done, result] { Call(done, result); });
 }
 

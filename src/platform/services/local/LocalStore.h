@@ -20,6 +20,11 @@ public:
     void Buy();
     void Cancel() { Close({.Error = "UserCancelled"}); }
 
+    // Why the last purchase failed, as the store tells the player until they dismiss it; null when it has nothing to
+    // tell. A purchase that the player cancelled needs no word.
+    const std::string* Refusal() const { return m_Refusal ? &*m_Refusal : nullptr; }
+    void DismissRefusal() { m_Refusal.reset(); }
+
     void Initialize(std::vector<ProductDefinition> catalogue, Reply<> ready) override;
     const std::vector<StoreProduct>& Products() const override { return m_Products; }
     void Purchase(const std::string& id, Reply<StoreProduct> done) override;
@@ -32,11 +37,12 @@ private:
 
     std::string_view ReasonToRefuse(const StoreProduct* product) const;
     void Close(const Result<StoreProduct>& result);
-    void Conclude(const std::string& id, const Reply<StoreProduct>& done, const Result<StoreProduct>& result) const;
+    void Conclude(const std::string& id, const Reply<StoreProduct>& done, const Result<StoreProduct>& result);
 
     DurableFile m_File;
     std::vector<StoreProduct> m_Products;
     std::optional<Offer> m_Offer;
+    std::optional<std::string> m_Refusal;
 };
 
 // Asks the player for stars on a prompt of its own, and tells the game nothing of the answer. It draws nothing

@@ -10,8 +10,7 @@
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/widgets/Pulse.h"
-
-#include <spdlog/spdlog.h>
+#include "platform/Log.h"
 
 namespace Tovak {
 
@@ -99,7 +98,7 @@ void ZoneUnlockUI::Btn_Build() {
     if (!BuildButton->IsInteractable())
         return;
     if (!AssociatedZone) {
-        spdlog::error(
+        Log::Error(
             "ZoneUnlockUI: AssociatedZone is null when trying to build. UI may not have been properly initialized.");
         return;
     }
