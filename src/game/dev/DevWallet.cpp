@@ -3,7 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/sdk/support/Constants.h"
+#include "game/town/LargeNumberCalculator.h"
 
 namespace Tovak {
 
@@ -20,7 +20,7 @@ void DevWallet::Start() {
     if (balance < m_Coins)
         wallet.IncrementCurrencyCountBy(Bindings::Currency::Coin, m_Coins - balance);
     wallet.AddCurrencyUpdateListener(this);
-    m_Label->SetText(Constants::GetCointCountAsString(wallet.GetCurrencyCount(Bindings::Currency::Coin)));
+    m_Label->SetText(LargeNumberCalculator::FormatNumber(wallet.GetCurrencyCount(Bindings::Currency::Coin)));
 }
 
 void DevWallet::OnDestroy() {
@@ -29,7 +29,7 @@ void DevWallet::OnDestroy() {
 }
 
 void DevWallet::OnCurrencyUpdated(Bindings::Currency, double updatedCurrency, double) {
-    m_Label->SetText(Constants::GetCointCountAsString(updatedCurrency));
+    m_Label->SetText(LargeNumberCalculator::FormatNumber(updatedCurrency));
 }
 
 } // namespace Tovak

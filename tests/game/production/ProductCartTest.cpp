@@ -127,5 +127,26 @@ TEST_F(ProductCartTest, AScooterDropsItsCartHalfwayAndCanBeQueuedAgain) {
     EXPECT_EQ(ride->SpeedMultiplier(), 6);
 }
 
+// The two pickup stations' services were never written: each says so and does nothing, and the second's end of a
+// service without a callback does nothing at all.
+TEST_F(ProductCartTest, ThePickupStationsServicesSayTheyAreNotWritten) {
+    const Ref<GameObject> host = Spawn("name: Stations");
+    const Ref<ProductPickupStation1> first = host->AddComponent<ProductPickupStation1>();
+    const Ref<ProductPickupStation2> second = host->AddComponent<ProductPickupStation2>();
+    int calls = 0;
+    const Action called(host, [&calls] { ++calls; });
+    for (IBPickupStation* station :
+         {static_cast<IBPickupStation*>(first.Get()), static_cast<IBPickupStation*>(second.Get())}) {
+        const ExpectedError notWritten("is not implemented");
+        station->Initialize(nullptr);
+        station->AssignService(nullptr, called);
+        station->BeginService(nullptr, called);
+        station->EndService(nullptr, called);
+        EXPECT_EQ(notWritten.Count(), 4);
+    }
+    second->EndService(nullptr);
+    EXPECT_EQ(calls, 0);
+}
+
 } // namespace
 } // namespace Testing

@@ -1,11 +1,13 @@
 #include "game/progression/investor/dormant/InvestmentOpportunity.h"
 
 #include "engine/core/Scenes.h"
+#include "engine/ui/UiSystem.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/service/TownTrainSystem.h"
+#include "game/ui/dormant/UISplineRenderer.h"
 #include "playtest/Driver.h"
 #include "playtest/View.h"
 #include "support/PlayedGame.h"
@@ -62,6 +64,25 @@ TEST_F(InvestmentOpportunityTest, OffersThreeTimesTheBaseAndReturnsFiftyTimesTha
     EXPECT_DOUBLE_EQ(Coins() - beforeReturns, 150 * Base());
     EXPECT_FALSE(Investment()->HasInvested());
     EXPECT_FALSE(Playtest::IsTextVisible("Returns in"));
+}
+
+TEST_F(InvestmentOpportunityTest, TheGraphIsDrawnAsADashedLineThroughItsPoints) {
+    // The dashes crawl all the while; a minute on they still run the whole graph.
+    Play("wait 60\ntap \"InvestmentOffer\"\nwait 1");
+    const Ref<GameObject> graph = Scenes::Get().Find("/InvestmentPopup/Window/Body/Graph");
+    ASSERT_TRUE(graph);
+    const Ref<UISplineRenderer> line = graph->Find("Line")->GetComponent<UISplineRenderer>();
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->Dashes().empty());
+    const std::vector<UiDrawItem> drawn = UiSystem::Get().VisibleGraphics();
+    EXPECT_TRUE(std::ranges::any_of(drawn, [&](const UiDrawItem& item) { return item.Source == line.Get(); }))
+        << "the line is drawn with the panel";
+    // The dashes run from the first point of the graph to its last.
+    const Vec2 first(line->Object().InverseTransformPoint(graph->Find("P1")->Position()));
+    const Vec2 last(line->Object().InverseTransformPoint(graph->Find("P4")->Position()));
+    // A gap of the pattern may fall at either end.
+    EXPECT_LT(glm::distance(line->Dashes().front().From, first), 11);
+    EXPECT_LT(glm::distance(line->Dashes().back().To, last), 11);
 }
 
 TEST_F(InvestmentOpportunityTest, AVideoClosedEarlyInvestsNothing) {

@@ -91,7 +91,7 @@ TEST(LevelLoop, ALevelNumberPlaysItsPlaceInAListThatRepeatsFromSomeLevelOn) {
         SCOPED_TRACE(testing::Message() << expected.Count << " levels from " << expected.LoopFrom);
         std::vector<int> positions;
         for (int number = 1; number <= std::ssize(expected.Positions); ++number)
-            positions.push_back(LevelListPosition(number, expected.Count, expected.LoopFrom));
+            positions.push_back(Constants::GetLoopingNumber(number, expected.Count, expected.LoopFrom));
         EXPECT_EQ(positions, expected.Positions);
     }
 }

@@ -2,6 +2,9 @@
 #include "engine/core/Scenes.h"
 #include "support/TestWorld.h"
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 
 using namespace Engine;
@@ -170,6 +173,25 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "OneActionButtonPanelUI",
                                                            "ClassicPanelRig"};
 
+// Every class that the code of the templates and of the developer scenes registers, read from the code itself, so that
+// a class added there later is kept out of the player's scenes too.
+std::set<std::string, std::less<>> ClassesRegisteredUnder(const std::vector<std::string>& folders) {
+    static const std::regex registration(R"(REGISTER_CLASS\((\w+)\))");
+    std::set<std::string, std::less<>> classes;
+    for (const std::string& folder : folders)
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(ORVALIA_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".cpp")
+                continue;
+            std::ifstream file(entry.path());
+            const std::string code((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            for (auto match = std::sregex_iterator(code.begin(), code.end(), registration);
+                 match != std::sregex_iterator(); ++match)
+                classes.insert((*match)[1].str());
+        }
+    return classes;
+}
+
 // Every class of component that a scene or the templates it uses name, as the content stands.
 class ClassCollector {
 public:
@@ -237,6 +259,10 @@ protected:
 };
 
 TEST_F(PlayerScenes, NoPlayerSceneHoldsATemplateOrADeveloperTool) {
+    const auto registered = ClassesRegisteredUnder({"src/game/templates", "src/game/dev"});
+    // The walk of the code finds what is there: the level manager of the templates and the rig of the booking hall.
+    ASSERT_TRUE(registered.contains("GameLevelManager"));
+    ASSERT_TRUE(registered.contains("BusinessRig"));
     const std::set<std::string> scenes = Scenes();
     ASSERT_TRUE(scenes.contains("splash"));
     ASSERT_TRUE(scenes.contains("eras/1/town"));
@@ -249,7 +275,7 @@ TEST_F(PlayerScenes, NoPlayerSceneHoldsATemplateOrADeveloperTool) {
             for (const char* name : {"OnboardingManager", "UIMenuManager"})
                 EXPECT_TRUE(classes.contains(name)) << name;
         for (const std::string& name : classes)
-            EXPECT_FALSE(k_TemplateClasses.contains(name)) << name;
+            EXPECT_FALSE(k_TemplateClasses.contains(name) || registered.contains(name)) << name;
     }
 }
 

@@ -165,6 +165,8 @@ TEST_F(DeveloperTools, TheBoardsScoresStepDownToThePlayersAndARankReachedIsSaved
     ASSERT_TRUE(board->YouCardDuplicate());
 
     // Three stars more take the player to the first row that shows 43.
+    board->IncrementScoreBy(3);
+    EXPECT_EQ(board->YouCardDuplicate()->Score(), 43);
     board->MovePlayerToNewRank(3);
     Run(2);
     const auto first43 = std::ranges::find_if(rows, [](const auto& row) { return row->Score() == 43; });
@@ -202,6 +204,19 @@ TEST(DashedSpline, DashesFollowThePatternAndAPatternWithNoLengthEnds) {
 
     for (const auto [dot, gap] : {std::pair{0.0f, 0.0f}, {-4.0f, 4.0f}, {NAN, 1.0f}})
         EXPECT_TRUE(UISplineRenderer::DashesAlong(line, dot, gap, 0).empty());
+
+    // However far the dashes have crawled, they still run the whole way, over every segment.
+    const std::vector<Vec2> bent{{0, 0}, {300, 0}, {300, 300}};
+    for (const float offset : {0.0f, 1293.33f, 86400.7f}) {
+        SCOPED_TRACE(offset);
+        const auto crawled = UISplineRenderer::DashesAlong(bent, 22, 10, offset);
+        float inked = 0;
+        for (const auto& dash : crawled)
+            inked += glm::distance(dash.From, dash.To);
+        EXPECT_NEAR(inked, 600 * 22 / 32.0f, 22);
+        ASSERT_FALSE(crawled.empty());
+        EXPECT_GT(crawled.back().To.y, 280) << "the last segment has its dashes";
+    }
 
     const auto progress = UISplineRenderer::ProgressAlong(std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}}, 0.75f);
     ASSERT_EQ(progress.size(), 2u);

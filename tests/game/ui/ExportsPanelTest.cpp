@@ -78,15 +78,22 @@ TEST_F(ExportsPanelTest, OrdersTooBigForTheTrainOrTheStockCannotBeAccepted) {
     EXPECT_FALSE(CanAccept());
 }
 
-TEST_F(ExportsPanelTest, ClosingReportsOnce) {
+TEST_F(ExportsPanelTest, ClosingReportsOnceAndLeavesThePanelClosed) {
     int closed = 0;
     const Ref<IUIPanel> panel = TovakSDK::UIPanel->GetUpgradePanelUIFor(UIPanelType::ExportsPanel);
     ExportsPanelUIConfig config;
     config.OnPanelClosed = {panel, [&closed] { ++closed; }};
     panel->Build(config);
     panel->Show();
+    EXPECT_TRUE(TovakSDK::UIPanel->IsPanelOpen(UIPanelType::ExportsPanel));
     Play("tap \"ExportsPopup/Window/Close\"\nwait 0.5");
     EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(TovakSDK::UIPanel->IsPanelOpen(UIPanelType::ExportsPanel));
+
+    // Opened again by its user, it is open once more.
+    Play("tap \"Exports\"\nwait 1");
+    EXPECT_TRUE(TovakSDK::UIPanel->IsPanelOpen(UIPanelType::ExportsPanel));
+    EXPECT_TRUE(IsTextVisible("Wants"));
 }
 
 } // namespace

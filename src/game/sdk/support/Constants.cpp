@@ -3,10 +3,15 @@
 #include "engine/data/Format.h"
 #include "game/sdk/support/Helper.h"
 
+#include <algorithm>
+
 namespace Tovak::Constants {
 
 int GetLoopingNumber(int currentNumber, int maxNumber, int numberToLoopAfter) {
-    return Helper::GetResolvedLevelNumber(currentNumber, maxNumber, numberToLoopAfter - 1);
+    if (maxNumber < 1)
+        return 0;
+    return Helper::GetResolvedLevelNumber(std::max(currentNumber, 1), maxNumber,
+                                          std::clamp(numberToLoopAfter, 1, maxNumber) - 1);
 }
 
 std::string GetCointCountAsString(double displayValue) {

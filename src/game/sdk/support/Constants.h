@@ -29,7 +29,9 @@ inline const std::vector<Bindings::Currency> Currencies_Coin_Simulation{Bindings
 // A large number with one decimal.
 inline constexpr std::string_view FORMAT_SINGLE_DECIMAL = "{0:0.0}{1}";
 
-// After the greatest number comes `numberToLoopAfter`: with 10 and 5, 11 gives 5.
+// After the greatest number comes `numberToLoopAfter`: with 10 and 5, 11 gives 5, and the numbers repeat from there.
+// A `numberToLoopAfter` outside 1 to `maxNumber` is taken as its nearer end, and a number below 1 as 1. With no
+// numbers at all there is nothing to give, and the answer is 0.
 int GetLoopingNumber(int currentNumber, int maxNumber, int numberToLoopAfter);
 
 // "999", "1.2K", "1.5M".

@@ -5,6 +5,7 @@
 #include "game/sdk/core/IManager.h"
 #include "game/sdk/core/StateMachine.h"
 #include "game/sdk/touch/ITouchReceiver.h"
+#include "game/templates/business/EmployeeData.h"
 #include "game/templates/business/IBStation.h"
 #include "game/town/business/BusinessStation.h"
 
@@ -142,14 +143,6 @@ struct IBEmployeeConfig {
     void Describe(Fields& fields);
 };
 using EmployeeConfigDict = OrderedMap<IBEmployeeType, IBEmployeeConfig>;
-
-// Where an employee is hired and where it waits.
-struct EmployeeData {
-    PosRot UnlockPosRot;
-    PosRot IdlePosRot;
-
-    void Describe(Fields& fields);
-};
 
 // The staff of one business, by role. Loading makes each of them at its place around an anchor.
 class EmployeeGroup : public Asset {

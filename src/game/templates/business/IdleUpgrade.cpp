@@ -19,6 +19,7 @@
 #include "game/town/stations/IStation.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/IStationZone.h"
+#include "game/ui/widgets/ScalePulses.h"
 
 #include <fmt/format.h>
 
@@ -207,6 +208,10 @@ void IdleUpgradePanel::SetText(const Ref<Label>& label, std::string_view text) {
         label->SetText(text);
 }
 
+Ref<GameObject> IdleUpgradePanel::BuyButtonTM() const {
+    return m_BuyButton ? Ref<GameObject>(&m_BuyButton->Object()) : nullptr;
+}
+
 double IdleUpgradePanel::Coins() const {
     return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coin);
 }
@@ -284,16 +289,17 @@ void IdleUpgradePanel::UpdatePanelDataForZone() {
         const bool affordable = coins >= zone.GetCostForUnlock();
         if (m_ZoneUnlockButton)
             m_ZoneUnlockButton->SetInteractable(affordable);
-        if (m_UnlockCustomPulse) {
-            Tween::Kill(m_UnlockCustomPulse);
-            m_UnlockCustomPulse->SetLocalScale(Vec3(1));
-            if (affordable)
-                Tween::Scale(m_UnlockCustomPulse, 1.08f, 0.4f).Loops(-1, LoopType::Yoyo);
-        }
         SetText(m_ZoneUnlockTM, LargeNumberCalculator::FormatNumber(zone.GetCostForUnlock()));
         SetActive(m_IngressButton, false);
         SetActive(m_ButtonCanvas, false);
         SetActive(m_UnlockZoneCanvas, true);
+        // After the offer shows, so that a pulse that starts with it is set going too.
+        if (m_UnlockCustomPulse) {
+            if (affordable)
+                m_UnlockCustomPulse->Play();
+            else
+                m_UnlockCustomPulse->Pause();
+        }
     } else if (coins < cost) {
         SetActive(m_IngressButton, false);
         SetActive(m_ButtonCanvas, false);

@@ -20,6 +20,7 @@ class Sprite;
 
 namespace Tovak {
 
+class CustomPulse;
 class DBManager;
 class IBUpgradeManager;
 class IdleUpgradePanel;
@@ -144,6 +145,7 @@ public:
     bool IsShown() const { return m_PanelParent && m_PanelParent->IsActive(); }
     UpgradePanelState CurrentState() const { return m_CurrentState; }
     bool HasGameStarted() const { return m_HasGameStarted; }
+    Ref<GameObject> BuyButtonTM() const;
 
     void Init(Ref<IdleUpgradeSystem> idleUpgradeZone);
     void UpdatePanelDataForZone();
@@ -191,7 +193,7 @@ private:
     Ref<GameObject> m_UnlockZoneCanvas;
     Ref<GameObject> m_IngressButton;
     Ref<Button> m_ZoneUnlockButton;
-    Ref<GameObject> m_UnlockCustomPulse;
+    Ref<CustomPulse> m_UnlockCustomPulse;
     Ref<Image> m_ZoneIconImage;
     Ref<Label> m_ZoneUnlockTM;
     Ref<GameObject> m_PanelParent;

@@ -13,10 +13,11 @@ REGISTER_CLASS(SplineAgent);
 
 namespace {
 
-// Equal but for rounding: the difference is below a millionth of the larger, or below the smallest float step.
+// Equal but for rounding: the difference is below a millionth of the larger, or below eight times the smallest
+// positive float.
 bool Approximately(float a, float b) {
     return std::abs(b - a) <
-           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::epsilon() * 8);
+           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8);
 }
 
 } // namespace

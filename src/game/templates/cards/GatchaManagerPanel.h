@@ -14,7 +14,11 @@ class UiTransition;
 
 namespace Tovak {
 
+class BaseCardUI;
 class TovakProgressBar;
+
+using RarityToObjectDict = OrderedMap<CardRarity, Ref<GameObject>>;
+using CardTypeToUIDictionary = OrderedMap<CardType, Ref<BaseCardUI>>;
 
 // One card tile of the prototype: picture, level, and the copies owned against those the next level needs, which count
 // up when the tile has come into view.
@@ -48,7 +52,7 @@ private:
     Ref<GameObject> m_Footer;
     Ref<GameObject> m_LevelHolder;
     Ref<GameObject> m_NotFoundPanel;
-    OrderedMap<CardRarity, Ref<GameObject>> m_RarityToObjectDict;
+    RarityToObjectDict m_RarityToObjectDict;
     Color m_NotFilledColor;
     Color m_FilledColor;
 
@@ -119,7 +123,7 @@ private:
     Ref<Button> m_UnlockBtn;
     Ref<Button> m_TapToContinueBtn;
 
-    OrderedMap<Tovak::CardType, Ref<BaseCardUI>> m_CardTypeToUIDict;
+    CardTypeToUIDictionary m_CardTypeToUIDict;
     Vec3 m_ChestPosition;
 };
 

@@ -70,6 +70,8 @@ public:
     virtual void Rotate() = 0;
     virtual void MoveToDestination(const Vec3& destination) = 0;
 
+    Ref<IInputHandler> InputHander() const { return m_InputHandler; }
+
 protected:
     Ref<IInputHandler> m_InputHandler;
 };

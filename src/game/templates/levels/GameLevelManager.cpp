@@ -9,6 +9,7 @@
 #include "game/sdk/events/EventManager.h"
 #include "game/sdk/palettes/PaletteManager.h"
 #include "game/sdk/scenes/ScreenManager.h"
+#include "game/sdk/support/Constants.h"
 #include "game/sdk/support/Helper.h"
 #include "game/templates/levels/HCLevelConfig.h"
 #include "platform/Device.h"
@@ -17,17 +18,6 @@
 namespace Tovak {
 
 REGISTER_CLASS(GameLevelManager);
-
-int LevelListPosition(int levelNumber, int levelCount, int levelsToLoopFrom) {
-    if (levelCount < 1)
-        return 0;
-    const int loopFrom = std::clamp(levelsToLoopFrom, 1, levelCount);
-    const int number = std::max(levelNumber, 1);
-    if (number <= levelCount)
-        return number;
-    const int period = levelCount + 1 - loopFrom;
-    return loopFrom + (number - levelCount - 1) % period;
-}
 
 void GameLevelManager::Payload::Describe(Fields& fields) {
     fields("CurrentLevelNumber", CurrentLevelNumber);
@@ -93,7 +83,7 @@ void GameLevelManager::HandleSceneLoadInternal() {
 
 Ref<HCLevelConfig> GameLevelManager::ConfigForLevel(int levelNumber) const {
     const std::vector<Ref<ILevelConfig>>& levels = m_LevelListSO->Levels;
-    const int position = LevelListPosition(levelNumber, static_cast<int>(levels.size()), m_LevelsToLoopFrom);
+    const int position = Constants::GetLoopingNumber(levelNumber, static_cast<int>(levels.size()), m_LevelsToLoopFrom);
     if (position == 0)
         return nullptr;
     return levels.at(static_cast<std::size_t>(position - 1)).As<HCLevelConfig>();
@@ -101,7 +91,7 @@ Ref<HCLevelConfig> GameLevelManager::ConfigForLevel(int levelNumber) const {
 
 void GameLevelManager::LoadLevel() {
     const int count = m_LevelListSO ? static_cast<int>(m_LevelListSO->Levels.size()) : 0;
-    m_CurrentLevelIndex = LevelListPosition(CurrentLevelNumber(), count, m_LevelsToLoopFrom);
+    m_CurrentLevelIndex = Constants::GetLoopingNumber(CurrentLevelNumber(), count, m_LevelsToLoopFrom);
     if (m_CurrentLevelIndex == 0) {
         Log::Error("[GameLevelManager] The level list is empty, so there is no level to build");
         return;

@@ -46,7 +46,8 @@ void BaseGameController<T1, T2>::Start() {
 
 template <class T1, class T2>
 Ref<T2> BaseGameController<T1, T2>::LevelConfigFor(int levelNumber) const {
-    const int position = LevelListPosition(levelNumber, static_cast<int>(m_LevelConfigs.size()), m_LevelsToLoopFrom);
+    const int position =
+        Constants::GetLoopingNumber(levelNumber, static_cast<int>(m_LevelConfigs.size()), m_LevelsToLoopFrom);
     if (position == 0)
         return nullptr;
     return m_LevelConfigs.at(static_cast<std::size_t>(position - 1));

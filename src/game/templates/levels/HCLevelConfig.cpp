@@ -59,6 +59,12 @@ void HCLevelConfig::Describe(Fields& fields) {
     fields("Palette", Palette);
     fields("DisableGround", DisableGround);
     fields("DisableCars", DisableCars);
+    fields("PlayerData", PlayerData);
+    fields("Stylist1Data", Stylist1Data);
+    fields("Stylist2Data", Stylist2Data);
+    fields("Stylist3Data", Stylist3Data);
+    fields("ReceptionistUnlockPosRot", ReceptionistUnlockPosRot);
+    fields("SpecialRequestPosRot", SpecialRequestPosRot);
     fields("IsScriptableLevel", IsScriptableLevel);
     fields("IBSecondaryUpgradeListSO", IBSecondaryUpgradeListSO);
     fields("LevelObjectConfigurations", LevelObjectConfigurations);

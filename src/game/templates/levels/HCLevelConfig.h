@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/production/items/Item.h"
+#include "game/templates/business/EmployeeData.h"
 #include "game/town/upgrades/IBUpgrade.h"
 
 namespace Engine {
@@ -18,6 +19,9 @@ class IGameController;
 class IStation;
 class Palette;
 class ZoneSO;
+
+// The special requests that a level may upsell. There are none yet, so a list of them is always empty.
+enum class SpecialRequestType {};
 
 // A level of the level templates: something that can build itself into the scene.
 class ILevelConfig : public Asset {
@@ -82,6 +86,13 @@ public:
     float CamRotation = 35;
     bool DisableGround = false;
     bool DisableCars = false;
+    EmployeeData PlayerData;
+    EmployeeData Stylist1Data;
+    EmployeeData Stylist2Data;
+    EmployeeData Stylist3Data;
+    PosRot ReceptionistUnlockPosRot;
+    PosRot SpecialRequestPosRot;
+    std::vector<SpecialRequestType> UpsellSpecialRequests;
     bool IsScriptableLevel = false;
     Ref<IBSecondaryUpgradeListSO> IBSecondaryUpgradeListSO;
 

@@ -23,9 +23,4 @@ public:
     virtual Ref<LevelListSO> GetLevelListSO() const = 0;
 };
 
-// The place in a list of `levelCount` levels, counted from 1, that a level number plays: the list runs once, and then
-// repeats from `levelsToLoopFrom` on. A start outside the list is taken as its nearer end; an empty list has no place
-// and gives 0.
-int LevelListPosition(int levelNumber, int levelCount, int levelsToLoopFrom);
-
 } // namespace Tovak

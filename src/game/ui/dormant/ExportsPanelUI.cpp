@@ -253,6 +253,8 @@ void ExportsPanelUI::Show() {
 }
 
 void ExportsPanelUI::Hide() {
+    // The panel manager counts a panel as open while its canvas is on.
+    m_Canvas->SetEnabled(false);
     m_PanelParent->SetActive(false);
     m_Config.OnPanelClosed();
 }

@@ -92,6 +92,7 @@ void LeaderBoardManager::Describe(Fields& fields) {
                  "m_NameGenerators", "lists that each hold a name");
     fields.Method("ShowBoard", [this] { ShowBoard(); });
     fields.Method("HideBoard", [this] { HideBoard(); });
+    fields.Method<int>("IncrementScoreBy", [this](int value) { IncrementScoreBy(value); });
     fields.Method<int>("MovePlayerToNewRank", [this](int score) { MovePlayerToNewRank(score); });
 }
 

@@ -116,30 +116,34 @@ std::vector<UISplineRenderer::Stroke> UISplineRenderer::DashesAlong(std::span<co
     // With no length to the pattern no walk along the line would ever move on.
     if (!(cycle > 0) || !std::isfinite(cycle) || !std::isfinite(offset) || points.size() < 2)
         return dashes;
-    float distance = std::fmod(-offset, cycle);
+    // Where the pattern stands at the start of the line, from 0 to the cycle: the dot first, then the gap.
+    float phase = std::fmod(-offset, cycle);
+    if (phase < 0)
+        phase += cycle;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const Vec2 from = points[i];
         const Vec2 along = points[i + 1] - from;
         const float length = glm::length(along);
-        if (!(length > 0))
+        if (!(length > 0) || !std::isfinite(length))
             continue;
         const Vec2 direction = along / length;
         float walked = 0;
         while (walked < length) {
-            float inCycle = std::fmod(distance, cycle);
-            if (inCycle < 0)
-                inCycle += cycle;
-            // A dash ends where its dot does, so that the gap after it stays empty.
-            const bool isInDot = inCycle < dotLength;
-            const float toNextChange = isInDot ? dotLength - inCycle : cycle - inCycle;
-            const float step = std::max(std::min(toNextChange, length - walked), 0.0f);
+            const bool isInDot = phase < dotLength;
+            const float toNextChange = isInDot ? dotLength - phase : cycle - phase;
+            const float rest = length - walked;
+            const float step = std::min(toNextChange, rest);
             if (isInDot && step > 0)
                 dashes.push_back({from + direction * walked, from + direction * (walked + step)});
-            // A step too small to move the float still ends the segment.
-            if (!(walked + step > walked))
+            // Each step ends on a change of the pattern or at the end of the segment, and lands on it exactly, so
+            // that no rounding leaves a step too small to move on, however far the dashes have crawled.
+            if (toNextChange <= rest) {
+                walked += toNextChange;
+                phase = isInDot ? dotLength : 0;
+            } else {
+                phase += rest;
                 break;
-            walked += step;
-            distance += step;
+            }
         }
     }
     return dashes;
