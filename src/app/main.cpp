@@ -30,7 +30,9 @@ int Play(const App::CommandLine& options) {
     const DataFolder dataFolder = OpenDataFolder(options);
     Window window(Window::Mode::OnScreen, options.Size, "Orvalia");
     Host host(clock, dataFolder.Path(), std::make_unique<DesktopDevice>());
-    Engine::World world(host, FindContentFolder(), std::random_device()());
+    const std::filesystem::path contentFolder = FindContentFolder();
+    Log::Info("content from {}", contentFolder.string());
+    Engine::World world(host, contentFolder, std::random_device()());
     if (const std::vector<std::string> missing = Engine::FontLibrary::Get().FindMissing(); !missing.empty())
         throw std::runtime_error(
             fmt::format("these fonts are not installed: {}; ./play installs them", fmt::join(missing, ", ")));

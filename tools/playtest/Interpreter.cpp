@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/data/Strings.h"
 #include "engine/ui/UiAudit.h"
+#include "game/progression/eras/SagaMapV2.h"
+#include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
@@ -33,6 +35,8 @@ constexpr double k_StrongestPinch = 20;
 constexpr double k_SecondsPerMinute = 60;
 constexpr int k_LastEra = 6;
 constexpr int k_MostMoves = 10'000'000;
+// The journey on the map, the loading panel and the new town's first frames.
+constexpr double k_LongestJourney = 60;
 
 double ReadSeconds(Arguments& arguments) {
     return arguments.Number("SECONDS", 0, k_LongestWait);
@@ -67,6 +71,7 @@ void DescribeGame(Value& answer) {
     answer.Set("era", TovakSDK::GameLevel ? Value(TovakSDK::GameLevel->CurrentLevelNumber()) : Value());
     answer.Set("wallet", DescribeWallet());
     answer.Set("hint", DescribeHint());
+    answer.Set("played", TovakSDK::DB ? Value(ToThousandths(TovakSDK::DB->GetTotalPlayTimeSeconds())) : Value());
 }
 
 void DescribeProgress(const AutoPlayer& player, Value& answer) {
@@ -123,6 +128,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"allow-error", "allow-error \"TEXT\"", &Interpreter::AllowError},
         {"flag", "flag NAME on|off", &Interpreter::Flag},
         {"grow", "grow", &Interpreter::Grow},
+        {"travel", "travel", &Interpreter::Travel},
         {"autoplay", "autoplay ERA MINUTES, autoplay for MINUTES, or autoplay max MINUTES", &Interpreter::Autoplay},
         {"follow", "follow SECONDS", &Interpreter::Follow},
         {"monkey", "monkey COUNT", &Interpreter::PlayAtRandom},
@@ -304,6 +310,21 @@ Interpreter::Work Interpreter::Grow(Arguments&) {
     return [this](Value&) {
         GrowTown();
         m_Driver.Restart();
+    };
+}
+
+// As the map's travel button does, though the town need not have earned it.
+Interpreter::Work Interpreter::Travel(Arguments&) {
+    return [this](Value& answer) {
+        const int era = LoadedEra();
+        if (era == 0 || !TovakSDK::SagaMap)
+            throw Failure("there is no town to leave");
+        if (!TovakSDK::SagaMap->HasNextTown())
+            throw Failure(fmt::format("era {} has no way on", era));
+        TovakSDK::SagaMap->TravelToNextEra();
+        if (!m_Driver.WaitUntil([era] { return LoadedEra() > era; }, k_LongestJourney))
+            throw Failure(fmt::format("the town of era {} was not loaded in {} seconds", era + 1, k_LongestJourney));
+        DescribeGame(answer);
     };
 }
 

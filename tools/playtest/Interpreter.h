@@ -54,6 +54,7 @@ private:
     Work AllowError(Arguments& arguments);
     Work Flag(Arguments& arguments);
     Work Grow(Arguments& arguments);
+    Work Travel(Arguments& arguments);
     Work Autoplay(Arguments& arguments);
     Work Follow(Arguments& arguments);
     Work PlayAtRandom(Arguments& arguments);

@@ -164,6 +164,14 @@ bool KeepTheAds(Player& player) {
     return true;
 }
 
+// A purchase sheet that someone else opened is closed: this player buys nothing.
+bool BackOutOfPurchases(Player& player) {
+    if (!player.Game().World().Host().StandIns().Store.Sheet())
+        return false;
+    player.Game().Wait(k_ReadingSeconds);
+    return player.TapIfThere("Choices/Cancel");
+}
+
 bool SitOutTheJourney(Player& player) {
     if (!TovakSDK::SagaMap->IsTravelling())
         return false;
@@ -452,9 +460,9 @@ bool VisitTheMap(Player& player) {
 } // namespace
 
 std::span<const Habit> Reflexes() {
-    static constexpr Habit k_Reflexes[] = {RateTheGame,         KeepTheAds,    SitOutTheJourney,
-                                           TapThroughNarration, OpenChests,    FollowTheTutorial,
-                                           DriveTheFirstTrain,  FollowTheHand, TakeInvestment};
+    static constexpr Habit k_Reflexes[] = {
+        RateTheGame, BackOutOfPurchases, KeepTheAds,         SitOutTheJourney, TapThroughNarration,
+        OpenChests,  FollowTheTutorial,  DriveTheFirstTrain, FollowTheHand,    TakeInvestment};
     return k_Reflexes;
 }
 
