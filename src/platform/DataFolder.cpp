@@ -44,6 +44,22 @@ int Lock(const fs::path& folder) {
     return lock;
 }
 
+// A folder that takes no new file would lose the whole game at the first quit, so it is refused at once. A full disk
+// is let be: the save keeps its last good copy and tries again at every commit.
+void CheckWritable(const fs::path& folder, int lock) {
+    const fs::path probe = folder / "lock.probe";
+    try {
+        WriteFileSynced(probe, "");
+        fs::remove(probe);
+    } catch (const std::system_error& error) {
+        const int code = error.code().value();
+        if (code != EROFS && code != EACCES && code != EPERM)
+            return;
+        ::close(lock);
+        Refuse(folder, fmt::format("nothing can be saved in it ({})", std::strerror(code)));
+    }
+}
+
 fs::path PathFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -67,7 +83,9 @@ DataFolder::DataFolder(const fs::path& path) : DataFolder(path, false) {}
 
 DataFolder::DataFolder(const fs::path& path, bool isThrowAway)
     : m_Path(path), m_IsThrowAway(isThrowAway), m_Lock(Lock(path)),
-      m_LogListener([this](Log::Level level, std::string_view message) { WriteLog(level, message); }) {}
+      m_LogListener([this](Log::Level level, std::string_view message) { WriteLog(level, message); }) {
+    CheckWritable(m_Path, m_Lock);
+}
 
 DataFolder DataFolder::ThrowAway() {
     std::string path = fs::temp_directory_path() / "orvalia-XXXXXX";

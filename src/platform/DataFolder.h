@@ -14,7 +14,8 @@ public:
     // "orvalia" in $XDG_DATA_HOME, or else in ~/.local/share.
     static std::filesystem::path DefaultPath();
 
-    // Makes the folder if need be. Throws, with one line for the player, when it is unusable or in use.
+    // Makes the folder if need be. Throws, with one line for the player, when it is unusable, takes no new file or is
+    // in use.
     explicit DataFolder(const std::filesystem::path& path);
 
     // A new empty folder that is removed again with everything in it.

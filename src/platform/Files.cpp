@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 namespace Platform {
 
@@ -13,10 +15,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Files may be written from any thread.
+std::mutex s_FaultGuard;
+std::vector<std::pair<fs::path, int>> s_Faults;
+
+bool IsWrite(int flags) {
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND)) != 0;
+}
+
 class OpenFile {
 public:
-    OpenFile(fs::path path, int flags)
-        : m_Path(std::move(path)), m_Descriptor(::open(m_Path.c_str(), flags | O_CLOEXEC, 0600)) {
+    OpenFile(fs::path path, int flags) : m_Path(std::move(path)), m_Descriptor(Open(m_Path, flags)) {
         if (m_Descriptor < 0)
             Fail("open");
     }
@@ -53,6 +62,12 @@ public:
     }
 
 private:
+    static int Open(const fs::path& path, int flags) {
+        if (IsWrite(flags))
+            WriteFault::Check(path, "open");
+        return ::open(path.c_str(), flags | O_CLOEXEC, 0600);
+    }
+
     [[noreturn]] void Fail(std::string_view action) const {
         const int error = errno;
         throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, m_Path.string()));
@@ -105,6 +120,7 @@ void WriteFileSynced(const fs::path& path, std::string_view text) {
 }
 
 void RenameSynced(const fs::path& from, const fs::path& to) {
+    WriteFault::Check(to, "rename to");
     fs::rename(from, to);
     OpenFile(FolderOf(to), O_RDONLY | O_DIRECTORY).Sync();
 }
@@ -115,6 +131,26 @@ void AppendLineCapped(const fs::path& path, std::string_view line, std::uintmax_
     if (!missing && size + line.size() >= capBytes)
         fs::rename(path, WithSuffix(path, ".old"));
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(std::string(line) + '\n');
+}
+
+WriteFault::WriteFault(fs::path folder, int error) : m_Folder(fs::absolute(folder).lexically_normal()), m_Error(error) {
+    const std::scoped_lock guard(s_FaultGuard);
+    s_Faults.emplace_back(m_Folder, m_Error);
+}
+
+WriteFault::~WriteFault() {
+    const std::scoped_lock guard(s_FaultGuard);
+    s_Faults.erase(std::ranges::find(s_Faults, std::pair(m_Folder, m_Error)));
+}
+
+void WriteFault::Check(const fs::path& path, std::string_view action) {
+    const fs::path file = fs::absolute(path).lexically_normal();
+    const std::scoped_lock guard(s_FaultGuard);
+    for (const auto& [folder, error] : s_Faults) {
+        const auto [end, inFile] = std::ranges::mismatch(folder, file);
+        if (end == folder.end() || (std::next(end) == folder.end() && end->empty()))
+            throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+    }
 }
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) {

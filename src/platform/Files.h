@@ -28,6 +28,23 @@ std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view su
 // Writes every byte but letters, digits and "-_.~" as %XX, as the parts of a URL need.
 std::string PercentEncode(std::string_view text);
 
+// A disk that refuses to be written, as a read-only (EROFS) or a full one (ENOSPC) does. For as long as one exists,
+// every new file, write and rename in `folder` and below fails with `error`; reading goes on as before.
+class WriteFault {
+public:
+    WriteFault(std::filesystem::path folder, int error);
+    WriteFault(const WriteFault&) = delete;
+    WriteFault& operator=(const WriteFault&) = delete;
+    ~WriteFault();
+
+    // Throws the error of a fault that covers `path`, if there is one.
+    static void Check(const std::filesystem::path& path, std::string_view action);
+
+private:
+    std::filesystem::path m_Folder;
+    int m_Error;
+};
+
 // One harmless file name for an id that came from outside. It holds no dot or slash, and no two ids share one.
 std::string FileNameFor(std::string_view id);
 

@@ -91,8 +91,12 @@ void DBManager::StoreRecord(std::string_view key, Value record) {
 // is kept beside it, so that the record can still be mended by hand.
 void DBManager::ReportUnreadable(std::string_view key, const DataError& error) const {
     Log::Error("[DBManager] The record \"{}\" cannot be read and starts afresh: {}", key, error.what());
-    Store().KeepLoadedCopy(fmt::format("the record \"{}\" cannot be read", key));
+    KeepDamagedCopy(fmt::format("the record \"{}\" cannot be read", key));
     Store().Delete(key);
+}
+
+void DBManager::KeepDamagedCopy(std::string_view reason) const {
+    Store().KeepLoadedCopy(reason);
 }
 
 void DBManager::CommitDB() {

@@ -42,6 +42,10 @@ public:
     }
     bool HasKey(std::string_view key) const { return FindRecord(key) != nullptr; }
 
+    // For a record that reads and still holds something that its owner cannot use and drops: the file as it was read
+    // is kept as "gameData.es3.damaged-N", once a run.
+    void KeepDamagedCopy(std::string_view reason) const;
+
     void CommitDB();
 
     // Nothing is written between these two, and the second commits: for changes that must reach the file together.

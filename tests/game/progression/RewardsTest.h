@@ -18,10 +18,12 @@ namespace Testing {
 using namespace Tovak;
 using Playtest::IsTextVisible;
 
-// The first town with no narrator in the way. Nobody taps its bubbles, so only rewards change the wallet.
+// The first town, or that of `era`, with no narrator in the way. Nobody taps its bubbles, so only rewards change the
+// wallet.
 class RewardsTest : public PlayedGame {
 protected:
-    RewardsTest() {
+    explicit RewardsTest(int era = 1) {
+        Options.Era = era;
         EnterTown();
         Playtest::SkipTutorials();
     }

@@ -112,12 +112,20 @@ TEST_F(Experiments, ATreatmentWithoutATextDoesNotStopTheLock) {
     EXPECT_THAT(Journal("gameplay", "custom-dimension", "value"), IsEmpty());
 }
 
-TEST_F(Experiments, ValuesThatAreNoNumbersAreReported) {
-    StartWith({{"vault", "many"}, {"interstitial_cooldown", Value::List()}});
-    const Testing::ExpectedError feature("Could not convert feature 'vault' with value 'many'");
-    const Testing::ExpectedError tunable("Could not convert tunable 'interstitial_cooldown'");
-    EXPECT_EQ(TovakSDK::ABTest->GetFeatureTreatmentValue("vault"), k_UnsetTreatment);
-    EXPECT_EQ(TovakSDK::ABTest->GetTunableValue<int>("interstitial_cooldown"), 0);
+// Such a value would be refused at every reading, and kept for ever.
+TEST_F(Experiments, StoredValuesThatCannotBeUsedAreReportedOnceAndAssignedAgain) {
+    for (const Value& vault : {Value("many"), Value(-1e12)}) {
+        {
+            const Testing::ExpectedError feature("of 'vault' in gameData.es3 cannot be used");
+            const Testing::ExpectedError tunable(
+                "value '[]' of 'interstitial_cooldown' in gameData.es3 cannot be used");
+            StartWith({{"vault", vault}, {"interstitial_cooldown", Value::List()}});
+        }
+        Lock();
+        EXPECT_EQ(TovakSDK::ABTest->GetFeatureTreatmentValue("vault"), 1);
+        EXPECT_EQ(TovakSDK::ABTest->GetTunableValue<int>("interstitial_cooldown"), 300);
+    }
+    EXPECT_TRUE(std::filesystem::exists(DataFolder.Path() / "gameData.es3.damaged-1"));
 }
 
 using VariantFlags = Testing::PlayedGame;

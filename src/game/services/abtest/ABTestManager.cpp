@@ -72,6 +72,7 @@ void ABTestManager::Describe(Fields& fields) {
 void ABTestManager::Init() {
     m_IsLocked = false;
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY);
+    DropUnusableValues();
     if (!m_LocalProvider) {
         Log::Error("[ABTest] LocalABTestProvider not assigned! Drag it onto the Inspector. AB experiments will not "
                    "resolve.");
@@ -79,6 +80,23 @@ void ABTestManager::Init() {
     }
     m_LocalProvider->Init();
     ResolveLocalProviders();
+}
+
+// A stored value that is no number, or no treatment, would be refused at every reading and never assigned again. It
+// goes at the start, and the lock assigns it afresh.
+void ABTestManager::DropUnusableValues() {
+    const int dropped = m_Payload.ABTestData.RemoveIf([this](const std::string& name, const Value& stored) {
+        const bool isUsable =
+            m_ABFeatures.Contains(name) ? ToTreatment(stored).has_value() : ToNumber(stored).has_value();
+        if (!isUsable)
+            Log::Error("[ABTest] The stored value '{}' of '{}' in {} cannot be used, and is assigned again",
+                       TextOf(stored), name, DBManager::DB_FILE_NAME);
+        return !isUsable;
+    });
+    if (dropped == 0)
+        return;
+    TovakSDK::DB->KeepDamagedCopy("an experiment's stored value cannot be used");
+    TovakSDK::DB->SetPayload(DB_KEY, m_Payload);
 }
 
 void ABTestManager::ResolveLocalProviders() {

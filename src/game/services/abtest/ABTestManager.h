@@ -74,6 +74,7 @@ private:
     };
 
     double ReadTunable(std::string_view tunableName, const std::type_info& wanted) const;
+    void DropUnusableValues();
     void ResolveLocalProviders();
     void LockRemoteConfigs();
     void PublishTreatments() const;
