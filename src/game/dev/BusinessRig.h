@@ -5,10 +5,6 @@
 #include "game/templates/business/IdleUpgrade.h"
 #include "game/templates/business/TownBusiness.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 class BusinessRig;

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class VirtualCamera;
-}
-
 namespace Tovak {
 
 // Moves its object so that the ground stays under a dragging finger, and zooms the view that follows it on a pinch.

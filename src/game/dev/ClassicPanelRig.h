@@ -3,10 +3,6 @@
 #include "game/sdk/touch/ITouchReceiver.h"
 #include "game/ui/UIPanelType.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 class IStationZone;

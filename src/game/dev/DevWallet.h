@@ -2,10 +2,6 @@
 
 #include "game/sdk/wallet/CurrencyManager.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 // The coins of a developer scene: it tops the wallet up to an amount when the scene starts, and shows the balance.

@@ -2,11 +2,6 @@
 
 #include "game/production/items/dormant/QueueSystem.h"
 
-namespace Engine {
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class GoodsFieldStation;

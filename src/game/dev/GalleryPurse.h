@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 // Counts the coins of the gallery: its wired call Collect empties the bubble, which comes back a little later.

@@ -2,10 +2,6 @@
 
 #include "game/services/store/IAPProduct.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 class RVButton;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Label;
-struct Finger;
-} // namespace Engine
-
 namespace Tovak {
 
 // Shows what reaches the game from outside: gestures, absences and the quit. Each is logged too, and the last few are

@@ -5,10 +5,6 @@
 
 #include <deque>
 
-namespace Engine {
-class ChartData;
-}
-
 namespace Tovak {
 
 class MissionDataSO;

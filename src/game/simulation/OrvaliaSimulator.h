@@ -11,11 +11,6 @@
 #include <array>
 #include <memory>
 
-namespace Engine {
-class Label;
-class LineChart;
-} // namespace Engine
-
 namespace Tovak {
 
 class GachaSimulatorV2;

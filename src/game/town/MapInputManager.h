@@ -4,12 +4,6 @@
 
 #include <span>
 
-namespace Engine {
-class Camera;
-class VirtualCamera;
-struct Finger;
-} // namespace Engine
-
 namespace Tovak {
 
 // Slides the point that the map camera follows when one finger drags, and moves that camera nearer or farther when two

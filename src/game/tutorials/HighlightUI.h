@@ -3,10 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace Engine {
-class RectTransform;
-}
-
 namespace Tovak {
 
 // A marker that bobs above a button. It hides itself on waking.

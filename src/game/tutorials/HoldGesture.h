@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Animator;
-}
-
 namespace Tovak {
 
 // Has a hand press and let go until the routine is stopped.

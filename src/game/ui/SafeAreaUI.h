@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class RectTransform;
-}
-
 namespace Tovak {
 
 // Fits a rectangle, once, to what notches and system bars leave free of the screen.

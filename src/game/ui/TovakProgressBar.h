@@ -3,10 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/ui/IUIObject.h"
 
-namespace Engine {
-class Image;
-}
-
 namespace Tovak {
 
 // A bar that fills, from 0 to 1. Disabling it stops its animation.

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class RectTransform;
-}
-
 // Small tweens that draw the eye to a piece of UI. Each does nothing without a target.
 namespace Tovak::UIEffects {
 

@@ -4,6 +4,7 @@
 #include "game/dev/FieldsRig.h"
 #include "game/production/collectors/dormant/FishingResourceCollector.h"
 #include "game/production/collectors/dormant/GoodsFieldStation.h"
+#include "game/production/collectors/dormant/ResourceCollector.h"
 #include "game/production/collectors/dormant/WheatResourceCollector.h"
 #include "game/production/items/ProceduralStockSystem.h"
 #include "game/sdk/DBManager.h"
@@ -136,6 +137,55 @@ TEST_F(FieldStationTest, TheGrowthGoesOnWhileAwayInWholeSecondsAndASkipIsKeptFor
     BuildField("{firstSeconds: 60}");
     Station->Initialize(nullptr);
     EXPECT_FLOAT_EQ(Station->RemainingTime(), 60);
+}
+
+// The bare rider reports each crop it touches once, however long it stays on it, until it is cleared.
+TEST_F(FieldStationTest, TheBareRiderReportsEachCropOnceUntilCleared) {
+    LoadScene(R"(
+objects:
+  - {template: templates/sdk}
+  - {name: Way, components: {Spline: {points: [[0, 0, 0], [60, 0, 0]]}}}
+  - {name: Crop10, at: [10, 0, 0], layer: Resource, components: {SphereTrigger: {radius: 2, center: [0, 2, 0], detects: []}}}
+  - {name: Crop30, at: [30, 0, 0], layer: Resource, components: {SphereTrigger: {radius: 2, center: [0, 2, 0], detects: []}}}
+  - {name: Crop50, at: [50, 0, 0], layer: Resource, components: {SphereTrigger: {radius: 2, center: [0, 2, 0], detects: []}}}
+  - {name: Stone, at: [20, 0, 0], components: {SphereTrigger: {radius: 2, center: [0, 2, 0], detects: []}}}
+  - name: Rider
+    layer: ResourceCollector
+    components:
+      BoxTrigger: {size: [8, 8, 8], center: [0, 2, 0], detects: [Resource, Default]}
+      SplineFollower: {spline: ../Way, speed: 0}
+      ResourceCollector: {m_Follower: .}
+)");
+    Step();
+    const Ref<ResourceCollector> rider = Scenes::Get().FindFirst<ResourceCollector>();
+    ASSERT_TRUE(rider);
+    std::map<std::string, int> reports;
+    int ends = 0;
+    rider->OnResourceHarvested.Connect(rider, [&](Ref<GameObject> crop) { ++reports[crop->Name()]; });
+    rider->Init();
+    rider->OnEndReached.Connect(rider, [&] { ++ends; });
+
+    // Not harvesting, it rides past and reports nothing.
+    rider->ResetFollower();
+    rider->SetFollowerSpeed(20);
+    ASSERT_TRUE(RunUntil([&] { return ends == 1; }, 10));
+    EXPECT_TRUE(reports.empty());
+
+    const auto ride = [&] {
+        rider->ResetFollower();
+        rider->SetFollowerSpeed(20);
+        rider->StartCollection();
+        return RunUntil([&, goal = ends + 1] { return ends == goal; }, 10);
+    };
+    ASSERT_TRUE(ride());
+    EXPECT_EQ(reports, (std::map<std::string, int>{{"Crop10", 1}, {"Crop30", 1}, {"Crop50", 1}}));
+    // A second ride without a clear finds every crop taken already.
+    ASSERT_TRUE(ride());
+    EXPECT_EQ(reports["Crop30"], 1);
+    rider->Clear();
+    ASSERT_TRUE(ride());
+    EXPECT_EQ(reports, (std::map<std::string, int>{{"Crop10", 2}, {"Crop30", 2}, {"Crop50", 2}}));
+    EXPECT_FALSE(reports.contains("Stone")) << "only crops count";
 }
 
 TEST_F(FieldStationTest, TheBoatDropsItsFishEvenlyUpToTheEndOfItsWay) {

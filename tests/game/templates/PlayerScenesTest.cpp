@@ -311,8 +311,8 @@ TEST_F(PlayerScenes, TheCheckSeesTheTemplatesWhereTheyAre) {
         EXPECT_TRUE(fieldZones.contains(name)) << name;
     const std::set<std::string> workbench = ClassesOf("dev/workbench");
     for (const char* name :
-         {"CheatSystem", "LeaderBoardManager", "ZoningBarManager", "PowerUpManager", "PowerUpUIManager",
-          "PowerUpSelectionUIItem", "PowerUpDisplayUI", "PowerUpButtonUI", "DrawingBoard"})
+         {"CheatSystem", "CheatMenuSystem", "LeaderBoardManager", "ZoningBarManager", "PowerUpManager",
+          "PowerUpUIManager", "PowerUpSelectionUIItem", "PowerUpDisplayUI", "PowerUpButtonUI", "DrawingBoard"})
         EXPECT_TRUE(workbench.contains(name)) << name;
     const std::set<std::string> limited = ClassesOf("dev/limited-edition");
     for (const char* name : {"LimitedEditionZone", "LimitedEditionZoneUI", "LimitedEditionZoneIngressUI"})

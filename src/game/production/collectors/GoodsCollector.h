@@ -4,11 +4,6 @@
 
 #include <unordered_set>
 
-namespace Engine {
-class Animator;
-class ParticleSystem;
-} // namespace Engine
-
 namespace Tovak {
 
 class CounterUI;

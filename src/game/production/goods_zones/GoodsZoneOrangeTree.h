@@ -4,11 +4,6 @@
 
 #include <deque>
 
-namespace Engine {
-class Animator;
-class ParticleSystem;
-} // namespace Engine
-
 namespace Tovak {
 
 class GoodsZoneV2;

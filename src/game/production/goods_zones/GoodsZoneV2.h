@@ -10,10 +10,6 @@
 #include "game/ui/panels/ISingularPanelUIUser.h"
 #include "game/ui/world/stock/ResourceBillboardUI.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 class FixedPositionStockSystem;

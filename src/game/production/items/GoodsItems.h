@@ -2,12 +2,6 @@
 
 #include "game/production/items/Item.h"
 
-namespace Engine {
-class Animator;
-class ParticleSystem;
-class Rigidbody;
-} // namespace Engine
-
 namespace Tovak {
 
 // What a collector can ask of the thing it sweeps up: its collider, its visible model, and what it turns into.

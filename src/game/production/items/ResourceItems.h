@@ -2,10 +2,6 @@
 
 #include "game/production/items/Item.h"
 
-namespace Engine {
-class SplineFollower;
-}
-
 namespace Tovak {
 
 // An item that travels through the mine: it rides a conveyor, waits to be picked up, and is collected.

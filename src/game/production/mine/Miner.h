@@ -5,13 +5,6 @@
 #include "game/sdk/Bindings.h"
 #include "game/sdk/core/StateMachine.h"
 
-namespace Engine {
-class Animator;
-class Camera;
-class Canvas;
-class NavAgent;
-} // namespace Engine
-
 namespace Tovak {
 
 class ProceduralStockSystem;

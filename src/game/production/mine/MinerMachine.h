@@ -7,13 +7,6 @@
 #include "game/sdk/core/StateMachine.h"
 #include "game/sdk/support/SerializedDictionary.h"
 
-namespace Engine {
-class Animator;
-class Canvas;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class ConveyorBelt;

@@ -8,14 +8,6 @@
 
 #include <map>
 
-namespace Engine {
-class Button;
-class Canvas;
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class JobEntryBtn;

@@ -3,13 +3,6 @@
 #include "game/production/trucks/ResourceOrder.h"
 #include "game/sdk/core/IManager.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class TovakPool;

@@ -2,10 +2,6 @@
 
 #include "game/sdk/support/SerializedDictionary.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 class Miner;

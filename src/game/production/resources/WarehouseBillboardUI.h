@@ -2,12 +2,6 @@
 
 #include "game/production/warehouses/WarehouseManager.h"
 
-namespace Engine {
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 // One line of the store room's billboard.

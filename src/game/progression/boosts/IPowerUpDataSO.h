@@ -2,10 +2,6 @@
 
 #include "game/services/ads/PlacementId.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 // What any kind of boost is called, how long one activation lasts in seconds, and which video pays for it.

@@ -3,10 +3,6 @@
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/ui/hud/MenuBarBtnUI.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 // A boost's button in the HUD. It opens the popup and counts the boost down, until the player owns the boost for good.

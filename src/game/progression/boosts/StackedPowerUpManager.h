@@ -7,10 +7,6 @@
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/sdk/time/CountDownManager.h"
 
-namespace Engine {
-class Canvas;
-}
-
 namespace Tovak {
 
 class RVButton;

@@ -2,12 +2,6 @@
 
 #include "game/progression/boosts/PowerUp.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class RVButton;

@@ -4,12 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "game/sdk/events/TovakEvent.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class TovakProgressBar;

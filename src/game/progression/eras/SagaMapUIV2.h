@@ -3,13 +3,6 @@
 #include "engine/data/OrderedMap.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Label;
-class ScrollView;
-} // namespace Engine
-
 namespace Tovak {
 
 class DottedLineUI;

@@ -3,10 +3,6 @@
 #include "engine/content/Asset.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 // An era as the map shows it, and what it pays on arrival and after it has been left.

@@ -4,12 +4,6 @@
 
 #include <deque>
 
-namespace Engine {
-class Canvas;
-class Label;
-class UiTransition;
-} // namespace Engine
-
 namespace Tovak {
 
 class SagaMapV2;

@@ -3,10 +3,6 @@
 #include "game/sdk/core/StateMachine.h"
 #include "game/sdk/touch/ITouchReceiver.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 class InvestorManager;

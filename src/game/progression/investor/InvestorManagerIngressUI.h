@@ -2,12 +2,6 @@
 
 #include "game/sdk/events/TovakEvent.h"
 
-namespace Engine {
-class Canvas;
-class Label;
-class RectTransform;
-} // namespace Engine
-
 namespace Tovak {
 
 class TovakProgressBar;

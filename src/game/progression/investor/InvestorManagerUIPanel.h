@@ -2,11 +2,6 @@
 
 #include "game/sdk/events/TovakEvent.h"
 
-namespace Engine {
-class Canvas;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class InvestorManager;

@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // The notice that a mission is complete. How it comes and goes is its animator's business. It stands aside while a

@@ -5,10 +5,6 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "game/town/upgrades/IBUpgrade.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 NAMED_ENUM(MissionType, ZoneLevel, CustomersServed, SecondaryUpgrade, StackedRV, IncomeCollected, GachaAutomation);

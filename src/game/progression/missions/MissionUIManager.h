@@ -2,11 +2,6 @@
 
 #include "game/sdk/events/TovakEvent.h"
 
-namespace Engine {
-class Button;
-class CanvasGroup;
-} // namespace Engine
-
 namespace Tovak {
 
 class IMission;

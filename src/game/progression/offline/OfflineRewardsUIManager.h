@@ -2,13 +2,6 @@
 
 #include "game/cards/vault/data/VaultItem.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class RVButton;

@@ -5,13 +5,6 @@
 
 #include <deque>
 
-namespace Engine {
-class Canvas;
-class CanvasGroup;
-class Image;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 NAMED_ENUM(UIUnlockEffectType, Secondary, ProfitBoost, Gacha, SpeedBoost, ShopUI, Saga, LimitedEditionZone,

@@ -3,10 +3,6 @@
 #include "engine/animation/AnimationTrack.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Camera;
-}
-
 namespace Tovak {
 
 // The big star that announces experience: it turns once in front of the camera, and then spins and shrinks its way to

@@ -3,10 +3,6 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 
-namespace Engine {
-class Camera;
-}
-
 namespace Tovak {
 
 class XPEffectUI;

@@ -6,11 +6,6 @@
 
 #include <deque>
 
-namespace Engine {
-class Camera;
-class VirtualCamera;
-} // namespace Engine
-
 namespace Tovak {
 
 class MapInputManager;

@@ -2,10 +2,6 @@
 
 #include "game/sdk/core/ITovakManager.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Tovak {
 
 // Whether the device is on a network, and a popup that pauses the game until it is again.

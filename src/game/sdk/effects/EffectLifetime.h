@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class ParticleSystem;
-}
-
 namespace Tovak {
 
 // Beside the particle system of a pooled effect: gives it back to the FXManager when it has stopped.

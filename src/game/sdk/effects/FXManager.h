@@ -5,10 +5,6 @@
 #include "game/sdk/feedback/HapticManager.h"
 #include "game/sdk/support/SerializedDictionary.h"
 
-namespace Engine {
-class ParticleSystem;
-}
-
 namespace Tovak {
 
 class TovakPool;

@@ -4,10 +4,6 @@
 #include "game/sdk/Bindings.h"
 #include "game/sdk/core/ITovakManager.h"
 
-namespace Engine {
-class ParticleSystem;
-}
-
 namespace Tovak {
 
 // Makes a new copy of an effect for every request, and leaves its end to its template. An unknown effect throws.

@@ -3,10 +3,6 @@
 #include "game/sdk/core/ITovakManager.h"
 #include "game/sdk/support/SerializedDictionary.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 struct IFeedbackConfig {

@@ -4,10 +4,6 @@
 
 #include <deque>
 
-namespace Engine {
-class RectTransform;
-}
-
 namespace Tovak {
 
 class TextToastUI;

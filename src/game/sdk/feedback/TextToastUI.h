@@ -3,11 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace Engine {
-class CanvasGroup;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // One toast: it fades in as it rises, stays a moment and fades out, in real time.

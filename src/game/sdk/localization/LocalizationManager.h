@@ -7,10 +7,6 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/localization/Language.h"
 
-namespace Engine {
-class Font;
-}
-
 namespace Tovak {
 
 class LocalizationSO;

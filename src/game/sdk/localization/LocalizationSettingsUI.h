@@ -3,12 +3,6 @@
 #include "game/sdk/localization/Language.h"
 #include "game/sdk/support/SerializedDictionary.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 using LocalizationSettingsUIButtonDict = SerializedDictionary<Language, Ref<Button>>;

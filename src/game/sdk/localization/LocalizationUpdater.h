@@ -3,10 +3,6 @@
 #include "engine/data/OrderedMap.h"
 #include "game/sdk/events/TovakEvent.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 // Takes what its labels say when it wakes as their keys, and puts those keys' texts back whenever it is enabled or the

@@ -3,10 +3,6 @@
 #include "engine/data/OrderedMap.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Material;
-}
-
 namespace Tovak {
 
 // Gives labels to properties of shared materials, so that palettes need not know the materials.

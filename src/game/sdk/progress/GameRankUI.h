@@ -2,10 +2,6 @@
 
 #include "game/sdk/progress/GameRankManager.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 class TovakProgressBar;

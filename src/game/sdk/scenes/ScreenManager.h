@@ -2,10 +2,6 @@
 
 #include "game/sdk/core/ITovakManager.h"
 
-namespace Engine {
-class Image;
-}
-
 namespace Tovak {
 
 // Switches scenes behind the loading panel, whose bar follows the load.

@@ -4,13 +4,6 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "platform/services/Reply.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Label;
-class UiTransition;
-} // namespace Engine
-
 namespace Tovak {
 
 class LocalizationSettingsUI;

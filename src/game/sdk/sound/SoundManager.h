@@ -3,11 +3,6 @@
 #include "game/sdk/Bindings.h"
 #include "game/sdk/progress/GameData.h"
 
-namespace Engine {
-class AudioSource;
-class Sound;
-} // namespace Engine
-
 namespace Tovak {
 
 // Plays the interface's sounds, and the music once a milestone is reached, both only while the player has sound on.

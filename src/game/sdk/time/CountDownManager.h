@@ -4,11 +4,6 @@
 #include "engine/data/TimeSpan.h"
 #include "game/sdk/core/IManager.h"
 
-namespace Engine {
-class Camera;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class CountDownUI;

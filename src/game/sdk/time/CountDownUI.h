@@ -3,13 +3,6 @@
 #include "engine/data/TimeSpan.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class TovakProgressBar;

@@ -3,10 +3,6 @@
 #include "game/sdk/core/IManager.h"
 #include "game/sdk/touch/ITouchReceiver.h"
 
-namespace Engine {
-struct Finger;
-}
-
 namespace Tovak {
 
 class AutomaticTouchManager;

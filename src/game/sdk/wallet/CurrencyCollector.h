@@ -3,10 +3,6 @@
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/sdk/wallet/CurrencyFlight.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 class CurrencyItemUI;

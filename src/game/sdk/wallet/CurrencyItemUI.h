@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Image;
-class UiTransition;
-} // namespace Engine
-
 namespace Tovak {
 
 // One flying currency icon.

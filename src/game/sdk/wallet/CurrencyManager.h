@@ -7,10 +7,6 @@
 
 #include <map>
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 class CurrencyCollector;

@@ -2,11 +2,6 @@
 
 #include "game/sdk/Bindings.h"
 
-namespace Engine {
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // Shows a balance as it was when the panel was enabled or last told. Gems and skip tickets stay hidden until the player

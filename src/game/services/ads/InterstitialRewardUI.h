@@ -4,13 +4,6 @@
 #include "game/Game.h"
 #include "game/sdk/support/SerializedDictionary.h"
 
-namespace Engine {
-class Image;
-class Label;
-class RectTransform;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 // Its values are those of the wallet's Coin and Jewel, in which the reward is credited.

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // What the player sees while the stand-in of the ad service plays an ad. Content wires CloseEarly to a button.

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Tovak {
 
 // The prompt on which the stand-in of the store asks for stars. Content wires Choose, with the number of stars, to

@@ -4,10 +4,6 @@
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/ads/PlacementId.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Tovak {
 
 class SkipItUI;

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 // The ticket counter on a video button.

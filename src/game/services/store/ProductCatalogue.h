@@ -3,10 +3,6 @@
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/services/store/IAPProduct.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 // What each product is called, looks like and costs. Every product is in it.

@@ -6,13 +6,6 @@
 #include "game/sdk/time/TimerManager.h"
 #include "game/services/store/IAPProduct.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // The button on the screen that opens the starter bundle, with the time the offer has left.

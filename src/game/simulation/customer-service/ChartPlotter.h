@@ -3,10 +3,6 @@
 #include "engine/data/OrderedMap.h"
 #include "game/Game.h"
 
-namespace Engine {
-class LineChart;
-}
-
 namespace Tovak::IdlePlotter {
 
 // Draws one chosen quantity of the customer-service simulation over time into a line chart. It prepares its chart

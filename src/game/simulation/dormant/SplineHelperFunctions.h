@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 // Authoring aids that edit the control points of splines, in world space: set the first or last points of several

@@ -5,11 +5,6 @@
 #include "game/simulation/economy/IGenerator.h"
 #include "game/simulation/economy/Producer.h"
 
-namespace Engine {
-class LineChart;
-class RectTransform;
-} // namespace Engine
-
 namespace Tovak::Simulation {
 
 // Plays the economy simulation in a scene of its own, as a greedy player: it starts with a few SimulationCoin, opens

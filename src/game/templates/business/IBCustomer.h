@@ -9,14 +9,6 @@
 #include "game/town/business/IIBCustomerHandler.h"
 #include "game/town/upgrades/IBUpgrade.h"
 
-namespace Engine {
-class Animator;
-class Image;
-class Label;
-class NavAgent;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class GameData;

@@ -9,10 +9,6 @@
 #include "game/templates/business/IBStation.h"
 #include "game/town/business/BusinessStation.h"
 
-namespace Engine {
-class Animator;
-}
-
 namespace Tovak {
 
 class DBManager;

@@ -11,11 +11,6 @@
 
 #include <optional>
 
-namespace Engine {
-class Animator;
-struct Finger;
-} // namespace Engine
-
 namespace Tovak {
 
 class DBManager;

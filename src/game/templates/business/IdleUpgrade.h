@@ -11,13 +11,6 @@
 #include <optional>
 #include <set>
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class CustomPulse;

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class NavAgent;
-}
-
 namespace Tovak {
 
 // Where a walker is sent.

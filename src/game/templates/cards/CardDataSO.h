@@ -3,10 +3,6 @@
 #include "engine/data/OrderedMap.h"
 #include "game/sdk/Bindings.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 // The card prototype: four placeholder kinds of card, apart from the game's own card collection.

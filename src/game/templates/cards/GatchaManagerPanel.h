@@ -3,15 +3,6 @@
 #include "engine/data/OrderedMap.h"
 #include "game/templates/cards/CardDataSO.h"
 
-namespace Engine {
-class Animator;
-class Button;
-class Canvas;
-class Image;
-class Label;
-class UiTransition;
-} // namespace Engine
-
 namespace Tovak {
 
 class BaseCardUI;

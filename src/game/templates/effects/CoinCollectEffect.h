@@ -2,10 +2,6 @@
 
 #include "game/ui/IUIObject.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 class CurrencyManager;

@@ -5,11 +5,6 @@
 
 #include <optional>
 
-namespace Engine {
-class Joystick;
-class NavAgent;
-} // namespace Engine
-
 namespace Tovak {
 
 // Turns touches into a direction, whatever reads them. Before any finger has come every answer is none.

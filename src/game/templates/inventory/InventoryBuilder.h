@@ -3,11 +3,6 @@
 #include "game/sdk/core/Singletons.h"
 #include "game/templates/inventory/InventoryController.h"
 
-namespace Engine {
-class Button;
-class RectTransform;
-} // namespace Engine
-
 namespace Tovak {
 
 // One item's button: its icon, its price or "FREE", and whether it is selected and equipped.

@@ -4,12 +4,6 @@
 #include "engine/data/OrderedSet.h"
 #include "game/sdk/core/Singletons.h"
 
-namespace Engine {
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class CurrencyManager;

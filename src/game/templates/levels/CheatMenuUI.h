@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Dropdown;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class ILevelConfig;

@@ -7,10 +7,6 @@
 #include "game/sdk/palettes/PaletteManager.h"
 #include "game/templates/levels/IGameController.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 class DBManager;

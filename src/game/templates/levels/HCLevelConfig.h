@@ -4,12 +4,6 @@
 #include "game/templates/business/EmployeeData.h"
 #include "game/town/upgrades/IBUpgrade.h"
 
-namespace Engine {
-class NavMeshData;
-class Sprite;
-class Spline;
-} // namespace Engine
-
 namespace Tovak {
 
 class GameConfig;

@@ -2,10 +2,6 @@
 
 #include "game/templates/levels/HCLevelConfig.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 class IStationZone;

@@ -3,11 +3,6 @@
 #include "game/sdk/config/IModuleConfig.h"
 #include "game/sdk/core/StateMachine.h"
 
-namespace Engine {
-class Rigidbody;
-class Spline;
-} // namespace Engine
-
 namespace Tovak {
 
 class EventManager;

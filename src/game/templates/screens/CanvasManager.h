@@ -7,11 +7,6 @@
 #include "game/sdk/core/Singletons.h"
 #include "game/ui/IUIObject.h"
 
-namespace Engine {
-class Button;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class SuccessMessageUI;

@@ -4,10 +4,6 @@
 #include "game/sdk/config/IModuleConfig.h"
 #include "game/sdk/core/Singletons.h"
 
-namespace Engine {
-struct Finger;
-}
-
 namespace Tovak {
 
 class INode;

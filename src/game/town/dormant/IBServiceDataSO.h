@@ -4,10 +4,6 @@
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/town/business/IBServiceType.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 struct IBServiceData {

@@ -2,11 +2,6 @@
 
 #include "game/town/stations/IStation.h"
 
-namespace Engine {
-class Spline;
-class SplineMesh;
-} // namespace Engine
-
 namespace Tovak {
 
 class CameraSwitcher;

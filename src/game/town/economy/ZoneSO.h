@@ -6,10 +6,6 @@
 #include "game/town/economy/MultiplierConfig.h"
 #include "game/town/economy/UpgradeProperty.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 enum class GachaCard;

@@ -5,10 +5,6 @@
 #include "game/town/stations/IStation.h"
 #include "game/trains/core/ISplineStation.h"
 
-namespace Engine {
-class SplineMesh;
-}
-
 namespace Tovak {
 
 class AvailabilityHandler;

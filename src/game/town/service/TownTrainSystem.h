@@ -8,10 +8,6 @@
 
 #include <any>
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 class IStation;

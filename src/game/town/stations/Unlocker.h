@@ -2,10 +2,6 @@
 
 #include "game/town/stations/IUnlocker.h"
 
-namespace Engine {
-class Animator;
-}
-
 namespace Tovak {
 
 // The build prop that stands on a station or substation while it is offered.

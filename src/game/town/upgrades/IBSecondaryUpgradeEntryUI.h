@@ -3,12 +3,6 @@
 #include "game/town/upgrades/IBSecondaryUpgradeListSO.h"
 #include "game/town/upgrades/IBUpgradeDataSO.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // The row of one offer. It goes when its button is tapped; the panel does the buying.

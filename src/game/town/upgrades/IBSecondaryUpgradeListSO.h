@@ -2,10 +2,6 @@
 
 #include "game/town/upgrades/IBUpgrade.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 // One offer. It is bought once, and sets its upgrade to its value.

@@ -5,11 +5,6 @@
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/upgrades/IBSecondaryUpgradeEntryUI.h"
 
-namespace Engine {
-class RectTransform;
-class ScrollView;
-} // namespace Engine
-
 namespace Tovak {
 
 class IBUpgradeManager;

@@ -3,10 +3,6 @@
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/town/upgrades/IBUpgrade.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 struct IBUpgradeData {

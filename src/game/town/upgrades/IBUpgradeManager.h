@@ -4,10 +4,6 @@
 #include "game/sdk/core/IManager.h"
 #include "game/town/upgrades/IBUpgrade.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 class IBSecondaryUpgradeListSO;

@@ -2,12 +2,6 @@
 
 #include "game/town/stations/IUnlocker.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // The BUILD button that floats over a zone while it is offered.

@@ -4,10 +4,6 @@
 
 #include <array>
 
-namespace Engine {
-class RandomGenerator;
-}
-
 namespace Tovak {
 
 // Authoring: gives each house below it one of its roofs, the same for the same seed. A house is an object with a child

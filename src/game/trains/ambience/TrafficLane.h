@@ -2,10 +2,6 @@
 
 #include "game/trains/junctions/IJunctionUser.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 class TrafficManager;

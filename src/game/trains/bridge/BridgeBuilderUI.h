@@ -4,12 +4,6 @@
 
 #include <unordered_map>
 
-namespace Engine {
-class Button;
-class Camera;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class BridgeBuilderManager;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Spline;
-class SplineMesh;
-} // namespace Engine
-
 namespace Tovak {
 
 class BridgeConnection;

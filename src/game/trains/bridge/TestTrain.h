@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Spline;
-} // namespace Engine
-
 namespace Tovak {
 
 // Rides to and fro along its track, and over any bridge whose end it meets: a harness for trying bridges out.

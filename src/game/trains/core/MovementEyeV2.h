@@ -4,10 +4,6 @@
 
 #include <unordered_set>
 
-namespace Engine {
-class ParticleSystem;
-}
-
 namespace Tovak {
 
 class TownTrainV2;

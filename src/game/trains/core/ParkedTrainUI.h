@@ -3,10 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 // Spells out a parked train's snoring.

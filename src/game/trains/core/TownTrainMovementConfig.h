@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 class TrainWagon;

@@ -7,13 +7,6 @@
 #include "game/trains/core/TownTrainMovementConfig.h"
 #include "game/trains/junctions/IJunctionUser.h"
 
-namespace Engine {
-class Animator;
-class MeshRenderer;
-class ParticleSystem;
-class Spline;
-} // namespace Engine
-
 namespace Tovak {
 
 class IncomeCollector;

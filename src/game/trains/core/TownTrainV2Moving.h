@@ -2,10 +2,6 @@
 
 #include "game/sdk/core/StateMachine.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 class TownTrainV2;

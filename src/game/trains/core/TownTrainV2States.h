@@ -2,10 +2,6 @@
 
 #include "game/sdk/core/StateMachine.h"
 
-namespace Engine {
-class ParticleSystem;
-}
-
 namespace Tovak {
 
 // Lays the pieces at the station's stop, at once or rising from the ground one after another.

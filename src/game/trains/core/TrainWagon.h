@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class MeshRenderer;
-}
-
 namespace Tovak {
 
 NAMED_ENUM(WagonType, HEAD, TAIL, MIDDLE);

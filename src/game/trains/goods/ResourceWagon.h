@@ -4,11 +4,6 @@
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/trains/core/TrainWagon.h"
 
-namespace Engine {
-class Material;
-class ParticleSystem;
-} // namespace Engine
-
 namespace Tovak {
 
 // A wagon whose load is a pile that rises with each item.

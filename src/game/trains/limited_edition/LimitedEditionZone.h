@@ -6,10 +6,6 @@
 #include "game/sdk/time/Features.h"
 #include "game/trains/core/TrainStationZone.h"
 
-namespace Engine {
-class ParticleSystem;
-} // namespace Engine
-
 namespace Tovak {
 
 class IncomeCollector;

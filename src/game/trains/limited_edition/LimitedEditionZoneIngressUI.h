@@ -3,10 +3,6 @@
 #include "game/sdk/time/CountDownManager.h"
 #include "game/ui/hud/MenuBarBtnUI.h"
 
-namespace Engine {
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class LimitedEditionZone;

@@ -2,12 +2,6 @@
 
 #include "game/sdk/time/CountDownManager.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class LimitedEditionZone;

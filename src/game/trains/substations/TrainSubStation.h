@@ -6,10 +6,6 @@
 #include "game/town/stations/IAvailabilityComponent.h"
 #include "game/trains/substations/StickmanCrowd.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 class CustomerRequestUI;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Image;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 // A fixed sign for a substation's request, in place of the pooled bubbles.

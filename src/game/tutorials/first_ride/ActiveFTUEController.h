@@ -4,10 +4,6 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "game/town/upgrades/IBUpgrade.h"
 
-namespace Engine {
-class Canvas;
-}
-
 namespace Tovak {
 
 class ActiveFTUELoadPassengersUI;

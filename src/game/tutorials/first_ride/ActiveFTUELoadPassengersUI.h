@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Tovak {
 
 // The button of the first ride that loads the waiting passengers. It starts hidden.

@@ -3,11 +3,6 @@
 #include "engine/core/Screen.h"
 #include "game/tutorials/framework/VisualStep.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-} // namespace Engine
-
 namespace Tovak {
 
 class HighlightUI;

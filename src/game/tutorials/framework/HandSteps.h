@@ -4,11 +4,6 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "game/tutorials/framework/VisualStep.h"
 
-namespace Engine {
-class Animator;
-class Canvas;
-} // namespace Engine
-
 namespace Tovak {
 
 // Keeps a hand on its target until the first of some events that is raised after the step has started. It waits for

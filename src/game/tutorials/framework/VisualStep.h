@@ -3,10 +3,6 @@
 #include "game/tutorials/framework/ITutorialStep.h"
 #include "game/tutorials/framework/TutorialContext.h"
 
-namespace Engine {
-class RectTransform;
-}
-
 namespace Tovak {
 
 // What a step is aimed at: an object or a component, or else a key of the scene registry. A key is looked up at every

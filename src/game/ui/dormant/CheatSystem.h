@@ -5,12 +5,6 @@
 
 #include <optional>
 
-namespace Engine {
-class Button;
-class Label;
-struct Finger;
-} // namespace Engine
-
 namespace Tovak {
 
 // A developer's panel that adds coins: a finger held down long enough, once the game scene is up, opens it. The amount

@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Spline;
-class SplineStyle;
-struct Finger;
-} // namespace Engine
-
 namespace Tovak {
 
 // What a finished stroke left: the spline built from it, and the line that was drawn.

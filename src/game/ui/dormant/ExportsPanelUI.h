@@ -4,13 +4,6 @@
 #include "game/sdk/Bindings.h"
 #include "game/ui/panels/IUIPanel.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class ExportsPanelUI;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Label;
-class NavAgent;
-} // namespace Engine
-
 namespace Tovak {
 
 // Pieces that scenes may carry and that do nothing of their own.

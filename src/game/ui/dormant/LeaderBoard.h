@@ -6,10 +6,6 @@
 
 #include <map>
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 class CurrencyManager;

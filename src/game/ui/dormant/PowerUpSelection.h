@@ -5,14 +5,6 @@
 #include "game/services/ads/PlacementId.h"
 #include "game/ui/hud/IUIComponent.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class Sprite;
-class UiTransition;
-} // namespace Engine
-
 namespace Tovak {
 
 class AdsManager;

@@ -3,10 +3,6 @@
 #include "engine/ui/Graphic.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 // A spline drawn on a canvas: a dashed placeholder line that crawls along it, a progress line from its start, and a dot

@@ -5,11 +5,6 @@
 #include "game/town/upgrades/IBUpgrade.h"
 #include "game/ui/hud/IUIComponent.h"
 
-namespace Engine {
-class CanvasGroup;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // An income label that punches in a highlight colour while a "+N%" popup rises above it and fades.

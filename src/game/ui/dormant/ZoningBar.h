@@ -4,12 +4,6 @@
 #include "game/sdk/core/ITovakManager.h"
 #include "game/ui/widgets/dormant/ZoningHandler.h"
 
-namespace Engine {
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 // One level of the band: ahead, passed, or the present one, which swells and shrinks.

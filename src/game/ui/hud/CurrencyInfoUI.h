@@ -4,11 +4,6 @@
 #include "game/town/LargeNumberCalculator.h"
 #include "game/ui/hud/IUIComponent.h"
 
-namespace Engine {
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // What the HUD's two kinds of counter share: a balance beside its picture.

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Button;
-}
-
 namespace Tovak {
 
 NAMED_ENUM(UICompType, CurrencyComponent, PowerUpComponent, MenuBarButtonComponent);

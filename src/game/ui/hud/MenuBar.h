@@ -4,10 +4,6 @@
 #include "engine/data/OrderedSet.h"
 #include "game/ui/hud/MenuBarBtnUI.h"
 
-namespace Engine {
-class Canvas;
-}
-
 namespace Tovak {
 
 // The bar along the bottom, with a button for each feature. A button is unlocked once, for the rest of the era.

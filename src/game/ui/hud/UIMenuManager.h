@@ -5,10 +5,6 @@
 #include "game/sdk/wallet/CollectionData.h"
 #include "game/ui/hud/CurrencyInfoUI.h"
 
-namespace Engine {
-class Canvas;
-}
-
 namespace Tovak {
 
 // The menus of the HUD.

@@ -2,10 +2,6 @@
 
 #include "game/ui/panels/ISingularPanelUIUser.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 // How a station feeds a panel of one action button: what the button shows, and whether it can be pressed yet.

@@ -3,10 +3,6 @@
 #include "game/town/economy/MultiplierConfig.h"
 #include "game/town/economy/UpgradeProperty.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 class ZoneSO;

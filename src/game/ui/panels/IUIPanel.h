@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Canvas;
-}
-
 namespace Tovak {
 
 class UIPanelManager;

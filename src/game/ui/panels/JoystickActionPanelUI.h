@@ -5,11 +5,6 @@
 
 #include <optional>
 
-namespace Engine {
-class Button;
-class Joystick;
-} // namespace Engine
-
 namespace Tovak {
 
 // A zone that is walked through with a stick.

@@ -2,13 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class RectTransform;
-} // namespace Engine
-
 namespace Tovak {
 
 // An ON/OFF switch with a sliding knob. A locked one is not shown and does not answer.

@@ -2,13 +2,6 @@
 
 #include "game/town/economy/UpgradeProperty.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class PointerEvents;
-} // namespace Engine
-
 namespace Tovak {
 
 class ISingularPanelUIUser;

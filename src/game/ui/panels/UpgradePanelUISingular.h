@@ -4,14 +4,6 @@
 #include "game/ui/panels/ISingularPanelUIUser.h"
 #include "game/ui/panels/IUIPanel.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class PointerEvents;
-class RectTransform;
-} // namespace Engine
-
 namespace Tovak {
 
 class GachaCardUI;

@@ -2,10 +2,6 @@
 
 #include "game/town/economy/MultiplierConfig.h"
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 class TovakProgressBar;

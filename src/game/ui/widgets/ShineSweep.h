@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class RectTransform;
-}
-
 namespace Tovak {
 
 // Sweeps a glint across its rectangle, from beyond the left edge, over and over.

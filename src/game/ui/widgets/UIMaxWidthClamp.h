@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class RectTransform;
-}
-
 namespace Tovak {
 
 // Keeps an element in the middle of its parent, with margins at the sides and no wider than a limit. It gives up when

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Animator;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // The picture of a chest, which opens on its animator's trigger "ChestOpen".

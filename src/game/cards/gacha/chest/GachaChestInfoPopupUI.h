@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Canvas;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // Tells what a mission chest holds, and waits for the player to open it. A chest that is still shut when the game is

@@ -5,10 +5,6 @@
 
 #include <deque>
 
-namespace Engine {
-class Canvas;
-}
-
 namespace Tovak {
 
 class ChestUI;

@@ -3,10 +3,6 @@
 #include "game/cards/gacha/data/GachaCard.h"
 #include "game/town/economy/GrowthCurve.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 // One card of the collection: how it looks, and what it is worth and costs at each level. Under the economy flag,

@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "game/cards/gacha/data/GachaCard.h"
 
-namespace Engine {
-class Canvas;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // Offers, for gems, exactly the fragments and potions that a card's next level still lacks.

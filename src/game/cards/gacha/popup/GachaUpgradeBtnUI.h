@@ -2,11 +2,6 @@
 
 #include "game/cards/gacha/data/GachaCardDetails.h"
 
-namespace Engine {
-class Button;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class GachaCardPopupUI;

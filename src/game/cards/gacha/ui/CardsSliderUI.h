@@ -3,11 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // The bar of a card's fragments toward its next level.

@@ -3,12 +3,6 @@
 #include "game/cards/CardView.h"
 #include "game/cards/gacha/data/GachaCardDetails.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class CardsSliderUI;

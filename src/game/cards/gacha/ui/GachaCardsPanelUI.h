@@ -3,11 +3,6 @@
 #include "engine/data/OrderedMap.h"
 #include "game/cards/gacha/data/GachaCardDetails.h"
 
-namespace Engine {
-class Canvas;
-class RectTransform;
-} // namespace Engine
-
 namespace Tovak {
 
 class GachaCardUI;

@@ -3,10 +3,6 @@
 #include "game/cards/vault/data/VaultItem.h"
 #include "game/town/economy/GrowthCurve.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 // One vault card: how it looks, and what it is worth and takes at each level.

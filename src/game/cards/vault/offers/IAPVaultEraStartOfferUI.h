@@ -4,12 +4,6 @@
 #include "game/services/store/IAPProduct.h"
 #include "game/services/store/ui/RewardCardManager.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // Once in every era, a paid pack of gems, bonus gems, a pile of the era's coins and a random Rare vault card. Buying it

@@ -6,12 +6,6 @@
 #include "game/services/store/IAPProduct.h"
 #include "game/services/store/ui/RewardCardManager.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // The small button with the countdown that opens the fast lane.

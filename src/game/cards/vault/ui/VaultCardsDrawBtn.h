@@ -3,11 +3,6 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 
-namespace Engine {
-class Button;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // Sells one pull of vault cards for gems. A player without them is sent to the shop.

@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "game/sdk/events/TovakEvent.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-} // namespace Engine
-
 namespace Tovak {
 
 class VaultManager;

@@ -2,12 +2,6 @@
 
 #include "game/cards/vault/data/VaultItem.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class CardUpgradeAnimationUI;

@@ -3,13 +3,6 @@
 #include "game/cards/CardView.h"
 #include "game/cards/vault/data/VaultItem.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class VaultItemSO;

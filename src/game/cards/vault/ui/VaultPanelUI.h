@@ -3,13 +3,6 @@
 #include "game/cards/vault/data/VaultItem.h"
 #include "game/sdk/events/TovakEvent.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Label;
-class ScrollView;
-} // namespace Engine
-
 namespace Tovak {
 
 class CurrencyInfoUI;

@@ -2,13 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class RectTransform;
-} // namespace Engine
-
 namespace Tovak {
 
 // The button of a vault card's popup. Without the fragments it still answers, with a toast that says so.

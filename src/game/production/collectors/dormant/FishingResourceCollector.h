@@ -2,10 +2,6 @@
 
 #include "game/production/collectors/dormant/IResourceCollector.h"
 
-namespace Engine {
-class Spline;
-}
-
 namespace Tovak {
 
 // A boat that fishes on its way out: at evenly spaced points of its spline a fish leaps out of the water into its pile.

@@ -2,10 +2,6 @@
 
 #include "game/production/items/Item.h"
 
-namespace Engine {
-class SplineFollower;
-}
-
 namespace Tovak {
 
 class ProceduralStockSystem;

@@ -4,10 +4,6 @@
 
 #include <unordered_set>
 
-namespace Engine {
-class SplineFollower;
-}
-
 namespace Tovak {
 
 // A bare rider of a spline: it reports each crop it touches once, and the end of its way.

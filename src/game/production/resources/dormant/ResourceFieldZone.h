@@ -8,10 +8,6 @@
 #include "game/ui/panels/dormant/IUpgradePanelUIUser.h"
 #include "game/ui/world/stock/ResourceBillboardUI.h"
 
-namespace Engine {
-class ParticleSystem;
-} // namespace Engine
-
 namespace Tovak {
 
 class DBManager;

@@ -5,11 +5,6 @@
 
 #include <unordered_set>
 
-namespace Engine {
-class Animator;
-class MeshRenderer;
-} // namespace Engine
-
 namespace Tovak {
 
 class IBCustomer;

@@ -6,11 +6,6 @@
 
 #include <list>
 
-namespace Engine {
-class Animator;
-class Spline;
-} // namespace Engine
-
 namespace Tovak {
 
 class ProductCart;

@@ -9,10 +9,6 @@
 #include <map>
 #include <set>
 
-namespace Engine {
-class Label;
-}
-
 namespace Tovak {
 
 class PowerUpSelectionManager;

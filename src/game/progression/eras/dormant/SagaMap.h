@@ -6,16 +6,6 @@
 #include "game/sdk/core/ITovakManager.h"
 #include "game/sdk/progress/GameData.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Image;
-class Label;
-class RectTransform;
-class ScrollView;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class SagaMap;

@@ -6,13 +6,6 @@
 #include "game/sdk/time/TimerManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 
-namespace Engine {
-class Canvas;
-class CanvasGroup;
-class Label;
-class Spline;
-} // namespace Engine
-
 namespace Tovak {
 
 class InvestmentOpportunityManager;

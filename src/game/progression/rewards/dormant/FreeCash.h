@@ -5,14 +5,6 @@
 #include "game/sdk/progress/GameData.h"
 #include "game/sdk/support/SerializedDictionary.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-class Sprite;
-class UiTransition;
-} // namespace Engine
-
 namespace Tovak {
 
 class FreeCashManager;
@@ -120,6 +112,12 @@ private:
 // Points at the profit boost's video button, and lays a free overlay on it, until its first video closes.
 class FreeRVHelper : public Component {
 public:
+    // A label and the text it was to show; the helper keeps none.
+    struct TextReferences {
+        Ref<Label> TextGO;
+        std::string Text;
+    };
+
     void Describe(Fields& fields) override;
 
     void UpdateValues();

@@ -3,12 +3,6 @@
 #include "engine/data/OrderedSet.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class TovakPool;

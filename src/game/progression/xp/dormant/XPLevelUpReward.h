@@ -2,10 +2,6 @@
 
 #include "game/sdk/Bindings.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 struct RewardDetails {

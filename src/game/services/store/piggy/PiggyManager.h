@@ -4,10 +4,6 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "game/services/store/IAPProduct.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 class PiggyUIHandler;

@@ -3,14 +3,6 @@
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/store/IAPProduct.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Image;
-class Label;
-class Rigidbody;
-} // namespace Engine
-
 namespace Tovak {
 
 class PiggyManager;

@@ -5,11 +5,6 @@
 #include "game/sdk/time/TimerManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 
-namespace Engine {
-class Button;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class RVButton;

@@ -4,11 +4,6 @@
 #include "game/sdk/time/TimerManager.h"
 #include "game/sdk/time/UsageManager.h"
 
-namespace Engine {
-class Button;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class RVButton;

@@ -4,11 +4,6 @@
 #include "game/services/store/IAPProduct.h"
 #include "platform/services/StoreService.h"
 
-namespace Engine {
-class Button;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class IIAPPurchaseHandler;

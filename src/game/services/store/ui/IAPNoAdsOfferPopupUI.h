@@ -3,11 +3,6 @@
 #include "game/sdk/events/TovakEvent.h"
 #include "game/services/store/IAPProduct.h"
 
-namespace Engine {
-class Canvas;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // Sells the lighter no-ads product, with five SkipIt tickets on the spot. Its ingress button reopens it.

@@ -5,11 +5,6 @@
 #include "game/sdk/support/Constants.h"
 #include "platform/services/StoreService.h"
 
-namespace Engine {
-class Canvas;
-class RectTransform;
-} // namespace Engine
-
 namespace Tovak {
 
 class IAPButton;

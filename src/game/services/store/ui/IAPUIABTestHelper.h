@@ -2,10 +2,6 @@
 
 #include "game/sdk/events/TovakEvent.h"
 
-namespace Engine {
-class RectTransform;
-}
-
 namespace Tovak {
 
 // Makes room in the shop's boosters for the time traveller, from the third era on.

@@ -2,11 +2,6 @@
 
 #include "game/sdk/events/TovakEvent.h"
 
-namespace Engine {
-class Button;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // The potion pouch: shop offers that sell potions for gems, more of them in every era.

@@ -8,14 +8,6 @@
 #include <deque>
 #include <optional>
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class RectTransform;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class RewardCardUI;

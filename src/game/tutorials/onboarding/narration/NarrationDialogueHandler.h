@@ -4,12 +4,6 @@
 
 #include <deque>
 
-namespace Engine {
-class Canvas;
-class Label;
-class Typewriter;
-} // namespace Engine
-
 namespace Tovak {
 
 class NarrationManager;

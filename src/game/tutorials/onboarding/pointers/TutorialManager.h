@@ -8,10 +8,6 @@
 
 #include <optional>
 
-namespace Engine {
-class Canvas;
-}
-
 namespace Tovak {
 
 class TutorialMarker;

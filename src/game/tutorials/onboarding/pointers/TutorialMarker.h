@@ -2,13 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Animator;
-class Image;
-class Label;
-class RectTransform;
-} // namespace Engine
-
 namespace Tovak {
 
 // Moves and animates the pieces of the pointer canvas for the TutorialManager.

@@ -6,10 +6,6 @@
 
 #include <stdexcept>
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Tovak {
 
 using UpgradeCallback = Callback<UpgradeProperty>;

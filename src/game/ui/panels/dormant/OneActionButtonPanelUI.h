@@ -2,15 +2,6 @@
 
 #include "game/ui/panels/dormant/ClassicPanelConfigs.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Image;
-class Label;
-class PointerEvents;
-class UiTransition;
-} // namespace Engine
-
 namespace Tovak {
 
 // One big button that is held for a station's action, with a cover over it while the station cannot act, and the time

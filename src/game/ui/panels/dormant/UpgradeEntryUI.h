@@ -2,13 +2,6 @@
 
 #include "game/ui/panels/dormant/ClassicPanelConfigs.h"
 
-namespace Engine {
-class Button;
-class Image;
-class Label;
-class PointerEvents;
-} // namespace Engine
-
 namespace Tovak {
 
 class UpgradeProgressBarUIDefault;

@@ -2,14 +2,6 @@
 
 #include "game/ui/panels/dormant/ClassicPanelConfigs.h"
 
-namespace Engine {
-class Button;
-class Canvas;
-class Image;
-class Label;
-class PointerEvents;
-} // namespace Engine
-
 namespace Tovak {
 
 class TransactionPublisher;

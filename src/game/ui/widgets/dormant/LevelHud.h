@@ -3,11 +3,6 @@
 #include "game/sdk/Bindings.h"
 #include "game/sdk/core/IManager.h"
 
-namespace Engine {
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class CurrencyInfoUI;

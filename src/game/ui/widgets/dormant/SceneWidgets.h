@@ -3,10 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Image;
-} // namespace Engine
-
 namespace Tovak {
 
 // Moves an object through points of its parent's space, once or 2000 times.

@@ -3,10 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Image;
-}
-
 namespace Tovak {
 
 // One level's place on a strip of levels: ahead, next or passed.

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class TovakProgressBar;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Image;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 // The bubble over waiting customers, with a picture of what they ask for.

@@ -4,10 +4,6 @@
 #include "game/sdk/core/IManager.h"
 #include "game/town/upgrades/IBUpgrade.h"
 
-namespace Engine {
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // Shows what one run of every built zone pays together, without cards or boosts, and a badge while profits are doubled.

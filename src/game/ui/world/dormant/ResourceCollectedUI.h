@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Label;
-class UiTransition;
-} // namespace Engine
-
 namespace Tovak {
 
 // A count of gathered resources that slides in and out.

@@ -2,10 +2,6 @@
 
 #include "game/sdk/wallet/CurrencyManager.h"
 
-namespace Engine {
-class Canvas;
-} // namespace Engine
-
 namespace Tovak {
 
 class IStation;

@@ -2,13 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 // A bubble that holds income until it is collected.

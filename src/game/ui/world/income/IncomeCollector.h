@@ -3,10 +3,6 @@
 #include "engine/data/SlotSet.h"
 #include "game/sdk/core/IManager.h"
 
-namespace Engine {
-class Camera;
-} // namespace Engine
-
 namespace Tovak {
 
 class IncomeCollectionUI;

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // An amount that floats up where it was credited. Its label's sprite sheet holds the eras' coins, in order.

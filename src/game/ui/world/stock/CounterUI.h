@@ -2,12 +2,6 @@
 
 #include "game/production/items/Item.h"
 
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class CounterUIManager;

@@ -4,10 +4,6 @@
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/ui/world/stock/CounterUI.h"
 
-namespace Engine {
-class Sprite;
-} // namespace Engine
-
 namespace Tovak {
 
 class TovakPool;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace Engine {
-class Image;
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 class RVButton;

@@ -8,11 +8,6 @@
 
 #include <any>
 
-namespace Engine {
-class Canvas;
-class CanvasGroup;
-} // namespace Engine
-
 namespace Tovak {
 
 class ZoneDisplayUI;

@@ -3,10 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace Engine {
-class Label;
-} // namespace Engine
-
 namespace Tovak {
 
 // A zone's board: its name, its level and what a run pays.

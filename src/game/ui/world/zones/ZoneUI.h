@@ -3,10 +3,6 @@
 #include "game/sdk/progress/GameData.h"
 #include "game/town/ServiceType.h"
 
-namespace Engine {
-class Canvas;
-} // namespace Engine
-
 namespace Tovak {
 
 class IStationZone;
