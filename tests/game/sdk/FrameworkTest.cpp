@@ -1,4 +1,6 @@
 #include "game/sdk/GameManager.h"
+#include "game/sdk/core/IManager.h"
+#include "game/sdk/core/ManagerSlot.h"
 #include "game/sdk/core/StateMachine.h"
 #include "game/sdk/events/EventManager.h"
 #include "game/sdk/events/Events.h"
@@ -35,6 +37,12 @@ private:
     }
 };
 
+// A scene manager of its own class, so that no scene of the test fills its slot.
+class StandInManager : public Component, public IManager {
+public:
+    void OnAwake() override {}
+};
+
 class Framework : public Testing::SdkTest {
 protected:
     static Ref<Witness> NewWitness() { return GameObject::Create("witness")->AddComponent<Witness>(); }
@@ -45,6 +53,25 @@ TEST_F(Framework, ASecondSdkObjectDestroysItself) {
     LoadScene("objects: [{template: templates/sdk}]");
     EXPECT_EQ(Scenes::Get().FindAll<TovakSDK>().size(), 1u);
     EXPECT_EQ(TovakSDK::Currency.Get(), wallet);
+}
+
+// During a scene switch the manager of the new scene wakes before that of the old one goes: the slot must then hold the
+// new one rather than fall empty.
+TEST_F(Framework, ASceneManagerThatGoesLeavesTheSlotToItsSuccessor) {
+    const ManagerSlot<StandInManager> slot;
+    const Ref<StandInManager> old = GameObject::Create("old")->AddComponent<StandInManager>();
+    const Ref<StandInManager> successor = GameObject::Create("new")->AddComponent<StandInManager>();
+    TovakSDK::RegisterGameManagerComponent(old);
+    EXPECT_EQ(slot.Get(), old);
+    TovakSDK::RegisterGameManagerComponent(successor);
+    TovakSDK::RegisterGameManagerComponent(nullptr);
+    TovakSDK::UnRegisterGameManagerComponent(old);
+    EXPECT_EQ(slot.Get(), successor);
+    TovakSDK::UnRegisterGameManagerComponent(nullptr);
+    EXPECT_EQ(slot.Get(), successor);
+    TovakSDK::UnRegisterGameManagerComponent(successor);
+    EXPECT_FALSE(slot);
+    EXPECT_TRUE(TovakSDK::Currency);
 }
 
 TEST_F(Framework, TheBusTellsTwinEventsApartAndSurvivesBadListeners) {

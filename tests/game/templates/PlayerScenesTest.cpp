@@ -173,14 +173,13 @@ const std::set<std::string, std::less<>> k_TemplateClasses{"GameLevelManager",
                                                            "OneActionButtonPanelUI",
                                                            "ClassicPanelRig"};
 
-// Every class that the code of the templates and of the developer scenes registers, read from the code itself, so that
-// a class added there later is kept out of the player's scenes too.
-std::set<std::string, std::less<>> ClassesRegisteredUnder(const std::vector<std::string>& folders) {
+// Every class registered by the code under the given folders, read from the code itself, so that a class added
+// there later is kept out of the player's scenes too.
+std::set<std::string, std::less<>> ClassesRegisteredUnder(const std::vector<std::filesystem::path>& folders) {
     static const std::regex registration(R"(REGISTER_CLASS\((\w+)\))");
     std::set<std::string, std::less<>> classes;
-    for (const std::string& folder : folders)
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(std::filesystem::path(ORVALIA_SOURCE_DIR) / folder)) {
+    for (const std::filesystem::path& folder : folders)
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.path().extension() != ".cpp")
                 continue;
             std::ifstream file(entry.path());
@@ -190,6 +189,17 @@ std::set<std::string, std::less<>> ClassesRegisteredUnder(const std::vector<std:
                 classes.insert((*match)[1].str());
         }
     return classes;
+}
+
+// The folders whose classes no player may meet: the templates, the developer scenes and every dormant folder of the
+// game, wherever one is added.
+std::vector<std::filesystem::path> FoldersKeptFromPlayers() {
+    const std::filesystem::path game = std::filesystem::path(ORVALIA_SOURCE_DIR) / "src/game";
+    std::vector<std::filesystem::path> folders{game / "templates", game / "dev"};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game))
+        if (entry.is_directory() && entry.path().filename() == "dormant")
+            folders.push_back(entry.path());
+    return folders;
 }
 
 // Every class of component that a scene or the templates it uses name, as the content stands.
@@ -259,10 +269,13 @@ protected:
 };
 
 TEST_F(PlayerScenes, NoPlayerSceneHoldsATemplateOrADeveloperTool) {
-    const auto registered = ClassesRegisteredUnder({"src/game/templates", "src/game/dev"});
-    // The walk of the code finds what is there: the level manager of the templates and the rig of the booking hall.
-    ASSERT_TRUE(registered.contains("GameLevelManager"));
-    ASSERT_TRUE(registered.contains("BusinessRig"));
+    const auto registered = ClassesRegisteredUnder(FoldersKeptFromPlayers());
+    // The walk of the code finds what is there: the level manager of the templates, the rig of the booking hall and
+    // the dormant classes of the world, the widgets, the ads, the XP, the town, the simulation and the game kit.
+    for (const char* name :
+         {"GameLevelManager", "BusinessRig", "CutSceneManager", "ZoningHandler", "InterstitialsHandler",
+          "XPBasedUnlockUI", "StationUnlockHandler", "SplineHelper", "NetworkManager"})
+        ASSERT_TRUE(registered.contains(name)) << name;
     const std::set<std::string> scenes = Scenes();
     ASSERT_TRUE(scenes.contains("splash"));
     ASSERT_TRUE(scenes.contains("eras/1/town"));
