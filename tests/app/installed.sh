@@ -5,26 +5,12 @@ set -euo pipefail
 
 cmake=$1
 build=$2
-work=$(mktemp -d)
+patience=1200
+# shellcheck source=tests/app/headless.sh
+source "$(dirname "$0")/headless.sh"
 prefix=$work/prefix
 data=$work/data
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/home
-
-fail() {
-    echo "FAILED: $1"
-    cat "$data/orvalia.log" 2>/dev/null
-    exit 1
-}
-
-eventually() {
-    for _ in $(seq 1200); do
-        "$@" >/dev/null 2>&1 && return
-        sleep 0.05
-    done
-    fail "waited in vain for: $*"
-}
+log=$data/orvalia.log
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 game=$prefix/bin/orvalia
@@ -32,10 +18,7 @@ game=$prefix/bin/orvalia
 [[ -f $prefix/share/orvalia/content/config/project.yaml ]] || fail "the content was not installed"
 [[ $("$game" --version) == "orvalia "* ]] || fail "the installed game does not tell its version"
 
-Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-eventually test -s "$work/display"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_display 600x1000
 
 # From a folder that has nothing of the game in it. The first town's fields are saved once it has been built, and a quit
 # commits them; a slow machine gets a longer while on the same data folder.

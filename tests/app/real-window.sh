@@ -3,25 +3,9 @@
 set -euo pipefail
 
 game=$1
-work=$(mktemp -d)
+# shellcheck source=tests/app/headless.sh
+source "$(dirname "$0")/headless.sh"
 log=$work/data/orvalia.log
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/home
-
-fail() {
-    echo "FAILED: $1"
-    cat "$log" 2>/dev/null
-    exit 1
-}
-
-eventually() {
-    for _ in $(seq 600); do
-        "$@" >/dev/null 2>&1 && return
-        sleep 0.05
-    done
-    fail "waited in vain for: $*"
-}
 
 noted() {
     eventually grep -E "TouchProbe\] $1" "$log"
@@ -38,10 +22,7 @@ refuses() {
 refuses "no display" --scene touch
 refuses "540x960" --size big
 
-Xvfb -displayfd 3 -screen 0 1200x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-eventually test -s "$work/display"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_display 1200x1200
 
 __EGL_VENDOR_LIBRARY_FILENAMES=/none refuses "no OpenGL ES 3 driver" --scene touch
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
