@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 
@@ -30,6 +32,8 @@ constexpr int k_RestFrames = 6;
 
 // In screen units, from the middle of a pinch to each finger when it is half done.
 constexpr float k_PinchReach = 100;
+// Frames drawn for a measure; it reports the middle one.
+constexpr int k_MeasuredDraws = 7;
 
 template <class Work>
 double MillisecondsOf(Work work) {
@@ -225,7 +229,12 @@ void Driver::Screenshot(const std::filesystem::path& file) {
 Stats Driver::Measure() {
     // The first drawing after a pause builds meshes and shaders, which a running game has long done.
     Draw();
-    const double drawMilliseconds = MillisecondsOf([this] { Draw(); });
+    // One frame's time swings with whatever else the machine does; the middle of several is the frame's own cost.
+    std::array<double, k_MeasuredDraws> drawTimes{};
+    for (double& milliseconds : drawTimes)
+        milliseconds = MillisecondsOf([this] { Draw(); });
+    std::ranges::nth_element(drawTimes, drawTimes.begin() + k_MeasuredDraws / 2);
+    const double drawMilliseconds = drawTimes[k_MeasuredDraws / 2];
     const auto frames = static_cast<double>(std::max<std::int64_t>(1, std::exchange(m_MeasuredFrames, 0)));
     const DrawStats& drawn = Renderer::Get().Stats();
     return {Scenes::Get().CountObjects(),

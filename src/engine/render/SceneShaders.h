@@ -71,9 +71,7 @@ uniform float u_ShadowBlur;
 
 float Sunlight() {
     vec3 a = vec3(0.9, 0.4, 0.0) * u_ShadowBlur;
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    return 0.25 * (texture(u_ShadowMap, v_ShadowPoint + a) + texture(u_ShadowMap, v_ShadowPoint - a) +
-                   texture(u_ShadowMap, v_ShadowPoint + b) + texture(u_ShadowMap, v_ShadowPoint - b));
+    return 0.5 * (texture(u_ShadowMap, v_ShadowPoint + a) + texture(u_ShadowMap, v_ShadowPoint - a));
 }
 
 #ifdef WATER
