@@ -100,7 +100,7 @@ public:
 
     // Takes the income of one run. An automated zone calls back at once, any other when its bubble has been tapped.
     void HandleIncomeCollectionAndCallback(const TrainDocument& trainDocument, double income, bool isBoostAvailable,
-                                           Action onDone);
+                                           const Action& onDone);
 
     // Automation by the card's level, which never holds while players have a switch for it. Asking also shows or hides
     // the collector.

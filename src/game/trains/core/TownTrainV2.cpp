@@ -114,7 +114,7 @@ void TownTrainV2::HandleIncomeCollectionAndCallback(std::shared_ptr<TrainDocumen
         (isBoosted ? k_ProfitBoost * VaultManager::MultiplierOf(VaultItem::Epic_ProfitBoostValue) : 1);
     TovakSDK::CloudDB->LogFirebaseEventOnce("first_train_income_shown");
 
-    const auto onTaken = [this, trainDocument, onDone] {
+    const auto onTaken = [this, trainDocument, onDone = std::move(onDone)] {
         OnIncomeTaken(*trainDocument);
         onDone();
     };
