@@ -144,8 +144,8 @@ protected:
     // The save had this zone unlocked and its first station hidden, and the stations have just been opened.
     virtual void OnBrokenStateRepaired() {}
 
-    // False for the kinds of zone that have no card to automate them.
-    virtual bool CanBeAutomated() const { return true; }
+    // Whether the start shows or hides the collector by the card. The railway has no card to automate it.
+    virtual bool AsksCardAtStart() const { return true; }
 
     // Gives the state to those that are hidden among the first milestones + 1 stations.
     void RevealStations(int milestonesAchieved, IBAvailabilityState state);

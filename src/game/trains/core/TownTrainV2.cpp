@@ -226,8 +226,8 @@ void TownTrainV2::PowerUpDeactivated() {
 }
 
 float TownTrainV2::GetOnboardingSpeedMultiplier() const {
-    return ABTestManager::IS_ERA1_ECONOMY_ITERATION_AB_T1 ? TownTrainSystem::Current()->OnboardingTrainSpeedMultiplier()
-                                                          : 1;
+    const Ref<TownTrainSystem> system = TownTrainSystem::Current();
+    return ABTestManager::IS_ERA1_ECONOMY_ITERATION_AB_T1 && system ? system->OnboardingTrainSpeedMultiplier() : 1;
 }
 
 void TownTrainV2::AnimateHorse(float walkStrength, float playSpeed) {
