@@ -111,16 +111,10 @@ UserData UserData::FromDictionary(const Value& map) {
     if (const Value* platform = map.Find("platform"))
         data.Platform = TextOf(*platform, data.Platform);
     if (const Value* overrides = map.Find("overrides")) {
-        if (overrides->IsMap()) {
+        if (overrides->IsMap())
             data.Overrides = *overrides;
-            // They are read again whenever a feature asks, long after the document has been forgotten; a faulty one
-            // is logged now too, while the reader can still say which document holds it.
-            static_cast<void>(data.IsProfitBoostOverrideActive());
-            static_cast<void>(data.IsSpeedBoostOverrideActive());
-            static_cast<void>(data.IsNoAdsOverrideActive());
-        } else {
+        else
             Log::Error("[UserData] Overrides field is not a Dictionary, skipping");
-        }
     }
     for (const Value& entry : ItemsOf(map, "grants"))
         if (entry.IsMap())

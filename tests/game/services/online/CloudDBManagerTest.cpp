@@ -159,21 +159,6 @@ TEST_F(Cloud, ARetryAfterAFailedSignInAdoptsTheUserAndTheDocument) {
     EXPECT_TRUE(Manager().UserData()->IsNoAdsOverrideActive());
 }
 
-TEST_F(Cloud, AFaultyOverrideIsNamedWithItsDocumentWhenTheDocumentIsRead) {
-    std::vector<std::string> warnings;
-    const Log::Listener listener([&](Log::Level level, std::string_view text) {
-        if (level == Log::Level::Warning)
-            warnings.emplace_back(text);
-    });
-    {
-        const ExpectedError expected("[UserData] Failed to parse speedBoost override");
-        StartWithDocument(R"({"overrides": {"noAds": true, "speedBoost": [[true]]}})");
-    }
-    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("users/" + Manager().UserId())));
-    ASSERT_TRUE(Manager().UserData());
-    EXPECT_TRUE(Manager().UserData()->IsNoAdsOverrideActive()) << "the sound overrides still count";
-}
-
 TEST_F(Cloud, SavingChangesOnlyTheStatusOfGrantsThatWerePaid) {
     StartWithDocument(R"({"grants": [{"currency": 0, "amount": 30, "status": "pending"},
                                      {"currency": 1, "amount": 30, "status": "pending", "by": "Ann"}]})");
