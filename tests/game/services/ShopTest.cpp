@@ -25,6 +25,7 @@
 #include "game/ui/hud/UIMenuManager.h"
 #include "platform/Host.h"
 #include "platform/services/local/LocalServices.h"
+#include "support/PlayedGame.h"
 
 namespace {
 
@@ -336,5 +337,41 @@ TEST_F(RewardCards, ATapShowsTheToastOnlyWhenThereIsOne) {
     Step(2);
     EXPECT_EQ(Scenes::Get().FindAll<TextToastUI>().size(), 1u);
 }
+
+struct Layout {
+    int Era;
+    const char* AdNetwork;
+    bool HasTraveller;
+};
+
+void PrintTo(const Layout& layout, std::ostream* out) {
+    *out << "era " << layout.Era << ", ad network " << layout.AdNetwork;
+}
+
+class ShopBoosters : public Testing::PlayedGame, public testing::WithParamInterface<Layout> {};
+
+// The shop starts when the ad network answers, which may be only after the town has loaded.
+TEST_P(ShopBoosters, MakeRoomForTheTimeTravellerFromTheThirdEra) {
+    const auto& [era, adNetwork, hasTraveller] = GetParam();
+    Options.Era = era;
+    Play(fmt::format("service ads {}", adNetwork));
+    EnterTown();
+    Game().Wait(10);
+    ASSERT_TRUE(TovakSDK::IAP->IsInitialized());
+
+    const auto part = [](std::string_view name) {
+        for (const Ref<RectTransform>& part :
+             TovakSDK::IAP->UI()->Object().GetComponentsInChildren<RectTransform>(Inactive::Include))
+            if (part->Object().Name() == name)
+                return part;
+        throw std::out_of_range("the shop has no " + std::string(name));
+    };
+    EXPECT_EQ(part("Traveller")->Object().IsActive(), hasTraveller);
+    EXPECT_EQ(part("Boosters")->Height(), hasTraveller ? 1280 : 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ShopBoosters,
+                         testing::Values(Layout{2, "ok", false}, Layout{3, "ok", true}, Layout{3, "slow", true},
+                                         Layout{2, "slow", false}));
 
 } // namespace

@@ -22,12 +22,15 @@ void IAPUIABTestHelper::Describe(Fields& fields) {
     fields.Required("m_BoosterCollectionRect", m_BoosterCollectionRect);
 }
 
+// The shop starts when the ad network answers, which may be after the experiments were locked and the town loaded. It
+// is laid out now for the era that is or is about to be loaded, and again in every town.
 void IAPUIABTestHelper::Initialize() {
-    if (TovakSDK::ABTest->IsLocked()) {
+    LayOut();
+    TovakSDK::Events->AddListener(this, {TovakEvent::Core::GameSceneLoaded});
+    if (TovakSDK::ABTest->IsLocked())
         _Initialize();
-        return;
-    }
-    TovakSDK::Events->AddListener(this, {TovakEvent::ABTest::ABTestValuesLocked, TovakEvent::Core::GameSceneLoaded});
+    else
+        TovakSDK::Events->AddListener(this, {TovakEvent::ABTest::ABTestValuesLocked});
 }
 
 void IAPUIABTestHelper::OnEvent(TovakEvent event, const IEventData&) {
