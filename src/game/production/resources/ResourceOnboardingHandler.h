@@ -30,6 +30,9 @@ public:
         void Describe(Fields& fields);
     };
 
+    // Step i is the entry of the i-th letter.
+    using FarmerOBDict = SerializedDictionary<FarmerOBType, OBConfig>;
+
     void Describe(Fields& fields) override;
 
     void Initialise(Ref<Miner> miner);
@@ -51,7 +54,7 @@ private:
     Routine CollisionCheckRoutine();
     void Save() const;
 
-    SerializedDictionary<FarmerOBType, OBConfig> m_FarmerOBDict;
+    FarmerOBDict m_FarmerOBDict;
     Ref<GameObject> m_ArrowTM;
     Ref<Spline> m_SplineComputer;
     Ref<GameObject> m_SplineObj;

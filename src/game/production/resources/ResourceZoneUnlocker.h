@@ -30,6 +30,9 @@ public:
         void Describe(Fields& fields);
     };
 
+    // The steps of each goods service.
+    using ResourceUnlockerConfigDict = SerializedDictionary<ServiceType, ConfigList>;
+
     void Describe(Fields& fields) override;
     void Initialize();
     void OnGameStateUpdate(GameStates state) override;
@@ -44,7 +47,7 @@ private:
     void CheckForUnlock();
     Routine OnboardingRoutine();
 
-    SerializedDictionary<ServiceType, ConfigList> m_ConfigDict;
+    ResourceUnlockerConfigDict m_ConfigDict;
     Ref<IResourceZone> m_ResourceZone;
     Ref<GameObject> m_SubStation;
     Ref<GameObject> m_GoodsTrainCameraTarget;
