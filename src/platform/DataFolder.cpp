@@ -119,7 +119,7 @@ void DataFolder::WriteLog(Log::Level level, std::string_view message) const {
     }
     try {
         AppendLineCapped(folder / "orvalia.log", line, k_LogCapBytes);
-    } catch (const std::system_error&) {
+    } catch (const std::system_error&) { // NOLINT(bugprone-empty-catch)
         // The line has reached standard error, and there is nowhere else to complain.
     }
 }

@@ -29,10 +29,8 @@ void VirtualCamera::Describe(Fields& fields) {
 }
 
 CameraPose VirtualCamera::Track(float seconds) {
-    if (Follow) {
-        MoveFocus(seconds);
-        Object().SetPosition(*m_Focus - Object().Rotation() * FocusInView());
-    }
+    if (Follow)
+        Object().SetPosition(MoveFocus(seconds) - Object().Rotation() * FocusInView());
     const Vec3 position = Object().Position();
     return {position, LookAt ? LookRotation(LookAt->Position() - position) : Object().Rotation(), FieldOfView};
 }
@@ -45,10 +43,10 @@ void VirtualCamera::OnDisable() {
     GetSystem<CameraSystem>().Remove(*this);
 }
 
-void VirtualCamera::MoveFocus(float seconds) {
+Vec3 VirtualCamera::MoveFocus(float seconds) {
     const Vec3 target = Follow->Position() + m_Offset;
-    m_Focus =
-        m_Focus && m_Damping > 0 ? Lerp(target, *m_Focus, std::pow(k_LagAfterDamping, seconds / m_Damping)) : target;
+    return m_Focus.emplace(
+        m_Focus && m_Damping > 0 ? Lerp(target, *m_Focus, std::pow(k_LagAfterDamping, seconds / m_Damping)) : target);
 }
 
 Vec3 VirtualCamera::FocusInView() const {

@@ -41,7 +41,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void MoveFocus(float seconds);
+    // Moves the focus towards what it follows and returns where it is now.
+    Vec3 MoveFocus(float seconds);
     Vec3 FocusInView() const;
 
     Vec3 m_Offset;

@@ -32,7 +32,8 @@ const Value* Content::FindFile(std::string_view name) {
         const std::optional<std::string> text = ReadFile(path);
         file = m_Files.emplace(name, text ? std::optional(ParseYaml(*text, "content/" + path)) : std::nullopt).first;
     }
-    return file->second ? &*file->second : nullptr;
+    const std::optional<Value>& document = file->second;
+    return document ? &*document : nullptr;
 }
 
 const Value* Content::Find(std::string_view name) {

@@ -44,7 +44,7 @@ public:
     template <class Argument>
     void Method(std::string_view name, std::function<void(Argument)> call) {
         if (name == m_WantedMethod)
-            m_FoundMethod = [call](const Value& argument) { call(Decode<Argument>(argument)); };
+            m_FoundMethod = [call = std::move(call)](const Value& argument) { call(Decode<Argument>(argument)); };
     }
 
     // Reports a value that is well-formed and still wrong, with its file and line. Counts only when reading.

@@ -71,6 +71,7 @@ GameObject* ObjectPath::Step(GameObject& from, std::string_view name, bool isExa
     if (isExact)
         return from.Find(name).Get();
     std::vector<GameObject*> children;
+    children.reserve(from.m_Children.size());
     for (const auto& child : from.m_Children)
         children.push_back(child.get());
     return FindShallowest(std::move(children), name, nullptr, reference);

@@ -121,7 +121,7 @@ private:
         }
         // A merge from a parameter has to wait until that is filled in.
         if (const Value* merged = map.Find("<<"); merged && merged->IsMap()) {
-            Value defaults = *map.Take("<<");
+            Value defaults = map.Take("<<").value(); // NOLINT(bugprone-unchecked-optional-access): found just above
             for (auto& [key, value] : map.Entries())
                 defaults.Set(key, std::move(value));
             return defaults;

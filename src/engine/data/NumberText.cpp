@@ -30,6 +30,8 @@ public:
         char* const end = digits ? std::to_chars(buffer.data(), limit, std::abs(number), style, *digits - 1).ptr
                                  : std::to_chars(buffer.data(), limit, std::abs(number), style).ptr;
         const std::vector<std::string> parts = Strings::Split({buffer.data(), end}, 'e');
+        // The scientific style always writes a whole exponent, and at() and value() throw should it not.
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         return {number < 0, Strings::Replace(parts.at(0), ".", ""), Strings::ParseInt(parts.at(1)).value() + 1};
     }
 

@@ -13,11 +13,12 @@ inline Vec4 Premultiplied(const Color& color) {
 // A picture being painted on the processor. Colours are premultiplied, and row 0 is the bottom one.
 class Bitmap {
 public:
-    explicit Bitmap(glm::ivec2 size = {}) : m_Size(size), m_Pixels(static_cast<std::size_t>(size.x * size.y)) {}
+    explicit Bitmap(glm::ivec2 size = {})
+        : m_Size(size), m_Pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y)) {}
 
     glm::ivec2 Size() const { return m_Size; }
-    Vec4& At(int x, int y) { return m_Pixels[static_cast<std::size_t>(y * m_Size.x + x)]; }
-    const Vec4& At(int x, int y) const { return m_Pixels[static_cast<std::size_t>(y * m_Size.x + x)]; }
+    Vec4& At(int x, int y) { return m_Pixels[IndexOf(x, y)]; }
+    const Vec4& At(int x, int y) const { return m_Pixels[IndexOf(x, y)]; }
 
     // The mean over a square `footprint` pixels wide around a point. Outside the picture all is transparent.
     Vec4 Sample(Vec2 point, float footprint = 1) const;
@@ -34,6 +35,9 @@ public:
 
 private:
     Vec4 Interpolate(Vec2 point) const;
+    std::size_t IndexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Size.x) + static_cast<std::size_t>(x);
+    }
 
     glm::ivec2 m_Size;
     std::vector<Vec4> m_Pixels;

@@ -95,8 +95,10 @@ void DrawQueue::DrawRun(std::size_t first, std::size_t count, const Gl::Buffer& 
         Gl::SetAttribute(k_FirstAttribute + i, 4, GL_FLOAT, k_Stride, first * k_Stride + i * sizeof(Vec4), 1);
     glFrontFace(head.IsMirrored ? GL_CCW : GL_CW);
     const std::size_t skippedBytes = static_cast<std::size_t>(head.Triangles.First) * 3 * sizeof(std::uint32_t);
+    // The index buffer is bound, so GL takes the offset into it in the place of a pointer.
     glDrawElementsInstanced(GL_TRIANGLES, head.Triangles.Count * 3, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(skippedBytes), static_cast<GLsizei>(count));
+                            reinterpret_cast<const void*>(skippedBytes), // NOLINT(performance-no-int-to-ptr)
+                            static_cast<GLsizei>(count));
 }
 
 } // namespace Engine

@@ -57,8 +57,9 @@ void RequireContext() {
 
 void SetAttribute(GLuint location, int count, GLenum type, std::size_t stride, std::size_t offset, GLuint divisor) {
     glEnableVertexAttribArray(location);
+    // With a buffer bound, GL takes the offset into it in the place of a pointer.
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
     glVertexAttribDivisor(location, divisor);
 }
 

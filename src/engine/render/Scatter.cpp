@@ -49,7 +49,8 @@ private:
 
     glm::ivec2 SquareOf(Vec2 point) const { return glm::clamp((point - m_Corner) / k_Square, Vec2(0), Vec2(m_Last)); }
     std::size_t IndexOf(glm::ivec2 square) const {
-        return static_cast<std::size_t>(square.y * (m_Last.x + 1) + square.x);
+        return static_cast<std::size_t>(square.y) * static_cast<std::size_t>(m_Last.x + 1) +
+               static_cast<std::size_t>(square.x);
     }
 
     Vec2 m_Corner;
@@ -116,7 +117,7 @@ void Scatter::Compose(std::vector<DrawItem>& items) {
 // Each cell of a grid has at most one model: somewhere near its middle, or in rows right in it.
 std::optional<Vec2> Scatter::SpotIn(int column, int row) const {
     const Vec2 stray = m_Rows > 0 ? Vec2(0.5f) : Vec2(Chance(column, row, AlongX), Chance(column, row, AlongZ));
-    const Vec2 spot = (Vec2(column, row) + 0.1f + stray * 0.8f) * Cell();
+    Vec2 spot = (Vec2(column, row) + 0.1f + stray * 0.8f) * Cell();
     const float clump = Noise::Smooth(spot / m_ClumpSize, m_Seed);
     const bool isBare = Lerp(clump, Chance(column, row, Stray), 0.25f) > m_Cover;
     const auto isNear = [&](const GroundShape& shape) { return shape.DistanceTo(spot) < m_Margin; };

@@ -47,6 +47,7 @@ std::vector<SharedMesh> SplitBySquare(const Mesh& mesh, const Mat4& matrix) {
         }
     }
     std::vector<SharedMesh> meshes;
+    meshes.reserve(shares.size());
     for (auto& [square, share] : shares)
         meshes.push_back(std::make_shared<const Mesh>(std::move(share.Result)));
     return meshes;

@@ -191,8 +191,10 @@ UiRenderer::Counts UiRenderer::Draw(const Mat4* worldToClip) {
     std::size_t drawn = 0;
     for (const DrawList::Batch& batch : state.List.Batches()) {
         state.ProgramFor(batch.OnlyKind).Use();
-        glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(drawn * sizeof(std::uint32_t)));
+        // The index buffer is bound, so GL takes the offset into it in the place of a pointer.
+        glDrawElements(
+            GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(drawn * sizeof(std::uint32_t))); // NOLINT(performance-no-int-to-ptr)
         drawn += static_cast<std::size_t>(batch.IndexCount);
     }
     glDisable(GL_BLEND);

@@ -31,6 +31,7 @@ Vec3 Spline::Point(int index, Space space) const {
 
 std::vector<Vec3> Spline::Points(Space space) const {
     std::vector<Vec3> points;
+    points.reserve(m_Shape.Points.size());
     for (int index = 0; index < PointCount(); ++index)
         points.push_back(Point(index, space));
     return points;

@@ -88,7 +88,9 @@ DistanceField DistanceField::Halved() const {
 float DistanceField::At(int x, int y) const {
     if (Distances.empty())
         return k_Far;
-    return Distances[static_cast<std::size_t>(std::clamp(y, 0, Size.y - 1) * Size.x + std::clamp(x, 0, Size.x - 1))];
+    const auto row = static_cast<std::size_t>(std::clamp(y, 0, Size.y - 1));
+    const auto column = static_cast<std::size_t>(std::clamp(x, 0, Size.x - 1));
+    return Distances[row * static_cast<std::size_t>(Size.x) + column];
 }
 
 float DistanceField::Sample(Vec2 point) const {

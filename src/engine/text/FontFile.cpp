@@ -114,7 +114,7 @@ std::vector<std::string> FontLibrary::FindMissing() {
         const std::string family = font.At("family").AsText();
         const std::string style = font.At("style").AsText();
         if (!m_Catalogue || FindInstalled(m_Catalogue, family, style).empty())
-            missing.push_back(family + " " + style);
+            missing.push_back(fmt::format("{} {}", family, style));
     }
     return missing;
 }

@@ -7,8 +7,9 @@
 #include <string>
 #include <unordered_map>
 
+// The font libraries' own types, under their own names.
 struct _FcConfig;
-struct FT_FaceRec_;
+struct FT_FaceRec_; // NOLINT(readability-identifier-naming)
 struct FT_LibraryRec_;
 
 namespace Engine {

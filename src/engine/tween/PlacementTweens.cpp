@@ -109,8 +109,8 @@ std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
     constexpr int piecesPerSpan = 16;
     std::vector<Vec3> smooth;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec3 from = points[i];
-        const Vec3 to = points[i + 1];
+        const Vec3& from = points[i];
+        const Vec3& to = points[i + 1];
         const Vec3 leaving = i > 0 ? (to - points[i - 1]) / 2.0f : to - from;
         const Vec3 arriving = i + 2 < points.size() ? (points[i + 2] - from) / 2.0f : to - from;
         for (int piece = 0; piece < piecesPerSpan; ++piece) {

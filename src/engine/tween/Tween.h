@@ -83,7 +83,9 @@ public:
         requires(!std::integral<T>)
     static Tween Between(Owner owner, T from, std::type_identity_t<T> to, float seconds, Apply apply) {
         return Progress(owner, seconds,
-                        [=](float progress) mutable { apply(progress == 1 ? to : LerpUnclamped(from, to, progress)); });
+                        [from = std::move(from), to = std::move(to), apply = std::move(apply)](float progress) mutable {
+                            apply(progress == 1 ? to : LerpUnclamped(from, to, progress));
+                        });
     }
     static Tween Count(Owner owner, int from, int to, float seconds, std::function<void(int)> apply);
 

@@ -19,7 +19,7 @@ public:
     void Apply(const TweenMoment& moment) override {
         // The nth swing lasts n beats.
         const std::size_t swings = m_Offsets.size() + 1;
-        float beat = moment.Time * static_cast<float>(swings * (swings + 1) / 2);
+        float beat = moment.Time * static_cast<float>(swings * (swings + 1)) / 2;
         std::size_t swing = 1;
         for (; swing < swings && beat > static_cast<float>(swing); ++swing)
             beat -= static_cast<float>(swing);
@@ -42,6 +42,7 @@ template <class FullOffset>
 Tween Swing(Owner target, TweenProperty<Vec3> property, float seconds, int vibrato, FullOffset fullOffset) {
     const int swings = std::clamp(ToInt(static_cast<float>(vibrato) * seconds), 2, k_MostSwings);
     std::vector<Vec3> offsets;
+    offsets.reserve(static_cast<std::size_t>(swings - 1));
     for (int swing = 0; swing < swings - 1; ++swing)
         offsets.push_back(fullOffset(swing) * (1 - static_cast<float>(swing) / static_cast<float>(swings)));
     return Tween::Drive(target, seconds, std::make_unique<SwingDriver>(std::move(property), std::move(offsets)));

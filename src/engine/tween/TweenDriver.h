@@ -57,7 +57,7 @@ TweenProperty<float> AxisOf(const TweenProperty<Vector>& whole, int axis) {
 template <class T>
 class PropertyDriver : public TweenDriver {
 public:
-    PropertyDriver(TweenProperty<T> property, T to) : m_Property(std::move(property)), m_To(to) {}
+    PropertyDriver(TweenProperty<T> property, T to) : m_Property(std::move(property)), m_To(std::move(to)) {}
 
     void Begin([[maybe_unused]] bool isRelative) override {
         m_From = m_Property.Get();
@@ -85,7 +85,7 @@ private:
 // The building blocks of the ready-made tweens, for any property.
 template <class T>
 Tween TweenTo(Owner target, TweenProperty<T> property, std::type_identity_t<T> to, float seconds) {
-    return Tween::Drive(target, seconds, std::make_unique<PropertyDriver<T>>(std::move(property), to));
+    return Tween::Drive(target, seconds, std::make_unique<PropertyDriver<T>>(std::move(property), std::move(to)));
 }
 Tween TweenPunch(Owner target, TweenProperty<Vec3> property, Vec3 punch, float seconds, int vibrato, float elasticity);
 Tween TweenShake(Owner target, TweenProperty<Vec3> property, float seconds, Vec3 strength, int vibrato,

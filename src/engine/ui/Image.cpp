@@ -111,7 +111,7 @@ void Image::DrawWhole(DrawList& list, const Rect& area) const {
     else if (GetVector("_HoleSize") != Vec4())
         DrawAroundHole(list, area, m_Box);
     else
-        DrawBox(list, area, m_Sprite ? *m_Sprite->Box() : m_Box);
+        DrawBox(list, area, m_Sprite ? m_Sprite->Box().value_or(m_Box) : m_Box);
 }
 
 void Image::DrawBox(DrawList& list, const Rect& area, const BoxStyle& box) const {

@@ -88,9 +88,9 @@ void ChartPlot::Draw(DrawList& list, const Rect&) const {
     list.AddLine(plot.Min, {plot.Max.x, plot.Min.y}, width * 0.6f, k_Axis * tint);
     for (const LineChart::LegendKey& key : chart.LegendKeys())
         list.AddBox(key.Area, BoxStyle{.Radius = key.Area.Size().y / 2, .Fill = key.Colour}, tint);
-    if (chart.CommentArea())
+    if (const std::optional<Rect>& comment = chart.CommentArea(); comment)
         list.AddBox(
-            *chart.CommentArea(),
+            *comment,
             BoxStyle{.Radius = chart.TextSize() * 0.3f, .Fill = k_CommentFill, .Outline = 2, .OutlineColor = k_Grid},
             tint);
 }

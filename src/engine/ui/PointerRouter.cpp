@@ -37,11 +37,15 @@ void PointerRouter::OnPointer(const PointerEvent& event) {
     if (!m_Press || m_Press->Finger != event.Pointer)
         return;
 
-    m_Press->Where.Position = event.Position;
-    if (event.What == PointerEvent::Kind::Move)
-        Move();
-    else
-        End(event.What == PointerEvent::Kind::Up);
+    Press& press = *m_Press;
+    press.Where.Position = event.Position;
+    if (event.What == PointerEvent::Kind::Move) {
+        Move(press);
+        return;
+    }
+    const Press ended = std::move(press);
+    m_Press.reset();
+    End(ended, event.What == PointerEvent::Kind::Up);
 }
 
 bool PointerRouter::OnWheel(Vec2 point, float notches) {
@@ -53,18 +57,18 @@ void PointerRouter::Begin(const PointerEvent& event) {
     const Ref<GameObject> object = InteractableAt(event.Position);
     if (!object)
         return;
-    m_Press = Press{event.Pointer, {event.Position, event.Position}, object, PointerTarget::AllOn(*object)};
-    Send(m_Press->Targets, &PointerTarget::HandleDown, m_Press->Where);
+    const Press& press =
+        m_Press.emplace(Press{event.Pointer, {event.Position, event.Position}, object, PointerTarget::AllOn(*object)});
+    Send(press.Targets, &PointerTarget::HandleDown, press.Where);
 }
 
-void PointerRouter::Move() {
-    if (!m_Press->HasDragged)
-        BeginDrag();
-    Send({m_Press->Dragged}, &PointerTarget::HandleDrag, m_Press->Where);
+void PointerRouter::Move(Press& press) {
+    if (!press.HasDragged)
+        BeginDrag(press);
+    Send({press.Dragged}, &PointerTarget::HandleDrag, press.Where);
 }
 
-void PointerRouter::BeginDrag() {
-    Press& press = *m_Press;
+void PointerRouter::BeginDrag(Press& press) {
     const Vec2 travel = glm::abs(press.Where.Position - press.Where.PressPosition);
     press.Dragged = FindUpwards(press.Object, [&](const PointerTarget& target) {
         return (travel.x > k_DragThreshold && target.WantsDrag(Horizontal)) ||
@@ -79,9 +83,7 @@ void PointerRouter::BeginDrag() {
     Send({press.Dragged}, &PointerTarget::HandleDragBegin, press.Where);
 }
 
-void PointerRouter::End(bool mayClick) {
-    const Press press = *std::exchange(m_Press, std::nullopt);
-
+void PointerRouter::End(const Press& press, bool mayClick) {
     // Decided first, since a listener of the up may hide the object.
     const bool isClick =
         mayClick && !press.HasDragged && press.Object && InteractableAt(press.Where.Position) == press.Object;
@@ -91,7 +93,7 @@ void PointerRouter::End(bool mayClick) {
         Send(press.Targets, &PointerTarget::HandleClick, press.Where);
 }
 
-void PointerRouter::Send(std::vector<Ref<PointerTarget>> targets, Handler handler, Pointer pointer) {
+void PointerRouter::Send(const std::vector<Ref<PointerTarget>>& targets, Handler handler, Pointer pointer) {
     for (const Ref<PointerTarget>& target : targets)
         if (target)
             Guarded("a pointer handler", [&] { (target.Get()->*handler)(pointer); });

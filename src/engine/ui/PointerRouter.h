@@ -26,10 +26,11 @@ private:
     };
 
     void Begin(const PointerEvent& event);
-    void Move();
-    void BeginDrag();
-    void End(bool mayClick);
-    static void Send(std::vector<Ref<PointerTarget>> targets, Handler handler, Pointer pointer);
+    // A press that ends is out of the router before its handlers hear of it.
+    void Move(Press& press);
+    void BeginDrag(Press& press);
+    static void End(const Press& press, bool mayClick);
+    static void Send(const std::vector<Ref<PointerTarget>>& targets, Handler handler, Pointer pointer);
 
     std::optional<Press> m_Press;
 };

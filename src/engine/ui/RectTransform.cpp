@@ -83,8 +83,9 @@ void RectTransform::Describe(Fields& fields) {
     for (const Dimension d : {Horizontal, Vertical}) {
         const std::optional<float> size = written.SizeIn(d);
         const bool isPinned = m_Anchors.Min[d] == m_Anchors.Max[d];
-        m_IsAutoSized[d] = !isPinned || !size;
-        m_SizeDelta[d] = m_IsAutoSized[d] ? -written.Margin.Total()[d] : *size;
+        const bool isSized = isPinned && size;
+        m_IsAutoSized[d] = !isSized;
+        m_SizeDelta[d] = isSized ? *size : -written.Margin.Total()[d];
         if (isPinned && !size) {
             m_Anchors.Min[d] = 0;
             m_Anchors.Max[d] = 1;

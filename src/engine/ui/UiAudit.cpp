@@ -45,7 +45,7 @@ bool Holds(const Rect& outer, const Rect& inner, float slack = k_Slack) {
 
 // From the object's own space to the screen; canvases neither turn nor skew what they hold.
 Rect ToScreen(const RectTransform& transform, const Rect& local) {
-    const Rect area = transform.LocalRect();
+    const Rect& area = transform.LocalRect();
     const Rect screen = transform.ScreenRect();
     const Vec2 scale = screen.Size() / glm::max(area.Size(), Vec2(1e-6f));
     return {screen.Min + (local.Min - area.Min) * scale, screen.Min + (local.Max - area.Min) * scale};
@@ -53,7 +53,7 @@ Rect ToScreen(const RectTransform& transform, const Rect& local) {
 
 // Where the shown characters of a label reach, in its own space; nothing when none shows.
 std::optional<Rect> InkOf(const Label& label, const RectTransform& transform) {
-    const Rect area = transform.LocalRect();
+    const Rect& area = transform.LocalRect();
     const TextLayout& layout = label.LayoutIn(area.Size());
     const auto shown = static_cast<std::size_t>(std::clamp(label.VisibleCharacters(), 0, label.CharacterCount()));
     std::optional<Rect> ink;

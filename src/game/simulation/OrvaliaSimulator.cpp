@@ -109,7 +109,7 @@ ZoneSOList ZoneSOList::ForEra(int era) {
     for (const auto& [name, value] : zones->Entries()) {
         if (name == "params")
             continue;
-        Ref<ZoneSO> zone = content.Load<ZoneSO>(zonesName + "/" + name);
+        Ref<ZoneSO> zone = content.Load<ZoneSO>(fmt::format("{}/{}", zonesName, name));
         // Fields and warehouses share their service with their line; only the line has a ticket price.
         if (!zone->UpgradePropertiesDict.Find(UpgradeProperty::Income) || !services.insert(zone->ServiceType).second)
             continue;

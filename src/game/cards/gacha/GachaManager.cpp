@@ -94,6 +94,7 @@ bool GachaManager::IsCardUnlocked(GachaCard card) const {
 
 std::vector<GachaCardDetails> GachaManager::GetAllCardDetails() const {
     std::vector<GachaCardDetails> all;
+    all.reserve(m_GachaCardDetailsDict.size());
     for (const auto& [card, details] : m_GachaCardDetailsDict)
         all.push_back(details);
     return all;

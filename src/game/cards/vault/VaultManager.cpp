@@ -78,9 +78,13 @@ void VaultManager::Init() {
 void VaultManager::InitializeItemData() {
     const auto& assets = m_VaultCollection->VaultItemsDict;
     m_Payload.ItemsDataDict.RemoveIf([&](VaultItem item, const VaultItemData&) { return !assets.Contains(item); });
-    for (const auto& [item, asset] : assets)
-        if (GetOrCreateItemData(item).CurrentLevel > 0 && GetItemDetails(item)->HasEnoughFragments())
+    for (const auto& [item, asset] : assets) {
+        if (GetOrCreateItemData(item).CurrentLevel <= 0)
+            continue;
+        if (const std::optional<VaultItemDetails> details = GetItemDetails(item);
+            details && details->HasEnoughFragments())
             m_ReadyForUpgradeSet.Add(item);
+    }
 }
 
 float VaultManager::GetCurrentValue(VaultItem item) const {
@@ -151,9 +155,10 @@ bool VaultManager::CanUpgradeItem(VaultItem item) const {
 }
 
 void VaultManager::UpgradeItem(VaultItem item) {
-    if (!CanUpgradeItem(item))
+    const std::optional<VaultItemDetails> found = GetItemDetails(item);
+    if (!found || !CanUpgradeItem(item))
         return;
-    const VaultItemDetails details = *GetItemDetails(item);
+    const VaultItemDetails details = *found;
     VaultItemData& data = GetOrCreateItemData(item);
     data.FragmentCount -= details.FragmentsNeeded();
     const int newLevel = ++data.CurrentLevel;

@@ -50,7 +50,7 @@ void GoodsZoneV2::TryRollInstantProduction() {
 }
 
 std::string GoodsZoneV2::GetInstantBadgeText() const {
-    const std::string word = TovakSDK::Localization->GetText("INSTANT");
+    std::string word = TovakSDK::Localization->GetText("INSTANT");
     try {
         const std::string icon = VaultHelper::InlineIcon(GetInstantProduceCard());
         return icon.empty() ? word : icon + " " + word;

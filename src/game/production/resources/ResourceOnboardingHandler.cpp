@@ -113,12 +113,15 @@ Routine ResourceOnboardingHandler::CollisionCheckRoutine() {
 
 void ResourceOnboardingHandler::MarkOBStepComplete() {
     CloseOB();
-    ++m_Payload->ActiveOBIndex;
-    if (m_Payload->ActiveOBIndex < m_FarmerOBDict.Count()) {
+    if (!m_Payload)
+        return;
+    Payload& payload = *m_Payload;
+    ++payload.ActiveOBIndex;
+    if (payload.ActiveOBIndex < m_FarmerOBDict.Count()) {
         Save();
         StartOB(false);
     } else {
-        m_Payload->IsOnboardingComplete = true;
+        payload.IsOnboardingComplete = true;
         Save();
     }
 }
@@ -133,7 +136,8 @@ void ResourceOnboardingHandler::CloseOB() {
 }
 
 void ResourceOnboardingHandler::Save() const {
-    TovakSDK::DB->SetPayload(KEY_FARMER_OB, *m_Payload);
+    if (m_Payload)
+        TovakSDK::DB->SetPayload(KEY_FARMER_OB, *m_Payload);
 }
 
 } // namespace Tovak

@@ -82,6 +82,7 @@ void MissionManager::StartMissions() {
 
 std::vector<Ref<IMission>> MissionManager::ActiveMissions() const {
     std::vector<Ref<IMission>> missions;
+    missions.reserve(m_ActiveMissions.size());
     for (const std::shared_ptr<IMission>& mission : m_ActiveMissions)
         missions.emplace_back(mission.get());
     return missions;

@@ -67,7 +67,9 @@ void OfflineRewardsManager::SaveLastPlayTime() {
 
 // A clock that was set back gives a negative absence.
 void OfflineRewardsManager::CheckForRewards() const {
-    const TimeSpan timeAway = DateTime::Now() - m_Payload.value().DateTime;
+    if (!m_Payload)
+        return;
+    const TimeSpan timeAway = DateTime::Now() - m_Payload->DateTime;
     if (timeAway.TotalMinutes() >= m_MinMinutesForReward)
         GrantOfflineEarnings(timeAway);
 }

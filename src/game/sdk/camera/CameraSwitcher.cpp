@@ -55,7 +55,7 @@ void CameraSwitcher::PlayCam(const CamSwitchSettings& settings, Action onComplet
 
     if (settings.ForceDeselectUI && settings.IsTemporary) {
         m_TouchManager->DisableFor(settings.TemporaryTime);
-        const auto onReturn = [this, onComplete] {
+        const auto onReturn = [this, onComplete = std::move(onComplete)] {
             AllowPanning(true);
             onComplete();
         };

@@ -66,7 +66,7 @@ void FXManager::OnEvent(TovakEvent, const IEventData&) {
     }
 }
 
-Ref<ParticleSystem> FXManager::Play(Bindings::Particles id, Vec3 position, std::optional<Vec3> scale) {
+Ref<ParticleSystem> FXManager::Play(Bindings::Particles id, Vec3 position, const std::optional<Vec3>& scale) {
     const FXConfig* config = m_FXConfigsDict.Find(id);
     if (!config || IsCoolingOff(*config))
         return nullptr;

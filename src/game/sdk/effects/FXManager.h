@@ -44,7 +44,7 @@ private:
         Ref<ParticleSystem> TemplateForEra() const;
     };
 
-    Ref<ParticleSystem> Play(Bindings::Particles id, Vec3 position, std::optional<Vec3> scale);
+    Ref<ParticleSystem> Play(Bindings::Particles id, Vec3 position, const std::optional<Vec3>& scale);
     bool IsCoolingOff(const FXConfig& config) const;
     void SetupPool(const FXConfig& config);
     Routine PreWarm();

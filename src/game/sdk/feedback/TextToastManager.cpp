@@ -57,7 +57,9 @@ Ref<TextToastUI> TextToastManager::GetFromPool() {
 // From the anchor's pivot, as the player sees it.
 Vec2 TextToastManager::AnchorToRootLocal(const RectTransform& anchor) const {
     const Rect screen = anchor.ScreenRect();
-    return m_ToastRoot->ScreenToLocal(screen.Min + anchor.Pivot() * (screen.Max - screen.Min)).value();
+    const Vec2 pivot = screen.Min + anchor.Pivot() * (screen.Max - screen.Min);
+    // A root that the point cannot reach throws, and Show logs the toast as failed.
+    return m_ToastRoot->ScreenToLocal(pivot).value(); // NOLINT(bugprone-unchecked-optional-access)
 }
 
 } // namespace Tovak

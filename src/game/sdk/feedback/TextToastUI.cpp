@@ -48,7 +48,7 @@ void TextToastUI::Play(std::string_view text, Vec2 startLocalPos, float riseDist
         sequence = sequence.AppendInterval(holdTime);
     if (m_CanvasGroup)
         sequence = sequence.Append(UiTween::Fade(m_CanvasGroup, 0, k_FadeOutSeconds));
-    m_Sequence = sequence.Unscaled().OnKill(this, [this, onComplete] {
+    m_Sequence = sequence.Unscaled().OnKill(this, [this, onComplete = std::move(onComplete)] {
         Object().SetActive(false);
         onComplete();
     });

@@ -119,7 +119,7 @@ bool LocalizationManager::HasKey(std::string_view key) const {
 }
 
 std::string LocalizationManager::FillText(std::string_view key, std::span<const FormatArgument> args) const {
-    const std::string format = GetText(key);
+    std::string format = GetText(key);
     for (const std::string_view pattern : {std::string_view(format), key}) {
         try {
             return FormatList(pattern, args);

@@ -220,7 +220,7 @@ void SettingsManager::Btn_CollectGrants() {
 
 void SettingsManager::OnGrantsClaimed(const Platform::Result<double>& claimed) {
     m_IsCollectingGrants = false;
-    if (!claimed) {
+    if (!claimed.Value) {
         Log::Error("[SettingsManager] Error in grants onComplete callback: {}", claimed.Error);
         UpdateGrantsUI();
         return;

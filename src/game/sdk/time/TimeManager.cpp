@@ -36,7 +36,7 @@ void TimeManager::SlowTime(Bindings::TimeConfig timeConfig) const {
 void TimeManager::SlowTimeFor(Bindings::TimeConfig timeConfig, Action callback) {
     SlowTime(timeConfig);
     m_ResetRoutine.Stop();
-    m_ResetRoutine = After(m_TimeConfigToDataDict.at(timeConfig).SlowMotionDuration, [callback] {
+    m_ResetRoutine = After(m_TimeConfigToDataDict.at(timeConfig).SlowMotionDuration, [callback = std::move(callback)] {
         ResetTime();
         callback();
     });

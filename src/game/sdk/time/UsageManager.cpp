@@ -94,8 +94,10 @@ std::vector<Ref<ITimerUser>> UsageManager::TimerUsersOf(Feature feature) {
     return users.ToVector();
 }
 
+// The timers heard here are the ones started above, each under its feature's name.
 void UsageManager::OnTimerUpdate(const std::string& key, TimeSpan remaining) {
-    for (const Ref<ITimerUser>& user : TimerUsersOf(ParseEnum<Feature>(key).value()))
+    for (const Ref<ITimerUser>& user :
+         TimerUsersOf(ParseEnum<Feature>(key).value())) // NOLINT(bugprone-unchecked-optional-access)
         user->OnTimerUpdate(key, remaining);
 }
 
@@ -103,7 +105,7 @@ void UsageManager::OnTimerUpdate(const std::string& key, TimeSpan remaining) {
 // clock and the timer by game time, and the two can be a moment apart: told first, a widget could find the feature
 // still used up, with no timer left to free it.
 void UsageManager::OnTimerEnd(const std::string& key) {
-    const Feature feature = ParseEnum<Feature>(key).value();
+    const Feature feature = ParseEnum<Feature>(key).value(); // NOLINT(bugprone-unchecked-optional-access)
     Store(feature, {});
     for (const Ref<ITimerUser>& user : TimerUsersOf(feature))
         user->OnTimerEnd(key);

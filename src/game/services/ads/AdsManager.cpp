@@ -52,14 +52,15 @@ bool AdsManager::IsInterstitialAvailable() const {
 
 void AdsManager::ShowRVIfAvailable(PlacementId placementId, Action onAdClosed, Action onAdRewarded, Action onAdOpened) {
     BeginRequest(placementId);
-    const auto rewardAndCount = [this, onAdRewarded] {
+    const auto rewardAndCount = [this, onAdRewarded = std::move(onAdRewarded)] {
         onAdRewarded();
         IncrementAdWatchCount();
     };
     OnRVRewardedCallback = {this, rewardAndCount};
     OnAdClosedCallback = onAdClosed;
     OnAdOpenedCallback = onAdOpened;
-    m_CurrentAdsProvider->ShowRVIfAvailable(placementId, onAdClosed, OnRVRewardedCallback, onAdOpened);
+    m_CurrentAdsProvider->ShowRVIfAvailable(placementId, std::move(onAdClosed), OnRVRewardedCallback,
+                                            std::move(onAdOpened));
 }
 
 void AdsManager::ShowInterstitialIfAvailable(PlacementId placementId, Action onAdClosed, Action onAdOpened) {

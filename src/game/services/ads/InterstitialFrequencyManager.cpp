@@ -153,7 +153,8 @@ void InterstitialFrequencyManager::OnApplicationPause(bool isPaused) {
         m_PauseStartTime = DateTime::Now();
         ChangeState<InterstitialFrequencyManagerPaused>();
     } else if (!isPaused && CurrentState().Is<InterstitialFrequencyManagerPaused>() && m_PauseStartTime) {
-        NextAdDeliveryTime += DateTime::Now() - *std::exchange(m_PauseStartTime, std::nullopt);
+        NextAdDeliveryTime += DateTime::Now() - *m_PauseStartTime;
+        m_PauseStartTime.reset();
         ChangeState<InterstitialFrequencyManagerInCooldown>();
     }
 }

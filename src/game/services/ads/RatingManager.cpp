@@ -69,7 +69,7 @@ void RatingManager::LaunchReviewFlow() {
 }
 
 void RatingManager::OnFlowRequested(const Platform::Result<Platform::ReviewInfo>& answer) {
-    if (!answer) {
+    if (!answer.Value) {
         Log::Warning("Review flow request failed.");
         return;
     }

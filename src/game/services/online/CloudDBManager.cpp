@@ -139,8 +139,8 @@ Routine CloudDBManager::SignInUserAsync(Completion<CloudUser> user) {
     PlatformLoginManager login;
     login.OnUserDismissedPlatformAuth.Connect(this, &CloudDBManager::MarkPlayGamesDismissed);
     co_await login.AuthenticateAsync(m_Payload.UserDismissedPlayGames);
-    if (login.FirebaseUser())
-        user(*login.FirebaseUser());
+    if (const std::optional<Platform::CloudUser>& signedIn = login.FirebaseUser(); signedIn)
+        user(*signedIn);
 }
 
 Routine CloudDBManager::FetchUserDataAsync() {
@@ -189,7 +189,7 @@ void CloudDBManager::MarkGrantsApplied(Bindings::Currency currency) {
 
 void CloudDBManager::ClaimGrantsAsync(Bindings::Currency currency, Callback<const Platform::Result<double>&> done) {
     if (HasUserId() && m_UserData) {
-        StartRoutine(ClaimGrants(currency, done));
+        StartRoutine(ClaimGrants(currency, std::move(done)));
     } else {
         Log::Error("CloudDBManager: UserId is not set.");
         done({.Error = "nobody is signed in"});
@@ -226,7 +226,7 @@ Routine CloudDBManager::ClaimGrants(Bindings::Currency currency, Callback<const 
 
 void CloudDBManager::SaveUserDataAsync(Callback<const Platform::Result<>&> done) {
     if (HasUserId()) {
-        StartRoutine(SavePaidGrants(done));
+        StartRoutine(SavePaidGrants(std::move(done)));
     } else {
         Log::Error("CloudDBManager: UserId is not set.");
         done({.Error = "nobody is signed in"});
@@ -275,7 +275,7 @@ void CloudDBManager::UploadSupportTicketAsync(std::string_view ticketId, std::st
                                {"currentLevel", TovakSDK::GameLevel->CurrentLevelNumber()},
                                {"playtimeMinutes", PlayMinutes()},
                                {"lifetimeDays", TovakSDK::DB->DaysSinceInstall()}});
-    StartRoutine(UploadTicket(std::string(ticketId), std::move(ticket), done));
+    StartRoutine(UploadTicket(std::string(ticketId), std::move(ticket), std::move(done)));
 }
 
 Routine CloudDBManager::UploadTicket(std::string ticketId, Value ticket, Callback<bool> done) {

@@ -20,7 +20,8 @@ public:
     }
 
     bool HasArrived() const { return m_Answer->has_value(); }
-    const T& Get() const { return m_Answer->value(); }
+    // Asked before the answer has arrived, it throws.
+    const T& Get() const { return m_Answer->value(); } // NOLINT(bugprone-unchecked-optional-access)
 
     Wait Arrival() const {
         return Until([self = *this] { return self.HasArrived(); });
@@ -41,9 +42,10 @@ using Answer = Completion<Platform::Result<T>>;
 // The value of a reply that has arrived. A failure is thrown with the service's message.
 template <class T>
 const T& ValueOf(const Answer<T>& answer) {
-    if (!answer.Get())
-        throw std::runtime_error(answer.Get().Error);
-    return *answer.Get().Value;
+    const Platform::Result<T>& result = answer.Get();
+    if (!result.Value)
+        throw std::runtime_error(result.Error);
+    return *result.Value;
 }
 
 } // namespace Tovak

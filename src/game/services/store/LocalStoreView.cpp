@@ -44,8 +44,10 @@ void LocalStoreView::Update() {
     if (!offer)
         return;
 
-    // The store's own title is in the language that the run began with.
-    const auto& listing = m_Catalogue->Of(EnumInfoExtensions::TryParseID<IAPProduct>(offer->Id).value());
+    // The store's own title is in the language that the run began with. The store lists only the products that the
+    // game gave it, so the id is one of ours.
+    const auto& listing = m_Catalogue->Of(
+        EnumInfoExtensions::TryParseID<IAPProduct>(offer->Id).value()); // NOLINT(bugprone-unchecked-optional-access)
     m_Picture->SetSprite(listing.Icon);
     m_Title->SetKey(listing.TitleKey);
     m_Price->SetText(offer->PriceText);

@@ -161,10 +161,10 @@ void IGenerator::CompleteRequests(bool countsOnlyWithHook, bool returnsEmployee)
         const double income = Income();
         m_CurrencyManager->IncrementCurrencyCountBy(Currency::SimulationCoin, income);
         m_TotalIncomeGenerated += income;
-        if (request->Station)
-            AvailableStations.Add(*request->Station);
-        if (returnsEmployee && request->Employee)
-            AvailableEmployees.Add(*request->Employee);
+        if (const std::optional<int> station = request->Station)
+            AvailableStations.Add(*station);
+        if (const std::optional<int> employee = request->Employee; returnsEmployee && employee)
+            AvailableEmployees.Add(*employee);
         std::erase(InProgressRequestQueue, request);
     }
 }

@@ -119,8 +119,9 @@ void HandSliderUI::Update() {
         return;
     // The finger as it is now: the one noted at its touch-down has not moved yet.
     Vec2 movement(0);
+    const std::optional<Engine::Finger>& down = Finger();
     for (const Engine::Finger& finger : Input::Get().Fingers())
-        if (Finger() && finger.Index == Finger()->Index)
+        if (down && finger.Index == down->Index)
             movement = finger.ScaledDelta();
     const float x = std::clamp(m_Hand->LocalPosition().x + movement.x, m_SliderMinMax.x, m_SliderMinMax.y);
     m_Hand->SetLocalPosition({x, 0, 0});

@@ -27,8 +27,7 @@ void CheatMenuUI::Start() {
     for (const std::string& name : Content::Get().List(k_LevelsFolder)) {
         try {
             m_LevelConfigs.push_back(Content::Get().Load<ILevelConfig>(name));
-        } catch (const DataError&) {
-            // Not a level: the folder may hold other things.
+        } catch (const DataError&) { // NOLINT(bugprone-empty-catch): not a level, and the folder may hold other things
         }
     }
 

@@ -90,7 +90,7 @@ void CanvasManager::_CheckAndUpdateGameOver(CanvasType expectedType) {
         m_IsGameOver = true;
 }
 
-void CanvasManager::SwitchCanvas(CanvasType type, std::string customMessage, int coinCount) {
+void CanvasManager::SwitchCanvas(CanvasType type, std::string_view customMessage, int coinCount) {
     if (m_IsGameOver)
         return;
     _CheckAndUpdateGameOver(type);
@@ -101,7 +101,9 @@ void CanvasManager::SwitchCanvasAfter(CanvasType type, float time, std::string c
     if (m_IsGameOver)
         return;
     _CheckAndUpdateGameOver(type);
-    After(time, [this, type, customMessage, coinCount] { _SwitchCanvas(type, customMessage, coinCount); });
+    After(time, [this, type, customMessage = std::move(customMessage), coinCount] {
+        _SwitchCanvas(type, customMessage, coinCount);
+    });
 }
 
 void CanvasManager::_SwitchCanvas(CanvasType type, std::string_view customMessage, int coinCount) {

@@ -42,7 +42,7 @@ class CanvasManager : public SingletonMB<CanvasManager> {
 public:
     void Describe(Fields& fields) override;
 
-    void SwitchCanvas(CanvasType type, std::string customMessage = {}, int coinCount = 0);
+    void SwitchCanvas(CanvasType type, std::string_view customMessage = {}, int coinCount = 0);
     void SwitchCanvasAfter(CanvasType type, float time, std::string customMessage = {}, int coinCount = 0);
     void TestCanvasChange(CanvasType type) { _SwitchCanvas(type, {}, 0); }
 

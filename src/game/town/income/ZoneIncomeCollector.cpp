@@ -22,7 +22,7 @@ Ref<IncomeCollectionUI> ZoneIncomeCollector::AddToCollection(double value, bool 
                                                              Callback<double> onCollectionDone) {
     m_CurrentValue += value;
     if (!m_CurrentCollectionUI) {
-        const auto onCollected = [this, onCollectionDone](double amount) {
+        const auto onCollected = [this, onCollectionDone = std::move(onCollectionDone)](double amount) {
             m_CurrentCollectionUI = nullptr;
             m_CurrentValue = 0;
             onCollectionDone(amount);
@@ -34,7 +34,8 @@ Ref<IncomeCollectionUI> ZoneIncomeCollector::AddToCollection(double value, bool 
     return m_CurrentCollectionUI;
 }
 
-void ZoneIncomeCollector::SilentIncomeCollect(double value, bool isBoostAvailable, Callback<double> onCollectionDone) {
+void ZoneIncomeCollector::SilentIncomeCollect(double value, bool isBoostAvailable,
+                                              const Callback<double>& onCollectionDone) {
     m_IncomeCollector->SilentCollectIncomeAt(m_IncomeCollectionTM->Position(), value, onCollectionDone,
                                              isBoostAvailable);
 }

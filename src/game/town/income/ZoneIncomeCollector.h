@@ -20,7 +20,7 @@ public:
     Ref<IncomeCollectionUI> AddToCollection(double value, bool isBoostAvailable, Callback<double> onCollectionDone);
 
     // Credits the value at once, without a bubble.
-    void SilentIncomeCollect(double value, bool isBoostAvailable, Callback<double> onCollectionDone);
+    void SilentIncomeCollect(double value, bool isBoostAvailable, const Callback<double>& onCollectionDone);
 
 private:
     Ref<GameObject> m_DisplayObject;

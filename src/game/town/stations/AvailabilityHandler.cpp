@@ -47,6 +47,8 @@ void AvailabilityHandler::Restore() {
 
 void AvailabilityHandler::OnStateChange(Ref<IAvailabilityComponent> component, IBAvailabilityState,
                                         IBAvailabilityState newState) {
+    if (!m_CurrentPayload)
+        return;
     m_CurrentPayload->ComponentIdsToStatesDict.Set(component->UniqueId(), newState);
     TovakSDK::DB->SetPayload(m_AvailabilityManager->ComponentAvailabilityDBKey(), *m_CurrentPayload);
 }

@@ -49,7 +49,9 @@ struct YardDescription {
 template <class T>
 T TakeOr(Value& object, std::string_view key, T fallback = {}) {
     const std::optional<Value> value = object.Take(key);
-    return value ? Decode<T>(*value) : fallback;
+    if (value)
+        return Decode<T>(*value);
+    return fallback;
 }
 
 template <class T>

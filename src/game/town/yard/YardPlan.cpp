@@ -172,7 +172,8 @@ YardPlan::Box BoxRound(const std::vector<YardPlan::Track>& tracks, const std::ve
         if (!best || box.Width * box.Length < best->Width * best->Length)
             best = box;
     }
-    return *best;
+    // Every group holds a stretch, so there is a heading to box by.
+    return best.value(); // NOLINT(bugprone-unchecked-optional-access)
 }
 
 bool IsWithin(const YardPlan::Box& box, const Quat& fromBox, const Vec3& point, float margin) {
@@ -190,6 +191,7 @@ std::vector<Vec3> StepsAlong(const YardPlan::Track& track) {
 
 std::vector<std::vector<Vec3>> StepsAlong(const std::vector<YardPlan::Track>& tracks) {
     std::vector<std::vector<Vec3>> steps;
+    steps.reserve(tracks.size());
     for (const YardPlan::Track& track : tracks)
         steps.push_back(StepsAlong(track));
     return steps;
@@ -245,6 +247,7 @@ std::vector<Box> BoxesAt(const std::vector<Track>& tracks, const std::vector<Mer
 
     const auto boxesOf = [&] {
         std::vector<Box> boxes;
+        boxes.reserve(groups.size());
         for (const auto& stretches : groups)
             boxes.push_back(BoxRound(tracks, stretches));
         return boxes;

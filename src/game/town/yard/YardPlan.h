@@ -97,7 +97,7 @@ public:
     };
     static Junctions PlanJunctions(const std::vector<Track>& tracks, const Trains& trains);
 
-    YardPlan(Trunk in, Trunk out, float radius) : m_In(in), m_Out(out), m_Radius(radius) {}
+    YardPlan(const Trunk& in, const Trunk& out, float radius) : m_In(in), m_Out(out), m_Radius(radius) {}
 
     float Radius() const { return m_Radius; }
 

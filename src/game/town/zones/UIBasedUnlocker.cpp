@@ -38,7 +38,7 @@ bool UIBasedUnlocker::IsReady() const {
 }
 
 void UIBasedUnlocker::SetupUnlocker(Config config, Action onUnlock) {
-    m_Config = config;
+    m_Config = std::move(config);
     Arm(std::move(onUnlock));
     m_Canvas->SetEnabled(true);
 }

@@ -49,9 +49,11 @@ std::string_view RoofRandomizer::SelectRandomRoof(RandomGenerator& random) const
     if (GetTotalPercentage() <= 0)
         return k_NoRoof;
     float draw = random.Range(0.0f, GetTotalPercentage());
-    for (std::size_t index = 0; index < k_Roofs.size(); ++index)
-        if ((draw -= m_Percentages[index]) < 0)
+    for (std::size_t index = 0; index < k_Roofs.size(); ++index) {
+        draw -= m_Percentages[index];
+        if (draw < 0)
             return k_Roofs[index];
+    }
     return k_Roofs.back();
 }
 

@@ -208,8 +208,9 @@ void LeaderBoardManager::MovePlayerToNewRank(int acquiredScore) {
 void LeaderBoardManager::ScrollTo(int rowIndex) {
     const Ref<RectTransform> content = m_ContentParent->GetComponent<RectTransform>();
     const Ref<GameObject> floating = m_YouCardDuplicate->Object();
-    const float to =
-        m_AnchoredContentYForFirstItem + m_ItemHeight * static_cast<float>(rowIndex - m_MaxItemsInPanel / 2);
+    // Whole rows, so that the row lands in the middle slot.
+    const int rowsAbove = m_MaxItemsInPanel / 2;
+    const float to = m_AnchoredContentYForFirstItem + m_ItemHeight * static_cast<float>(rowIndex - rowsAbove);
     const float from = content ? content->AnchoredPosition().y : 0;
     Tween::Between(this, from, to, m_ScrollTime,
                    [content](float y) {

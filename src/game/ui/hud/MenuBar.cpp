@@ -88,7 +88,7 @@ void MenuBar::UnlockAndShowMenuBarItem(MenuBarItem item, Action onUnlocked, bool
     TovakSDK::DB->SetPayload(Key, m_Payload);
 
     const Ref<MenuBarBtnUI> button = GetMenuBarBtn(item);
-    const Action reveal{button, [button, onUnlocked] {
+    const Action reveal{button, [button, onUnlocked = std::move(onUnlocked)] {
                             button->MarkUnlocked();
                             button->Show();
                             onUnlocked();

@@ -59,10 +59,9 @@ std::optional<GachaConfigData> ReadConfigFile() {
     return std::nullopt;
 }
 
-} // namespace
-
-void GachaConfigLoader::Load() {
-    const GachaConfigData defaults = EmergencyDefaults();
+// Reads the file into the cache and returns what it holds: the emergency defaults at worst.
+const GachaConfigData& LoadIntoCache() {
+    const GachaConfigData defaults = GachaConfigLoader::EmergencyDefaults();
     std::optional<GachaConfigData> config = ReadConfigFile();
     if (!config) {
         Log::Error(
@@ -73,15 +72,20 @@ void GachaConfigLoader::Load() {
     FillGaps(config->potion_costs, defaults.potion_costs);
     if (config->growth_values.empty())
         config->growth_values = defaults.growth_values;
-    CachedConfig() = std::move(config);
+    return CachedConfig().emplace(std::move(*config));
+}
+
+} // namespace
+
+void GachaConfigLoader::Load() {
+    LoadIntoCache();
 }
 
 const GachaConfigData& GachaConfigLoader::Config() {
-    if (!CachedConfig()) {
-        Log::Warning("[GachaConfigLoader] Config accessed before Init. Loading now (expected only in editor tests).");
-        Load();
-    }
-    return *CachedConfig();
+    if (const std::optional<GachaConfigData>& cached = CachedConfig(); cached)
+        return *cached;
+    Log::Warning("[GachaConfigLoader] Config accessed before Init. Loading now (expected only in editor tests).");
+    return LoadIntoCache();
 }
 
 void GachaConfigLoader::Reset() {

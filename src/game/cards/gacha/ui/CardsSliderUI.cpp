@@ -36,7 +36,7 @@ void CardsSliderUI::ProgressTo(const SliderConfig& config, Action onCompletion) 
     const SliderConfig shown = std::exchange(m_SliderConfig, config);
     m_Counting = Tween::Count(this, shown.CardsAvailable, config.CardsAvailable, k_CountSeconds,
                               [this, shown](int count) { ShowCount(count, shown.TotalCardsForLevel); });
-    m_Counting.OnComplete(this, [this, onCompletion] {
+    m_Counting.OnComplete(this, [this, onCompletion = std::move(onCompletion)] {
         HandleUI();
         onCompletion();
     });

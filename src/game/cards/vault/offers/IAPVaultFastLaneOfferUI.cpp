@@ -175,6 +175,8 @@ void IAPVaultFastLaneOfferUI::RunLoop(bool reveal) {
 }
 
 void IAPVaultFastLaneOfferUI::BeginAvailableWindow(bool reveal) {
+    if (!m_Payload)
+        return;
     m_Payload->IsInGap = false;
     m_Payload->ActivationTime = DateTime::Now();
     Save();
@@ -184,6 +186,8 @@ void IAPVaultFastLaneOfferUI::BeginAvailableWindow(bool reveal) {
 }
 
 void IAPVaultFastLaneOfferUI::BeginGap() {
+    if (!m_Payload)
+        return;
     m_Payload->IsInGap = true;
     m_Payload->GapEndsAt = DateTime::Now().AddHours(m_ReappearHours);
     Save();
@@ -250,6 +254,7 @@ void IAPVaultFastLaneOfferUI::ShowInternal() {
 
     if (ABTestManager::IS_VAULT_AB_T1 && TovakSDK::Stats) {
         std::vector<IAPProduct> products;
+        products.reserve(m_Ladders.size() + 1);
         for (const Ladder& ladder : m_Ladders)
             products.push_back(ladder.Product);
         products.push_back(m_BundleAllProduct);

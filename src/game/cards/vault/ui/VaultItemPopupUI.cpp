@@ -45,7 +45,9 @@ bool VaultItemPopupUI::IsOpen() const {
 }
 
 void VaultItemPopupUI::ShowForItem(VaultItem item) {
-    const VaultItemDetails details = m_VaultManager->GetItemDetails(item).value();
+    // Every card of the collection has its record from the vault's start, so a missing one is a fault.
+    const VaultItemDetails details =
+        m_VaultManager->GetItemDetails(item).value(); // NOLINT(bugprone-unchecked-optional-access)
     m_CurrentItem = item;
     m_Canvas->SetEnabled(true);
     m_PopupParent->SetActive(true);
@@ -85,9 +87,10 @@ void VaultItemPopupUI::OnUpgradeClicked() {
 
 // The popup may have been closed while the card spun.
 void VaultItemPopupUI::RefreshAfterUpgrade() {
-    if (!IsOpen())
+    const std::optional<VaultItemDetails> details = m_VaultManager->GetItemDetails(m_CurrentItem);
+    if (!IsOpen() || !details)
         return;
-    ConfigureUI(*m_VaultManager->GetItemDetails(m_CurrentItem));
+    ConfigureUI(*details);
     TovakSDK::Haptic->PlayHaptic(HapticPreset::LightImpact);
 }
 

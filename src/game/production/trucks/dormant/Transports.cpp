@@ -113,7 +113,7 @@ void ITransportManager::Drop(Ref<ProductCart> cart, Action callback, std::option
     if (ease)
         path = path.Ease(*ease);
     const Ref<GameObject> dropPoint = ProductCartDropPoint;
-    path.OnComplete({this, [box = Ref<GameObject>(box), dropPoint, callback] {
+    path.OnComplete({this, [box = Ref<GameObject>(box), dropPoint, callback = std::move(callback)] {
                          if (box && dropPoint)
                              box->SetPositionAndRotation(dropPoint->Position(), dropPoint->Rotation());
                          callback();

@@ -428,7 +428,7 @@ void SagaMap::TimeTravel() {
     const Ref<LocationInfo> here = m_SagaMapUI->Location(current);
     const auto leave = [this, current] {
         if (current + 1 < k_LocationCount) {
-            LocationInfoData& next = m_CurrentInfoData[static_cast<std::size_t>(current + 1)];
+            LocationInfoData& next = m_CurrentInfoData[static_cast<std::size_t>(current) + 1];
             next.IsUnlocked = true;
             next.IsUnlockable = false;
             next.IsPlayerInLocation = true;

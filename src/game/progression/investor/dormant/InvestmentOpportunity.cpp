@@ -119,6 +119,7 @@ void InvestmentOpportunityPanelUI::UpdateValue(double investmentAmount, double r
 
 void InvestmentOpportunityPanelUI::CreateGraph() {
     std::vector<Vec3> positions;
+    positions.reserve(m_GraphPoints.size());
     for (const Ref<GameObject>& point : m_GraphPoints)
         positions.push_back(point->Position());
     m_GraphSpline->SetPoints(std::move(positions));

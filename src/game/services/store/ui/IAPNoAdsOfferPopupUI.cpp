@@ -193,10 +193,9 @@ void IAPNoAdsBannerUI::OnDestroy() {
 }
 
 void IAPNoAdsBannerUI::OnEvent(TovakEvent event, const IEventData& data) {
-    if (event == TovakEvent::IAP::Initialized)
-        HandleUI();
-    else if (event == TovakEvent::IAP::ProductPurchased &&
-             static_cast<const IAPProductPurchasedEventData&>(data).ProductId == m_Product)
+    if (event == TovakEvent::IAP::Initialized ||
+        (event == TovakEvent::IAP::ProductPurchased &&
+         static_cast<const IAPProductPurchasedEventData&>(data).ProductId == m_Product))
         HandleUI();
 }
 

@@ -51,7 +51,7 @@ void IncomeCollector::OnDestroy() {
 Ref<IncomeCollectionUI> IncomeCollector::CollectIncomeAt(Vec3 position, double value, Callback<double> onCollectionDone,
                                                          bool isBoostActive) {
     const Ref<IncomeCollectionUI> bubble = GetIncomeCollectionUIFromPool();
-    const auto onCredited = [this, bubble, onCollectionDone](double amount) {
+    const auto onCredited = [this, bubble, onCollectionDone = std::move(onCollectionDone)](double amount) {
         onCollectionDone(amount);
         m_AvailableIncomeCollectionUIs.Add(bubble);
     };
@@ -60,7 +60,7 @@ Ref<IncomeCollectionUI> IncomeCollector::CollectIncomeAt(Vec3 position, double v
 }
 
 void IncomeCollector::CollectPurpleIncomeAt(Vec3 position, double value, Action onCollectionDone, bool isBoostActive) {
-    const auto onCredited = [this, onCollectionDone](double) {
+    const auto onCredited = [this, onCollectionDone = std::move(onCollectionDone)](double) {
         m_PurplerCollectionUI->Object().SetActive(false);
         onCollectionDone();
     };
@@ -97,7 +97,8 @@ Ref<IncomeCollectionUI> IncomeCollector::CreateBubble() {
 
 void IncomeCollector::Open(IncomeCollectionUI& bubble, Vec3 anchor, double value, bool isBoostActive,
                            Callback<double> onCredited) {
-    const auto onCollected = [this, anchor, isBoostActive, onCredited](double amount, bool forceDeselect) {
+    const auto onCollected = [this, anchor, isBoostActive, onCredited = std::move(onCredited)](double amount,
+                                                                                               bool forceDeselect) {
         Credit(anchor, amount, isBoostActive, false);
         onCredited(amount);
         if (forceDeselect)
