@@ -65,6 +65,7 @@ void World::Tick(double realSeconds) {
     m_Lifecycle->RunUpdates();
     m_Scheduler->Run(Scheduler::Pass::Frame);
     RunSystems(Phase::Tweens);
+    // What the updates, routines and tweens made or woke starts now, so that its first LateUpdate is in this frame.
     m_Lifecycle->RunStarts();
     m_Lifecycle->RunLateUpdates();
     RunSystems(Phase::Cameras);

@@ -20,6 +20,8 @@ constexpr int k_MostCornersPerPolygon = 6;
 constexpr int k_MostPolygonsOnAPath = 512;
 constexpr int k_MostSearchNodes = 4096;
 constexpr unsigned short k_Walkable = 1;
+// How far from the ground, across and up or down, a point may lie and still be taken to the walkable point nearest it.
+constexpr float k_Reach = 2;
 
 // A rectangle in the ground plane, as content may spell an outline.
 struct Rectangle {
@@ -438,14 +440,13 @@ std::optional<Vec3> NavSystem::NearestPoint(const Vec3& position, float reach) c
 }
 
 NavPath NavSystem::FindPath(const Vec3& from, const Vec3& to) const {
-    constexpr float k_StartReach = 2;
     NavPath path;
-    const std::optional<Found> found = InstanceAt(from, k_StartReach);
+    const std::optional<Found> found = InstanceAt(from, k_Reach);
     if (!found)
         return path;
     const Instance* instance = found->In;
     const Instance::Spot* start = &found->At;
-    auto end = instance->Nearest(to, Vec3(k_StartReach));
+    auto end = instance->Nearest(to, Vec3(k_Reach));
     if (!end)
         end = instance->Nearest(to, instance->Anywhere(to));
     if (!end) {
@@ -485,7 +486,6 @@ NavPath NavSystem::FindPath(const Vec3& from, const Vec3& to) const {
 }
 
 Vec3 NavSystem::Step(const Vec3& from, const Vec3& to) const {
-    constexpr float k_Reach = 2;
     const std::optional<Found> found = InstanceAt(from, k_Reach);
     if (!found)
         return from;
@@ -504,7 +504,6 @@ Vec3 NavSystem::Step(const Vec3& from, const Vec3& to) const {
 }
 
 std::optional<Vec3> NavSystem::Raycast(const Vec3& from, const Vec3& to) const {
-    constexpr float k_Reach = 2;
     const std::optional<Found> found = InstanceAt(from, k_Reach);
     if (!found)
         return from;

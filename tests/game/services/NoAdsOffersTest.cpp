@@ -1,16 +1,13 @@
-#include "../ui/UiTest.h"
+#include "StoreTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/unlocks/UIUnlocker.h"
 #include "game/sdk/events/Events.h"
 #include "game/services/store/IAPManager.h"
-#include "game/services/store/LocalStoreView.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "game/services/store/ui/IAPUpsellPopupUI.h"
-#include "platform/Host.h"
-#include "platform/services/local/LocalServices.h"
 
 namespace {
 
@@ -26,7 +23,7 @@ struct ChoiceRecorder : Tracked, IEventsListener {
     std::vector<bool> Heard;
 };
 
-class NoAdsOffers : public Testing::UiTest {
+class NoAdsOffers : public Testing::StoreTest {
 protected:
     NoAdsOffers() {
         TovakSDK::Features->ManualUnlock(FeatureID::Shop, true);
@@ -46,17 +43,7 @@ protected:
     static Component& Banner(std::string_view name) {
         return *Part<RectTransform>(*Part<RectTransform>(Shop(), "NoAdsBanners"), name);
     }
-    static Component& Sheet() {
-        return *TovakSDK::IAP->Object().GetComponentInChildren<LocalStoreView>(Inactive::Include);
-    }
-    Platform::LocalStore& Store() { return World().Host().StandIns().Store; }
 
-    void BuyThroughTheSheet(Ref<Button> button, std::string_view choice = "Buy") {
-        Tap(button);
-        Run(0.5);
-        Tap(Part<Button>(Sheet(), choice));
-        Run(0.5);
-    }
     static void AllowTheRoyalOffer() {
         TovakSDK::Features->ManualUnlock(FeatureID::Interstitials, true);
         TovakSDK::Features->ManualUnlock(FeatureID::RoyalAdsFirstTimeUpsell, true);

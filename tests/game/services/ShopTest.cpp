@@ -1,4 +1,4 @@
-#include "../ui/UiTest.h"
+#include "StoreTest.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -13,7 +13,6 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/time/UsageManager.h"
 #include "game/services/store/IAPManager.h"
-#include "game/services/store/LocalStoreView.h"
 #include "game/services/store/ui/ChestPurchaseHandler.h"
 #include "game/services/store/ui/FreeGemsHandler.h"
 #include "game/services/store/ui/IAPButton.h"
@@ -33,9 +32,10 @@ using namespace Tovak;
 using Platform::Outcome;
 using Feature = UsageManager::Feature;
 
-class Shop : public Testing::UiTest {
+class Shop : public Testing::StoreTest {
 protected:
-    Shop() {
+    // Long enough for the gems and icons that a purchase flies to land.
+    Shop() : StoreTest(2) {
         TovakSDK::Features->ManualUnlock(FeatureID::Shop, true);
         Run(3);
     }
@@ -48,18 +48,7 @@ protected:
     static Ref<Button> ChestButton(std::string_view chest) {
         return Part<Button>(*Part<RectTransform>(Section("Chests"), chest), "Open");
     }
-    Platform::LocalStore& Store() { return World().Host().StandIns().Store; }
-    static Component& Sheet() {
-        return *TovakSDK::IAP->Object().GetComponentInChildren<LocalStoreView>(Inactive::Include);
-    }
 
-    // Through the store's sheet, as a player does.
-    void BuyThroughTheSheet(Ref<Button> button, std::string_view choice = "Buy") {
-        Tap(button);
-        Run(0.5);
-        Tap(Part<Button>(Sheet(), choice));
-        Run(2);
-    }
     void TravelToTheNextEra() {
         Panel().Hide();
         TovakSDK::SagaMap->TravelToNextEra();

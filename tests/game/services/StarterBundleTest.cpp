@@ -1,26 +1,24 @@
 #include "game/services/store/StarterBundle.h"
 
-#include "../ui/UiTest.h"
+#include "StoreTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/unlocks/UIUnlocker.h"
 #include "game/services/store/IAPManager.h"
-#include "game/services/store/LocalStoreView.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
-#include "platform/Host.h"
-#include "platform/services/local/LocalServices.h"
 
 namespace {
 
 using namespace Tovak;
 
-class Bundle : public Testing::UiTest {
+class Bundle : public Testing::StoreTest {
 protected:
-    Bundle() {
+    // Short enough to close the popup in the moment before it goes by itself.
+    Bundle() : StoreTest(0.2) {
         TovakSDK::Features->ManualUnlock(FeatureID::StarterBundle, true);
         Run(1);
     }
@@ -30,17 +28,7 @@ protected:
     static Component& Pack(std::string_view name) { return *Part<RectTransform>(Popup(), name); }
     static Ref<Button> BuyButton(std::string_view pack) { return Part<Button>(Pack(pack), "Buy"); }
     static bool IngressIsShown() { return Offer().Ingress()->IsShown(); }
-    static Component& Sheet() {
-        return *TovakSDK::IAP->Object().GetComponentInChildren<LocalStoreView>(Inactive::Include);
-    }
-    Platform::LocalStore& Store() { return World().Host().StandIns().Store; }
 
-    void BuyThroughTheSheet(Ref<Button> button, std::string_view choice = "Buy") {
-        Tap(button);
-        Run(0.5);
-        Tap(Part<Button>(Sheet(), choice));
-        Run(0.2);
-    }
     void RestartOnTheSameSave() {
         RestartGame();
         Run(1);
