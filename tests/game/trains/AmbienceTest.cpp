@@ -2,6 +2,7 @@
 #include "game/trains/ambience/TrafficLane.h"
 #include "game/trains/ambience/TrafficManager.h"
 #include "game/trains/junctions/TrainJunctionManager.h"
+#include "platform/Log.h"
 #include "support/TestWorld.h"
 
 namespace Testing {
@@ -73,6 +74,31 @@ children:
     EXPECT_FALSE(block->Find("Plain/Dome")->IsActive());
     EXPECT_TRUE(block->Find("Plain/SecondStorey")->IsActive());
     EXPECT_TRUE(block->Find("Grand/Dome")->IsActive());
+}
+
+TEST_F(AmbienceTest, RoofsWithoutAnyShareStayAndEachHouseIsNamedInOneWarning) {
+    const Ref<GameObject> block = Spawn(R"(
+components:
+  RoofRandomizer: {domePercentage: 0, flatRoofPercentage: 0, gableRoofPercentage: 0, secondStoreyPercentage: 0}
+children:
+  - {name: Left, children: [{name: Dome}, {name: FlatRoof, active: false}]}
+  - {name: Right, children: [{name: GableRoof}]}
+)");
+    std::vector<std::string> warnings;
+    const Platform::Log::Listener listener([&warnings](Platform::Log::Level level, std::string_view line) {
+        if (level == Platform::Log::Level::Warning)
+            warnings.emplace_back(line);
+    });
+    block->GetComponent<RoofRandomizer>()->RandomizeAllRoofs();
+
+    EXPECT_EQ(block->GetComponent<RoofRandomizer>()->GetLastProcessedCount(), 0);
+    EXPECT_TRUE(block->Find("Left/Dome")->IsActive());
+    EXPECT_FALSE(block->Find("Left/FlatRoof")->IsActive());
+    EXPECT_TRUE(block->Find("Right/GableRoof")->IsActive());
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_THAT(warnings[0], ::testing::HasSubstr("Roof Randomizer: Processed 0 houses with warnings:\n"
+                                                  "All percentages are 0% for Left. Skipping.\n"
+                                                  "All percentages are 0% for Right. Skipping."));
 }
 
 } // namespace

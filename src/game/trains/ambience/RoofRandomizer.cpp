@@ -42,7 +42,7 @@ void RoofRandomizer::RandomizeAllRoofs() {
         Log::Info("Roof Randomizer: Successfully randomized {0} houses with seed {1}", m_LastProcessedCount,
                   m_RandomSeed);
     else
-        Log::Warning("Roof Randomizer: Processed {0} houses with warnings:{1}", m_LastProcessedCount, warnings);
+        Log::Warning("Roof Randomizer: Processed {0} houses with warnings:\n{1}", m_LastProcessedCount, warnings);
 }
 
 std::string_view RoofRandomizer::SelectRandomRoof(RandomGenerator& random) const {
@@ -75,7 +75,9 @@ void RoofRandomizer::RandomizeHouse(const GameObject& house, RandomGenerator& ra
 
     const std::string_view choice = SelectRandomRoof(random);
     if (choice == k_NoRoof) {
-        warnings += "\nAll percentages are 0% for " + house.Name() + ". Skipping.";
+        if (!warnings.empty())
+            warnings += "\n";
+        warnings += "All percentages are 0% for " + house.Name() + ". Skipping.";
         return;
     }
     for (const Ref<GameObject>& roof : roofs)

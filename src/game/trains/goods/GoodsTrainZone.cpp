@@ -37,7 +37,7 @@ void GoodsTrainZone::Describe(Fields& fields) {
 void GoodsTrainZone::OnInitialize() {
     TrainStationZone::OnInitialize();
     m_TotalZoneCapacity =
-        CapacityAt(ZoneUpgradeHandler->MilestonesAchievedFor(UpgradeProperty::Income), "milestone").value_or(1);
+        CapacityAt(ZoneUpgradeHandler->MilestonesAchievedFor(UpgradeProperty::Income), false).value_or(1);
     if (m_DeliveryZoneHelper)
         m_DeliveryZoneHelper->Initialize(this);
     if (m_GoodsZone)
@@ -62,7 +62,7 @@ void GoodsTrainZone::OnZoneUpgrade(const ZoneUpgradeInfo& info) {
     TrainStationZone::OnZoneUpgrade(info);
     if (TovakSDK::GameLevel->CurrentLevelNumber() > 1 || !info.WasMilestoneUpgrade)
         return;
-    const std::optional<int> capacity = CapacityAt(info.MilestonesAchieved, "milestoneAchieved");
+    const std::optional<int> capacity = CapacityAt(info.MilestonesAchieved, true);
     if (!capacity)
         return;
     m_TotalZoneCapacity = *capacity;
@@ -70,7 +70,7 @@ void GoodsTrainZone::OnZoneUpgrade(const ZoneUpgradeInfo& info) {
         m_GoodsZone->SetCapacity(*capacity);
 }
 
-std::optional<int> GoodsTrainZone::CapacityAt(int milestones, std::string_view subject) const {
+std::optional<int> GoodsTrainZone::CapacityAt(int milestones, bool isUpgrade) const {
     const std::vector<int>& capacities = m_ZoneCapacityForMilestones;
     if (capacities.empty()) {
         Log::Error("GoodsTrainZone: m_ZoneCapacityForMilestones is null or empty in {}", Object().Name());
@@ -78,8 +78,14 @@ std::optional<int> GoodsTrainZone::CapacityAt(int milestones, std::string_view s
     }
     if (milestones < std::ssize(capacities))
         return capacities.at(static_cast<std::size_t>(milestones));
-    Log::Error("GoodsTrainZone: {} ({}) is out of range for m_ZoneCapacityForMilestones (Count: {}) in {}", subject,
-               milestones, capacities.size(), Object().Name());
+    if (isUpgrade)
+        Log::Error("GoodsTrainZone: milestoneAchieved ({0}) is out of range for m_ZoneCapacityForMilestones (Count: "
+                   "{1}) in {2}",
+                   milestones, capacities.size(), Object().Name());
+    else
+        Log::Error(
+            "GoodsTrainZone: milestone ({0}) is out of range for m_ZoneCapacityForMilestones (Count: {1}) in {2}",
+            milestones, capacities.size(), Object().Name());
     return capacities.back();
 }
 

@@ -80,8 +80,8 @@ private:
         void Describe(Fields& fields);
     };
 
-    // Empty when the list is. `subject` is what an error calls the number.
-    std::optional<int> CapacityAt(int milestones, std::string_view subject) const;
+    // Empty when the list is. An upgrade's count is named as such when it is out of range.
+    std::optional<int> CapacityAt(int milestones, bool isUpgrade) const;
     void CreateFieldTimer() const;
 
     Ref<GoodsZoneV2> m_GoodsZone;
