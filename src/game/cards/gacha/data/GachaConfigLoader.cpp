@@ -52,9 +52,9 @@ std::optional<GachaConfigData> ReadConfigFile() {
             GachaConfigLoader::ValidateConfig(config);
             return config;
         }
-        Log::Error("[GachaConfigLoader] {} not found!", k_File);
+        Log::Error("[GachaConfigLoader] gacha_config.json not found!");
     } catch (const std::exception& error) {
-        Log::Error("[GachaConfigLoader] Failed to load gacha config: {}: {}", k_File, error.what());
+        Log::Error("[GachaConfigLoader] Failed to load gacha config: {}", error.what());
     }
     return std::nullopt;
 }
@@ -90,20 +90,20 @@ void GachaConfigLoader::Reset() {
 
 void GachaConfigLoader::ValidateConfig(const std::optional<GachaConfigData>& config) {
     if (!config) {
-        Log::Error("[GachaConfigLoader] {}: Deserialized config is null.", k_File);
+        Log::Error("[GachaConfigLoader] Deserialized config is null.");
         return;
     }
     if (!HasBothRarities(config->fragment_requirements))
-        Log::Error("[GachaConfigLoader] {}: Missing fragment_requirements keys (Common/Rare).", k_File);
+        Log::Error("[GachaConfigLoader] Missing fragment_requirements keys (Common/Rare).");
     if (!HasBothRarities(config->potion_costs))
-        Log::Error("[GachaConfigLoader] {}: Missing potion_costs keys (Common/Rare).", k_File);
+        Log::Error("[GachaConfigLoader] Missing potion_costs keys (Common/Rare).");
     if (!config->chest_configs)
-        Log::Error("[GachaConfigLoader] {}: Missing chest_configs.", k_File);
+        Log::Error("[GachaConfigLoader] Missing chest_configs.");
     for (const std::string_view chest : {"Mission", "Ad", "Packed", "Gold"})
         if (config->chest_configs && !config->chest_configs->Contains(chest))
-            Log::Error("[GachaConfigLoader] {}: Missing chest_configs key: {}", k_File, chest);
+            Log::Error("[GachaConfigLoader] Missing chest_configs key: {}", chest);
     if (config->growth_values.empty())
-        Log::Error("[GachaConfigLoader] {}: Missing or empty growth_values.", k_File);
+        Log::Error("[GachaConfigLoader] Missing or empty growth_values.");
 }
 
 GachaConfigData GachaConfigLoader::EmergencyDefaults() {
