@@ -242,6 +242,7 @@ Stats Driver::Measure() {
             drawMilliseconds,
             drawn.DrawCalls,
             drawn.Triangles,
+            drawn.ShadowTriangles,
             ResidentMegabytes()};
 }
 

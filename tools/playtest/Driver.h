@@ -47,6 +47,7 @@ struct Stats {
     double DrawMilliseconds = 0;
     int DrawCalls = 0;
     int Triangles = 0;
+    int ShadowTriangles = 0;
     double ResidentMegabytes = 0;
 };
 

@@ -368,6 +368,7 @@ Interpreter::Work Interpreter::Measure(Arguments&) {
         answer.Set("draw_ms", ToThousandths(stats.DrawMilliseconds));
         answer.Set("draw_calls", stats.DrawCalls);
         answer.Set("triangles", stats.Triangles);
+        answer.Set("shadow_triangles", stats.ShadowTriangles);
         answer.Set("memory_mb", ToThousandths(stats.ResidentMegabytes));
     };
 }

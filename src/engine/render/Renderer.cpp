@@ -17,6 +17,7 @@ namespace {
 constexpr int k_Samples = 4;
 
 // The scene is drawn with several samples a pixel. The canvases smooth their own edges and go on top of the result.
+// Samples resolve only into a picture of their own format, which the window's need not be: hence the frame between.
 struct Targets {
     explicit Targets(glm::ivec2 size)
         : Size(size), SampledColor(size, GL_RGBA8, k_Samples), SampledDepth(size, GL_DEPTH_COMPONENT24, k_Samples),

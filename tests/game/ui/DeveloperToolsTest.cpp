@@ -127,8 +127,8 @@ TEST_F(DeveloperTools, TheBoardsStartingRankImprovesWithTimeAndNeverPassesFirst)
     } cases[] = {{1500, 30, 1200}, {1500, 2, 1400}, {1500, 0.5, 1500}, {1500, 1000, 1}, {150, 60, 1}};
     for (const auto& [saved, minutesLater, start] : cases) {
         SCOPED_TRACE(testing::Message() << saved << " after " << minutesLater << " minutes");
-        SaveRank(saved, static_cast<float>(Engine::Time::Now()));
-        Run(minutesLater * 60);
+        // Saved that long before now: playing the minutes out frame by frame would take the test minutes too.
+        SaveRank(saved, static_cast<float>(Engine::Time::Now() - minutesLater * 60));
         const Ref<GameObject> host = Spawn(k_Board);
         Step();
         const Ref<LeaderBoardManager> board = host->GetComponent<LeaderBoardManager>();

@@ -8,9 +8,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <chrono>
-#include <cstdio>
-
 namespace Tovak {
 
 namespace {
@@ -78,14 +75,6 @@ public:
         : m_Description(description), m_Yard(std::move(yard)), m_Plan(m_Yard.In, m_Yard.Out, m_Yard.Radius) {}
 
     Value Build() {
-        const auto t0 = std::chrono::steady_clock::now();
-        struct Say {
-            std::chrono::steady_clock::time_point t0;
-            ~Say() {
-                std::fprintf(stderr, "YARDTIME %.3f\n",
-                             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-            }
-        } say{t0};
         Value children = Value::List();
         for (const Value& zone : m_Yard.Zones)
             children.Append(Zone(zone));
