@@ -12,6 +12,8 @@ namespace {
 template <class Number>
 bool ParseWhole(std::string_view word, Number& number) {
     const char* end = word.data() + word.size();
+    // It reads up to `end`, and needs no terminator.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     const auto [stop, error] = std::from_chars(word.data(), end, number);
     return error == std::errc() && stop == end;
 }

@@ -114,11 +114,12 @@ AnimatorCondition AnimatorController::ReadCondition(const Value& text) const {
         {">", IsAbove}, {"<", IsBelow}, {"==", Equals}};
 
     const std::vector<std::string> words = Strings::Split(text.AsText(), ' ');
+    const std::optional<float> threshold = words.size() == 3 ? Strings::ParseFloat(words[2]) : std::nullopt;
     AnimatorCondition condition{words[0]};
     if (words.size() == 2 && words[0] == "not")
         condition = {words[1], IsOff};
-    else if (words.size() == 3 && comparisons.Contains(words[1]) && Strings::ParseFloat(words[2]))
-        condition = {words[0], comparisons.At(words[1]), *Strings::ParseFloat(words[2])};
+    else if (threshold && comparisons.Contains(words[1]))
+        condition = {words[0], comparisons.At(words[1]), *threshold};
     else if (words.size() != 1)
         throw DataError(text, "expected `Name`, `not Name` or `Name > 1` (or <, ==), found " + text.Summary());
 

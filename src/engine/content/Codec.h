@@ -34,12 +34,15 @@ struct CodecContext {
 template <class T>
 struct Codec;
 
+// The argument is a type, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ENGINE_DECLARE_CODEC(Type)                                                                                     \
     template <>                                                                                                        \
     struct Codec<Type> {                                                                                               \
         static void Read(const Value& value, Type& target, const CodecContext& context);                               \
         static Value Write(const Type& source, const CodecContext& context);                                           \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 ENGINE_DECLARE_CODEC(bool);
 ENGINE_DECLARE_CODEC(float);

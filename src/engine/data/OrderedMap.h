@@ -53,7 +53,7 @@ public:
     const T* Find(KeyView key) const { return Locate(key); }
     T& At(KeyView key) { return Require(key); }
     const T& At(KeyView key) const { return Require(key); }
-    T GetOr(KeyView key, T fallback = {}) const {
+    T GetOr(KeyView key, const T& fallback = {}) const {
         const T* found = Find(key);
         return found ? *found : fallback;
     }

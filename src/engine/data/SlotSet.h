@@ -27,7 +27,10 @@ public:
         Iterator() = default;
         Iterator(const SlotSet& set, std::size_t slot) : m_Set(&set), m_Slot(slot) { SkipFreeSlots(); }
 
-        const T& operator*() const { return m_Set->m_Slots.at(m_Slot).value(); }
+        // An iterator stands only on a filled slot; value() throws if it does not.
+        const T& operator*() const {
+            return m_Set->m_Slots.at(m_Slot).value(); // NOLINT(bugprone-unchecked-optional-access)
+        }
         Iterator& operator++() {
             ++m_Slot;
             SkipFreeSlots();

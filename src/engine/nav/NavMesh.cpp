@@ -410,14 +410,19 @@ bool NavSystem::IsEmpty() const {
     return m_Instances.empty();
 }
 
-const NavSystem::Instance* NavSystem::InstanceAt(const Vec3& position, float reach) const {
-    const Instance* best = nullptr;
+struct NavSystem::Found {
+    const Instance* In = nullptr;
+    Instance::Spot At;
+};
+
+std::optional<NavSystem::Found> NavSystem::InstanceAt(const Vec3& position, float reach) const {
+    std::optional<Found> best;
     float bestDistance = FLT_MAX;
     for (const auto& instance : m_Instances) {
         if (const auto spot = instance->Nearest(position, Vec3(reach))) {
             const float distance = glm::distance(spot->Local + instance->Offset, position);
             if (distance < bestDistance) {
-                best = instance.get();
+                best = Found{instance.get(), *spot};
                 bestDistance = distance;
             }
         }
@@ -426,19 +431,20 @@ const NavSystem::Instance* NavSystem::InstanceAt(const Vec3& position, float rea
 }
 
 std::optional<Vec3> NavSystem::NearestPoint(const Vec3& position, float reach) const {
-    const Instance* instance = InstanceAt(position, reach);
-    if (!instance)
+    const std::optional<Found> found = InstanceAt(position, reach);
+    if (!found)
         return std::nullopt;
-    return instance->Nearest(position, Vec3(reach))->Local + instance->Offset;
+    return found->At.Local + found->In->Offset;
 }
 
 NavPath NavSystem::FindPath(const Vec3& from, const Vec3& to) const {
     constexpr float k_StartReach = 2;
     NavPath path;
-    const Instance* instance = InstanceAt(from, k_StartReach);
-    if (!instance)
+    const std::optional<Found> found = InstanceAt(from, k_StartReach);
+    if (!found)
         return path;
-    const auto start = instance->Nearest(from, Vec3(k_StartReach));
+    const Instance* instance = found->In;
+    const Instance::Spot* start = &found->At;
     auto end = instance->Nearest(to, Vec3(k_StartReach));
     if (!end)
         end = instance->Nearest(to, instance->Anywhere(to));
@@ -474,16 +480,17 @@ NavPath NavSystem::FindPath(const Vec3& from, const Vec3& to) const {
         return path;
     }
     for (int i = 0; i < cornerCount; ++i)
-        path.Corners.push_back(ToVec3(&corners[static_cast<std::size_t>(3 * i)]) + instance->Offset);
+        path.Corners.push_back(ToVec3(&corners[3 * static_cast<std::size_t>(i)]) + instance->Offset);
     return path;
 }
 
 Vec3 NavSystem::Step(const Vec3& from, const Vec3& to) const {
     constexpr float k_Reach = 2;
-    const Instance* instance = InstanceAt(from, k_Reach);
-    if (!instance)
+    const std::optional<Found> found = InstanceAt(from, k_Reach);
+    if (!found)
         return from;
-    const auto start = instance->Nearest(from, Vec3(k_Reach));
+    const Instance* instance = found->In;
+    const Instance::Spot* start = &found->At;
     const Vec3 target = to - instance->Offset;
     std::array<dtPolyRef, 16> visited{};
     int visitedCount = 0;
@@ -498,10 +505,11 @@ Vec3 NavSystem::Step(const Vec3& from, const Vec3& to) const {
 
 std::optional<Vec3> NavSystem::Raycast(const Vec3& from, const Vec3& to) const {
     constexpr float k_Reach = 2;
-    const Instance* instance = InstanceAt(from, k_Reach);
-    if (!instance)
+    const std::optional<Found> found = InstanceAt(from, k_Reach);
+    if (!found)
         return from;
-    const auto start = instance->Nearest(from, Vec3(k_Reach));
+    const Instance* instance = found->In;
+    const Instance::Spot* start = &found->At;
     const Vec3 target = to - instance->Offset;
     float share = FLT_MAX;
     Vec3 normal;

@@ -134,7 +134,9 @@ public:
 
 private:
     struct Instance;
-    const Instance* InstanceAt(const Vec3& position, float reach) const;
+    // The instance with the walkable point nearest `position`, and that point.
+    struct Found;
+    std::optional<Found> InstanceAt(const Vec3& position, float reach) const;
 
     std::vector<std::unique_ptr<Instance>> m_Instances;
     std::uint32_t m_LastId = 0;

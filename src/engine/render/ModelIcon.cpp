@@ -68,7 +68,9 @@ private:
         return edge.y * offset.x - edge.x * offset.y;
     }
 
-    Sample& At(int x, int y) { return m_Samples[static_cast<std::size_t>(y * m_Size + x)]; }
+    Sample& At(int x, int y) {
+        return m_Samples[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Size) + static_cast<std::size_t>(x)];
+    }
 
     int m_Size;
     std::vector<Sample> m_Samples;

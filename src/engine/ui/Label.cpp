@@ -145,9 +145,10 @@ void Label::DrawGlyphs(DrawList& list, Vec2 origin, Pass pass) const {
     const Color fade = Color().WithAlpha(GetColor().A);
     const Color backing = pass == Pass::Shadow ? m_ShadowColor.value_or(m_OutlineColor) : m_OutlineColor;
     const Vec2 drop(0, pass == Pass::Shadow ? -m_Shadow : 0);
+    const Worked& worked = Work();
     for (std::size_t i = 0, count = ShownCount(); i < count; ++i) {
-        const RichCharacter& character = m_Worked->Characters[i];
-        const TextLayout::Place& place = m_Worked->Layout.Places[i];
+        const RichCharacter& character = worked.Characters[i];
+        const TextLayout::Place& place = worked.Layout.Places[i];
         if (!place.Shape.Source)
             continue;
         const Color face = character.Tint.value_or(GetColor().WithAlpha(1));
@@ -158,15 +159,16 @@ void Label::DrawGlyphs(DrawList& list, Vec2 origin, Pass pass) const {
 }
 
 void Label::DrawPictures(DrawList& list, Vec2 origin) const {
+    Worked& worked = Work();
     for (std::size_t i = 0, count = ShownCount(); i < count; ++i) {
-        const TextLayout::Place& place = m_Worked->Layout.Places[i];
+        const TextLayout::Place& place = worked.Layout.Places[i];
         if (!place.IsPicture)
             continue;
         // Looked up once, so that a missing sprite is one error and not one in every frame.
-        const auto [entry, isNew] = m_Worked->Pictures.try_emplace(i);
+        const auto [entry, isNew] = worked.Pictures.try_emplace(i);
         Ref<Sprite>& sprite = entry->second;
         if (isNew)
-            sprite = PictureOf(m_Worked->Characters[i]);
+            sprite = PictureOf(worked.Characters[i]);
         if (!sprite)
             continue;
         const Vec2 centre = origin + place.Pen + Vec2(place.Advance / 2, place.Size * TextLayout::k_LineMiddle);

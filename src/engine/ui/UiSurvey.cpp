@@ -40,7 +40,7 @@ std::optional<Vec2> ReachablePoint(const UiNode& node, const std::vector<UiNode>
         return std::nullopt;
     for (const float y : k_TriedFractions)
         for (const float x : k_TriedFractions)
-            if (const Vec2 point = area->Min + area->Size() * Vec2(x, y); UiSystem::HitTest(catchers, point) == &node)
+            if (Vec2 point = area->Min + area->Size() * Vec2(x, y); UiSystem::HitTest(catchers, point) == &node)
                 return point;
     return std::nullopt;
 }

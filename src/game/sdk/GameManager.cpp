@@ -57,6 +57,11 @@ bool OpensCardsOrShop(TovakEvent event) {
            event == TovakEvent::Gacha::CardPopupUIOpen || event == TovakEvent::IAP::UIPanelOpen;
 }
 
+bool ClosesCardsOrShop(TovakEvent event) {
+    return event == TovakEvent::Gacha::PanelUIClosed || event == TovakEvent::Gacha::RewardUIPanelClosed ||
+           event == TovakEvent::Gacha::CardPopupUIClosed || event == TovakEvent::IAP::UIPanelClosed;
+}
+
 } // namespace
 
 void GameManager::Describe(Fields& fields) {
@@ -74,12 +79,12 @@ void GameManager::OnAwake() {
 void GameManager::OnAllAwakeDone() {
     if (TovakSDK::Onboarding)
         TovakSDK::Onboarding->OnOnboardingStepComplete.Connect(this, &GameManager::OnOnboardingStepComplete);
-    TovakSDK::Events->AddListener(this, {TovakEvent::Gacha::CardReadyForUpgrade, TovakEvent::Tutorial::Complete,
-                                         TovakEvent::OfflineRewards::Claimed, TovakEvent::IAP::Initialized,
-                                         TovakEvent::Gacha::PanelUIOpen, TovakEvent::Gacha::PanelUIClosed,
-                                         TovakEvent::Gacha::RewardUIPanelOpen, TovakEvent::Gacha::RewardUIPanelClosed,
-                                         TovakEvent::Gacha::CardPopupUIClosed, TovakEvent::Gacha::CardPopupUIOpen,
-                                         TovakEvent::IAP::UIPanelOpen, TovakEvent::IAP::UIPanelClosed});
+    TovakSDK::Events->AddListener(
+        this, {TovakEvent::Mission::Claimed, TovakEvent::Gacha::CardReadyForUpgrade, TovakEvent::Tutorial::Complete,
+               TovakEvent::OfflineRewards::Claimed, TovakEvent::IAP::Initialized, TovakEvent::Gacha::PanelUIOpen,
+               TovakEvent::Gacha::PanelUIClosed, TovakEvent::Gacha::RewardUIPanelOpen,
+               TovakEvent::Gacha::RewardUIPanelClosed, TovakEvent::Gacha::CardPopupUIClosed,
+               TovakEvent::Gacha::CardPopupUIOpen, TovakEvent::IAP::UIPanelOpen, TovakEvent::IAP::UIPanelClosed});
     HandleUIFeatureUnlocks();
     TovakSDK::Instance()->GameReady();
     TovakSDK::CloudDB->LogFirebaseEvent("enter_game_ready");
@@ -172,8 +177,7 @@ void GameManager::OnEvent(TovakEvent event, const IEventData& data) {
     } else if (event == TovakEvent::OfflineRewards::Claimed) {
         if (TovakSDK::IAP->IsInitialized())
             ShowStartupOfferChain();
-    } else if (ABTestManager::IS_ECONOMY_ITERATION_AB_T1) {
-        // All that is left to hear are the panels of the cards and the shop.
+    } else if (ABTestManager::IS_ECONOMY_ITERATION_AB_T1 && (OpensCardsOrShop(event) || ClosesCardsOrShop(event))) {
         SwitchTopPanel(OpensCardsOrShop(event));
     }
 }
@@ -234,7 +238,8 @@ void GameManager::ShowRoyalOffer() {
 void GameManager::ShowFastLaneOffer() {
     if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->FastLaneOffer())
         offers->FastLaneOffer()->RevealOnStartup();
-    TovakSDK::Vault->TryPlayFastLaneUpsell();
+    if (TovakSDK::Vault)
+        TovakSDK::Vault->TryPlayFastLaneUpsell();
 }
 
 } // namespace Tovak

@@ -179,6 +179,18 @@ TEST_F(Warehouses, HoldingBuysTrucksOnceAndStopsAtRelease) {
     EXPECT_EQ(CoalTruckCount(), 2);
 }
 
+// The first truck of a line comes with the line; the warehouse's capacity adds the others.
+TEST_F(Warehouses, CapacityOpensTheTrucksAfterTheFirst) {
+    const auto truck = [](int index) { return At<ResourceTransportVehicle>(fmt::format("/Yard/G1/Truck{}", index)); };
+    truck(0)->ChangeAvailabilityState(IBAvailabilityState::HIDDEN);
+    SetBalance(Bindings::Currency::Coin, 1e12);
+    Warehouse().OnUpgradeClicked(UpgradeProperty::Capacity);
+    Run(1);
+    EXPECT_EQ(truck(0)->CurrentAvailabilityState(), IBAvailabilityState::HIDDEN);
+    EXPECT_EQ(truck(1)->CurrentAvailabilityState(), IBAvailabilityState::AVAILABLE);
+    EXPECT_EQ(truck(2)->CurrentAvailabilityState(), IBAvailabilityState::HIDDEN);
+}
+
 TEST_F(Warehouses, ACardUpgradeRaisesTheRealCapacityAtOnce) {
     const Ref<GoodsZoneV2> pit = At<GoodsZoneV2>("/Yard/G1/CoalPit");
     const int before = pit->StateDoc.CurrentWarehouseCapacity;

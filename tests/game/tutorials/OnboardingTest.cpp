@@ -1,6 +1,11 @@
 #include "GuideTest.h"
 #include "game/sdk/events/Transaction.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/town/TownManager.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
+#include "game/town/stations/StationManager.h"
+#include "game/town/zones/IStationZone.h"
+#include "game/town/zones/UIBasedUnlocker.h"
 #include "playtest/autoplay/AutoPlayer.h"
 
 using namespace Tovak;
@@ -26,6 +31,17 @@ protected:
     }
 
     static void SetCoins(double coins) { TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, coins); }
+
+    static int BuildButtons() {
+        int shown = 0;
+        for (const auto& button : GameManager::Instance()->Object().GetComponentsInChildren<UIBasedUnlocker>())
+            shown += button->Object().IsActive() ? 1 : 0;
+        return shown;
+    }
+
+    static Ref<IStation> FirstPlatform() {
+        return TovakSDK::Town->StationManager()->GetStationFromID(IStation::k_FirstPlatformId);
+    }
 };
 
 TEST_F(OnboardingTest, ARestartResumesBehindTheLastStepThatSaved) {
@@ -60,6 +76,31 @@ TEST_F(OnboardingTest, AHintThatNeedsCoinsComesAndGoesWithThem) {
         Game().Wait(1);
         EXPECT_EQ(Pointer()->HandPoint().has_value(), coins >= 100) << coins;
     }
+}
+
+// The end of the first step offers the first zone for building, and the end of the fourth earns the upgrades button.
+TEST_F(OnboardingTest, TheTownAndTheMenuHearWhichStepHasEnded) {
+    EnterTownWith(Dialogue() + Dialogue() + Dialogue() + Dialogue() + Dialogue());
+    EXPECT_EQ(BuildButtons(), 0);
+    DismissDialogue();
+    EXPECT_EQ(BuildButtons(), 1);
+
+    for (int step = 1; step <= 3; ++step) {
+        EXPECT_FALSE(TovakSDK::GameData->IsGameStateActive(GameStates::SecondaryUpgradesUIUnlocked)) << step;
+        DismissDialogue();
+    }
+    EXPECT_EQ(ActiveStep(), 4);
+    EXPECT_TRUE(TovakSDK::GameData->IsGameStateActive(GameStates::SecondaryUpgradesUIUnlocked));
+}
+
+TEST_F(OnboardingTest, AnyTransactionHidesTheHandButTheStepGoesOn) {
+    EnterTownWith("{base: templates/onboarding/zone, with: {kind: ZoneUnlock}}," + Dialogue());
+    ASSERT_TRUE(Game().WaitUntil([] { return Pointer()->HandPoint().has_value(); }, 3));
+    TransactionEvent::Raise(Transaction::Type::UnlockInitiated, Transaction::Data::UnlockInitiated());
+    EXPECT_FALSE(Pointer()->HandPoint());
+
+    FirstPlatform()->AssociatedZone->ZoneUpgradeHandler->Unlock();
+    EXPECT_TRUE(Game().WaitUntil([] { return ActiveStep() == 1; }, 1));
 }
 
 TEST_F(OnboardingTest, AMilestoneIsReportedAfterTwoSecondsOrPolledAtOnce) {

@@ -12,6 +12,7 @@
 #include "game/ui/dormant/CheatSystem.h"
 #include "game/ui/dormant/DrawingBoard.h"
 #include "game/ui/dormant/LeaderBoard.h"
+#include "game/ui/dormant/SplineConnecto.h"
 #include "game/ui/dormant/UISplineRenderer.h"
 #include "game/ui/dormant/ZoningBar.h"
 #include "support/SdkTest.h"
@@ -221,6 +222,27 @@ TEST(DashedSpline, DashesFollowThePatternAndAPatternWithNoLengthEnds) {
     const auto progress = UISplineRenderer::ProgressAlong(std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}}, 0.75f);
     ASSERT_EQ(progress.size(), 2u);
     EXPECT_EQ(progress[1].To, Vec2(10, 5));
+}
+
+TEST_F(DeveloperTools, AChainOfSplinesIsJoinedInWorldSpaceByCurvesBentTowardsItsControlPoints) {
+    const Ref<GameObject> root = Spawn(R"(
+components:
+  SplineConnecto: {splines: [A, B], controlPoints: [[20, 10, 0]], resolution: 4}
+children:
+  - {name: A, components: {Spline: {points: [[0, 0, 0], [10, 0, 0]], type: Linear}}}
+  - {name: B, at: [0, 5, 0], components: {Spline: {points: [[10, 15, 0], [0, 15, 0]], type: Linear}}}
+)");
+    SplineConnecto& chain = *root->GetComponent<SplineConnecto>();
+    const std::vector<Vec3> lines = chain.Lines();
+    ASSERT_EQ(lines.size(), 9u); // two points, five of the join, two points
+    EXPECT_EQ(lines[1], Vec3(10, 0, 0));
+    EXPECT_EQ(lines[2], Vec3(10, 0, 0));
+    EXPECT_EQ(lines[4], Vec3(15, 10, 0));
+    EXPECT_EQ(lines[6], Vec3(10, 20, 0));
+    EXPECT_EQ(lines[8], Vec3(0, 20, 0));
+
+    chain.controlPoints.push_back({0, 0, 0});
+    EXPECT_TRUE(chain.Lines().empty());
 }
 
 TEST_F(DeveloperTools, TheLevelBandShowsTheBandOfThePresentLevel) {

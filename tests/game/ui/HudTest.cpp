@@ -4,6 +4,8 @@
 #include "game/cards/gacha/ui/GachaCardUI.h"
 #include "game/cards/gacha/ui/GachaCardsPanelUI.h"
 #include "game/cards/gacha/ui/GachaUI.h"
+#include "game/progression/missions/MissionConfig.h"
+#include "game/sdk/events/Events.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/UIMenuManager.h"
 
@@ -69,8 +71,21 @@ TEST_F(Hud, TheCardsItemOpensTheCollectionUnderItsOwnTopBar) {
     EXPECT_TRUE(IsShown("TopPanel_Gacha"));
     EXPECT_FALSE(IsShown("TopPanel"));
 
+    // A reward that closes over the open collection leaves its bar in place.
+    TovakSDK::Events->TriggerEvent(TovakEvent::Gacha::RewardUIPanelOpen);
+    TovakSDK::Events->TriggerEvent(TovakEvent::Gacha::RewardUIPanelClosed);
+    EXPECT_TRUE(IsShown("TopPanel_Gacha"));
+
     Tap(Part<Button>(Collection(), "Close"));
     EXPECT_FALSE(IsShown("TopPanel_Gacha"));
+    EXPECT_TRUE(IsShown("TopPanel"));
+
+    // A reward shown on its own brings the bar too, and a mission claimed meanwhile takes nothing away.
+    TovakSDK::Events->TriggerEvent(TovakEvent::Gacha::RewardUIPanelOpen);
+    TovakSDK::Events->TriggerEvent(TovakEvent::Mission::Claimed, MissionEventData(MissionConfig{}));
+    EXPECT_TRUE(IsShown("TopPanel_Gacha"));
+    EXPECT_FALSE(IsShown("TopPanel"));
+    TovakSDK::Events->TriggerEvent(TovakEvent::Gacha::RewardUIPanelClosed);
     EXPECT_TRUE(IsShown("TopPanel"));
 }
 

@@ -101,12 +101,14 @@ void VaultManager::GrantCards(std::span<const VaultItem> items) {
 void VaultManager::LogCardDrops(std::span<const VaultItem> drawn, int count, bool isFirstFree,
                                 VaultItemSet known) const {
     for (const VaultItem card : drawn) {
-        const VaultItemDetails details = GetItemDetails(card).value();
+        const std::optional<VaultItemDetails> details = GetItemDetails(card);
+        if (!details)
+            continue;
         LogVaultBQ("vault_card_drop", {{"item_id", EnumName(card)},
-                                       {"rarity", EnumName(details.ItemSO->Rarity)},
+                                       {"rarity", EnumName(details->ItemSO->Rarity)},
                                        {"is_new", known.Add(card)},
-                                       {"fragment_count_after", details.ItemData->FragmentCount},
-                                       {"card_level_after", details.ItemData->CurrentLevel},
+                                       {"fragment_count_after", details->ItemData->FragmentCount},
+                                       {"card_level_after", details->ItemData->CurrentLevel},
                                        {"pull_type", Format("{0}x", count)},
                                        {"is_first_free", isFirstFree}});
     }
@@ -132,7 +134,8 @@ void VaultManager::TryPlayFastLaneUpsell() {
 VaultItemSet VaultManager::GetMaxedItems() const {
     VaultItemSet maxed;
     for (const auto& [item, asset] : m_VaultCollection->VaultItemsDict)
-        if (asset->IsAtMaxLevel(GetItemDetails(item)->ItemData->CurrentLevel))
+        if (const std::optional<VaultItemDetails> details = GetItemDetails(item);
+            details && asset->IsAtMaxLevel(details->ItemData->CurrentLevel))
             maxed.Add(item);
     return maxed;
 }

@@ -31,11 +31,11 @@ void ProceduralStockSystem::Send(Ref<Item> item, Arrival arrival, Action onLande
     const PosRot& place = StockPositions().at(static_cast<std::size_t>(IndexOf(item)));
     const Vec3 rotation = ToEuler(place.LocalRot);
     if (arrival == Arrival::Straight)
-        item->LocalMoveTo(place.LocalPos, rotation, Object(), onLanded);
+        item->LocalMoveTo(place.LocalPos, rotation, Object(), std::move(onLanded));
     else if (arrival == Arrival::Arc)
-        item->LocalMoveToWithY(place.LocalPos, rotation, Object(), onLanded);
+        item->LocalMoveToWithY(place.LocalPos, rotation, Object(), std::move(onLanded));
     else
-        item->LocalSpawnAt(place.LocalPos, rotation, Object(), onLanded);
+        item->LocalSpawnAt(place.LocalPos, rotation, Object(), std::move(onLanded));
 }
 
 void ProceduralStockSystem::Land(Ref<Item> item, int flight) {

@@ -31,22 +31,28 @@ void TransportVehicleUnlocker::Watch(TownManager& town, ServiceType service, Fle
     }
 
     TownTrainSystem& railway = *town.GetTownSystem<TownTrainSystem>();
+    // Every goods line that is open has its first truck, so that a lost record cannot leave one without.
     if (railway.ActiveServices().Contains(service))
-        Open(fleet, 1);
+        OpenFirst(fleet);
     railway.OnActiveServicesUpdated.Connect(this, [service, fleet](ServiceType addedService) {
         if (addedService == service)
-            Open(fleet, 1);
+            OpenFirst(fleet);
     });
 
     if (const Ref<IWarehouseZone> warehouse = town.GetTownSystem<WarehouseSystem>()->WarehouseZoneFor(service))
         warehouse->ZoneUpgradeHandler->OnUpgrade.Connect(this, [warehouse, fleet](const ZoneUpgradeInfo&) {
-            Open(fleet, warehouse->GetIncome(UpgradeProperty::Capacity));
+            OpenMore(fleet, warehouse->GetIncome(UpgradeProperty::Capacity));
         });
 }
 
-// Part of a truck counts as one.
-void TransportVehicleUnlocker::Open(const Fleet& fleet, double count) {
-    for (std::size_t index = 0; index < fleet.size() && static_cast<double>(index) < count; ++index)
+void TransportVehicleUnlocker::OpenFirst(const Fleet& fleet) {
+    if (!fleet.empty())
+        fleet.front()->ChangeAvailabilityState(IBAvailabilityState::AVAILABLE);
+}
+
+// The first truck comes with the line, not with the warehouse. Part of a truck counts as one.
+void TransportVehicleUnlocker::OpenMore(const Fleet& fleet, double count) {
+    for (std::size_t index = 1; index < fleet.size() && static_cast<double>(index) < count; ++index)
         fleet[index]->ChangeAvailabilityState(IBAvailabilityState::AVAILABLE);
 }
 

@@ -18,7 +18,8 @@ private:
     using Fleet = std::vector<Ref<ITransportVehicle>>;
 
     void Watch(TownManager& town, ServiceType service, Fleet& fleet);
-    static void Open(const Fleet& fleet, double count);
+    static void OpenFirst(const Fleet& fleet);
+    static void OpenMore(const Fleet& fleet, double count);
 
     // The trucks of the three goods services, in the order they open. An empty list takes all that serve its service.
     Fleet m_CoalTransportVehicles;

@@ -31,9 +31,17 @@ namespace BoostTexts {
 using VaultHelper::Gold;
 using VaultHelper::VaultSpriteTag;
 
+float GetVaultDisplayMultiplier(PowerUp powerUp) {
+    return VaultManager::MultiplierOf(VaultValueCardFor(powerUp));
+}
+
+float GetVaultDurationSeconds(PowerUp powerUp) {
+    return VaultManager::ValueOf(VaultDurationCardFor(powerUp));
+}
+
 std::string Multiplier(PowerUp powerUp) {
     const float own = TovakSDK::StackedPowerUp->GetPowerUpDataSO(powerUp)->Multiplier;
-    return ToText(own * VaultManager::MultiplierOf(VaultValueCardFor(powerUp)), "0.##");
+    return ToText(own * GetVaultDisplayMultiplier(powerUp), "0.##");
 }
 
 std::string ActivationTime(PowerUp powerUp) {
@@ -45,12 +53,12 @@ std::string ActivationTime(PowerUp powerUp) {
 std::string GetMultiplierText(PowerUp powerUp) {
     const VaultItem card = VaultValueCardFor(powerUp);
     const std::string text = "x" + Multiplier(powerUp);
-    return VaultManager::MultiplierOf(card) > 1 ? Gold(VaultSpriteTag(card) + text) : text;
+    return GetVaultDisplayMultiplier(powerUp) > 1 ? Gold(VaultSpriteTag(card) + text) : text;
 }
 
 std::string GetAddTimeText(PowerUp powerUp) {
     const std::string text = ActivationTime(powerUp);
-    return VaultManager::ValueOf(VaultDurationCardFor(powerUp)) > 0 ? Gold(text) : text;
+    return GetVaultDurationSeconds(powerUp) > 0 ? Gold(text) : text;
 }
 
 std::string VaultIconPrefix(VaultItem card) {

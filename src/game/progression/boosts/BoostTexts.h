@@ -16,6 +16,10 @@ namespace BoostTexts {
 std::string Multiplier(PowerUp powerUp);
 std::string ActivationTime(PowerUp powerUp);
 
+// What the owned vault cards add: a factor on the boost's multiplier (1 without one), and seconds to each activation.
+float GetVaultDisplayMultiplier(PowerUp powerUp);
+float GetVaultDurationSeconds(PowerUp powerUp);
+
 // The same as the popup shows them.
 std::string GetMultiplierText(PowerUp powerUp);
 std::string GetAddTimeText(PowerUp powerUp);

@@ -119,12 +119,17 @@ void StackedPowerUpIngressUI::ShowPermanentState() const {
         Format("<color=green><size=80%>{0}</size></color>", TovakSDK::Localization->GetText("ACTIVATED!")));
 }
 
+// A label that cannot be written keeps the button working.
 void StackedPowerUpIngressUI::RefreshTimeLeftLabel() const {
-    const VaultItem card = VaultDurationCardFor(m_PowerUp);
-    if (VaultManager::ValueOf(card) > 0)
-        m_TimeLeftTM->SetText(Gold(VaultSpriteTag(card) + "+" + BoostTexts::ActivationTime(m_PowerUp)));
-    else
-        m_TimeLeftTM->SetKey(m_InactiveText);
+    try {
+        const VaultItem card = VaultDurationCardFor(m_PowerUp);
+        if (VaultManager::ValueOf(card) > 0)
+            m_TimeLeftTM->SetText(Gold(VaultSpriteTag(card) + "+" + BoostTexts::ActivationTime(m_PowerUp)));
+        else
+            m_TimeLeftTM->SetKey(m_InactiveText);
+    } catch (const std::exception& error) {
+        Log::Error("[StackedPowerUpIngressUI] RefreshTimeLeftLabel failed: {0}", error.what());
+    }
 }
 
 void StackedPowerUpIngressUI::RefreshBoostLabel() const {
@@ -132,11 +137,15 @@ void StackedPowerUpIngressUI::RefreshBoostLabel() const {
     if (!m_BoostTextTM || card == VaultItem::NONE)
         return;
     const bool isProfit = m_PowerUp == PowerUp::Overall_Profit_Boost_2x;
-    if (VaultManager::ValueOf(card) > 0)
-        m_BoostTextTM->SetText(Gold(VaultSpriteTag(card) + BoostTexts::Multiplier(m_PowerUp) + "x " +
-                                    TovakSDK::Localization->GetText(isProfit ? "Profit" : "Speed")));
-    else
-        m_BoostTextTM->SetKey(isProfit ? "x2 PROFIT" : "x2 SPEED");
+    try {
+        if (VaultManager::ValueOf(card) > 0)
+            m_BoostTextTM->SetText(Gold(VaultSpriteTag(card) + BoostTexts::Multiplier(m_PowerUp) + "x " +
+                                        TovakSDK::Localization->GetText(isProfit ? "Profit" : "Speed")));
+        else
+            m_BoostTextTM->SetKey(isProfit ? "x2 PROFIT" : "x2 SPEED");
+    } catch (const std::exception& error) {
+        Log::Error("[StackedPowerUpIngressUI] RefreshBoostLabel failed: {0}", error.what());
+    }
 }
 
 } // namespace Tovak

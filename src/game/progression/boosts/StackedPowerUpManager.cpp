@@ -73,7 +73,7 @@ Ref<StackedPowerUpDataSO> StackedPowerUpManager::GetPowerUpDataSO(PowerUp powerU
 }
 
 float StackedPowerUpManager::GetActivationSeconds(PowerUp powerUp) const {
-    return GetPowerUpDataSO(powerUp)->RunTime + VaultManager::ValueOf(VaultDurationCardFor(powerUp));
+    return GetPowerUpDataSO(powerUp)->RunTime + BoostTexts::GetVaultDurationSeconds(powerUp);
 }
 
 bool StackedPowerUpManager::IsFreeOfferOpen(PowerUp powerUp) const {

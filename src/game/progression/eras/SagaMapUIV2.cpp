@@ -183,7 +183,7 @@ void SagaMapUIV2::AnimateToEra(int eraIndex, Action onComplete) {
     const Ref<EraInfoUI> row = Row(eraIndex);
     if (eraIndex < 1 || !row)
         return;
-    const auto arrive = [row, onComplete] {
+    const auto arrive = [row, onComplete = std::move(onComplete)] {
         row->Highlight();
         row->ShowCurrent();
         onComplete();

@@ -123,7 +123,9 @@ void VaultEraStartFeature::OnSilentEnable() {
 void VaultFeature::Enable(Manner) {
     if (!ABTestManager::IS_VAULT_AB_T1)
         return;
-    TovakSDK::Vault->UI()->ShowIngress();
+    // A scene without the vault's button still opens the fast lane and the onboarding.
+    if (const Ref<VaultUI> ui = TovakSDK::Vault ? TovakSDK::Vault->UI() : nullptr; ui && ui->IngressUI())
+        ui->ShowIngress();
     TovakSDK::Features->ManualUnlock(FeatureID::VaultFastLane, false);
     if (TovakSDK::Vault && !TovakSDK::Vault->HasDrawnBefore())
         TovakSDK::Tutorial->PlayTutorial(Tutorial::VaultOnboardingTutorial);

@@ -21,6 +21,14 @@ struct UnlockCondition {
     int RequiredTreatment = 0;
     int Value = 0;
 
+    // Which fields mean anything for the condition's type: the zone, and the threshold.
+    bool ShowServiceType() const {
+        return Type == FeatureConditionType::ZoneLevelReached || Type == FeatureConditionType::StationAddedToZone;
+    }
+    bool HideValue() const {
+        return Type == FeatureConditionType::EnabledOnGameSceneLoad || Type == FeatureConditionType::ABTestTreatment;
+    }
+
     void Describe(Fields& fields);
 };
 

@@ -53,7 +53,7 @@ void OfflineRewardsUIManager::Describe(Fields& fields) {
 
 void OfflineRewardsUIManager::Initialize(Action onClaim) {
     m_OnClaim = std::move(onClaim);
-    m_RVButton->AddOnRVRewardedListener({this, &OfflineRewardsUIManager::GiveRVRewards});
+    m_RVButton->AddOnRVRewardedListener({this, &OfflineRewardsUIManager::OnRVRewarded});
     m_OfflineBoostUpsellUIBtn->OnClick.Connect(this, [] { TovakSDK::IAP->UI()->Show(0); });
 }
 
@@ -74,8 +74,13 @@ void OfflineRewardsUIManager::SetupProgressBar(int minutes, int hours, int maxCa
 
 void OfflineRewardsUIManager::Show(double reward) {
     SetupReward(reward);
-    const Ref<MenuBar> bar = MenuBar::Current();
-    m_OfflineBoostUpsellUIBtn->Object().SetActive(bar && bar->IsMenuBarItemUnlocked(MenuBarItem::SHOP));
+    // The popup shows even when the shop's state cannot be read; the button then stays as it was.
+    try {
+        const Ref<MenuBar> bar = MenuBar::Current();
+        m_OfflineBoostUpsellUIBtn->Object().SetActive(bar && bar->IsMenuBarItemUnlocked(MenuBarItem::SHOP));
+    } catch (const std::exception& error) {
+        Log::Error("Error checking MenuBar for Offline Boost Upsell UI: {0}", error.what());
+    }
     SetShown(true);
 }
 

@@ -27,6 +27,7 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    void OnRVRewarded() { GiveRVRewards(); }
     void SetShown(bool isShown) const;
     void SetupReward(double reward);
     static void SetBoostBadge(Ref<GameObject> badge, bool boosted, VaultItem card, const std::string& valueText);

@@ -26,7 +26,7 @@ void ParticleManager::Init() {
 
 void ParticleManager::PlayParticle(Particles particle, Vec3 position, std::optional<Quat> rotation,
                                    std::optional<Vec3> localScale) {
-    SpawnParticle(particle, nullptr, position, rotation, localScale)->Play();
+    SpawnParticle(particle, nullptr, position, std::move(rotation), std::move(localScale))->Play();
 }
 
 void ParticleManager::PlayParticleAfter(Particles particle, Vec3 position, float timeOffset) {

@@ -55,9 +55,9 @@ void Features::StartCountDown(FeatureType featureType) {
 
 // Nothing needs saving: the next start finds that its time is up.
 void Features::OnCountDownEnd(const std::string& key) {
-    const FeatureType featureType = ParseEnum<FeatureType>(key).value();
-    if (m_Payload.ActiveFeaturesDict.Remove(featureType))
-        OnFeatureStateChange(featureType, false);
+    const std::optional<FeatureType> featureType = ParseEnum<FeatureType>(key);
+    if (featureType && m_Payload.ActiveFeaturesDict.Remove(*featureType))
+        OnFeatureStateChange(*featureType, false);
 }
 
 } // namespace Tovak

@@ -113,9 +113,11 @@ int LocalABTestProvider::WeightedBucket(std::string_view deviceId, std::string_v
     if (sum <= 0)
         return treatments.front();
     std::int64_t rest = hash % sum;
-    for (std::size_t i = 0; i + 1 < weights.size(); ++i)
-        if ((rest -= weights[i]) < 0)
+    for (std::size_t i = 0; i + 1 < weights.size(); ++i) {
+        rest -= weights[i];
+        if (rest < 0)
             return treatments[i];
+    }
     return treatments.back();
 }
 

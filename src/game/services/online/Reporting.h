@@ -34,7 +34,7 @@ template <class Call>
 void AttemptQuietly(Call&& call) {
     try {
         call();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): quietly is what the caller asked for
     }
 }
 

@@ -160,7 +160,9 @@ void IAPManager::BuyProduct(IAPProduct product, Action onPurchaseDone, Action on
     }
 
     // The actions travel with their request, so that they can neither pay for another nor be displaced by one.
-    const auto conclude = [this, id, onPurchaseDone, onPurchaseFailed](const Platform::Result<StoreProduct>& result) {
+    const auto conclude = [this, id, onPurchaseDone = std::move(onPurchaseDone),
+                           onPurchaseFailed =
+                               std::move(onPurchaseFailed)](const Platform::Result<StoreProduct>& result) {
         if (result)
             ProcessPurchase(*result.Value, onPurchaseDone);
         else

@@ -18,7 +18,7 @@ protected:
 
     // A milestone offers its line at once, without waiting for the coins to land.
     void OnZoneUpgrade(const ZoneUpgradeInfo& upgradeInfo) override;
-    bool CanBeAutomated() const override { return false; }
+    bool AsksCardAtStart() const override { return false; }
 
 private:
     std::vector<Ref<RailwayLineStation>> m_AllRailwayStations;

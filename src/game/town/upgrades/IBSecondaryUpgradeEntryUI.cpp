@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
+#include "game/sdk/sound/SoundManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/LargeNumberCalculator.h"
 
@@ -50,6 +51,7 @@ bool IBSecondaryUpgradeEntryUI::IsUpgradePossible() const {
 
 void IBSecondaryUpgradeEntryUI::HandleBuyBtn_Click() {
     OnBuyButtonClicked(this);
+    TovakSDK::Instance()->GetManager<SoundManager>()->PlayAudio(Bindings::Sounds::ButtonPress2);
     Object().Destroy();
 }
 

@@ -23,8 +23,12 @@ double Coins() {
     return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coin);
 }
 
-void Acknowledge(Bindings::Sounds sound) {
+void Play(Bindings::Sounds sound) {
     TovakSDK::Instance()->GetManager<SoundManager>()->PlayAudio(sound);
+}
+
+void Acknowledge(Bindings::Sounds sound) {
+    Play(sound);
     TovakSDK::Haptic->PlayHaptic(HapticPreset::LightImpact);
 }
 
@@ -181,7 +185,7 @@ void IBSecondaryUpgradePanelUI::Show() {
 }
 
 void IBSecondaryUpgradePanelUI::Hide() {
-    Acknowledge(Bindings::Sounds::ButtonClose);
+    Play(Bindings::Sounds::ButtonClose);
     m_PanelParent->SetActive(false);
     Acknowledge(Bindings::Sounds::ButtonPress);
     m_IBUPgradeManager->OnPanelVisibilityChanged(false);

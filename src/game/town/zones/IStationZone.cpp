@@ -81,7 +81,7 @@ void IStationZone::Initialize() {
     const bool isAvailable = RestoreDisplays();
     OfferEarnedStations();
     StartRoutine(InitializeZoneUI());
-    if (CanBeAutomated())
+    if (AsksCardAtStart())
         IsZoneAutomated(!isAvailable);
     if (ServiceType == Tovak::ServiceType::Service_Passenger_1)
         TovakSDK::SceneRegistry->Set(TovakConstants::SceneRegistry_Zone1WorldLocationTM, m_BuildZoneCamTarget);

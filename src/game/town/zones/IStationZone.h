@@ -100,7 +100,7 @@ public:
 
     // Takes the income of one run. An automated zone calls back at once, any other when its bubble has been tapped.
     void HandleIncomeCollectionAndCallback(const TrainDocument& trainDocument, double income, bool isBoostAvailable,
-                                           Action onDone);
+                                           const Action& onDone);
 
     // Automation by the card's level, which never holds while players have a switch for it. Asking also shows or hides
     // the collector.
@@ -144,8 +144,8 @@ protected:
     // The save had this zone unlocked and its first station hidden, and the stations have just been opened.
     virtual void OnBrokenStateRepaired() {}
 
-    // False for the kinds of zone that have no card to automate them.
-    virtual bool CanBeAutomated() const { return true; }
+    // Whether the start shows or hides the collector by the card. The railway has no card to automate it.
+    virtual bool AsksCardAtStart() const { return true; }
 
     // Gives the state to those that are hidden among the first milestones + 1 stations.
     void RevealStations(int milestonesAchieved, IBAvailabilityState state);

@@ -37,7 +37,7 @@ double IStationZone::GetIncome(UpgradeProperty upgradeProperty) const {
 }
 
 void IStationZone::HandleIncomeCollectionAndCallback(const TrainDocument& trainDocument, double income,
-                                                     bool isBoostAvailable, Action onDone) {
+                                                     bool isBoostAvailable, const Action& onDone) {
     const bool isAutomated = ABTestManager::IsAutomationSwitched() ? IsManualAutomationToggleOn()
                                                                    : trainDocument.ServiceInfo.IsZoneAutomated;
     if (isAutomated && ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2) {

@@ -114,7 +114,7 @@ void TownTrainV2::HandleIncomeCollectionAndCallback(std::shared_ptr<TrainDocumen
         (isBoosted ? k_ProfitBoost * VaultManager::MultiplierOf(VaultItem::Epic_ProfitBoostValue) : 1);
     TovakSDK::CloudDB->LogFirebaseEventOnce("first_train_income_shown");
 
-    const auto onTaken = [this, trainDocument, onDone] {
+    const auto onTaken = [this, trainDocument, onDone = std::move(onDone)] {
         OnIncomeTaken(*trainDocument);
         onDone();
     };
@@ -226,8 +226,8 @@ void TownTrainV2::PowerUpDeactivated() {
 }
 
 float TownTrainV2::GetOnboardingSpeedMultiplier() const {
-    return ABTestManager::IS_ERA1_ECONOMY_ITERATION_AB_T1 ? TownTrainSystem::Current()->OnboardingTrainSpeedMultiplier()
-                                                          : 1;
+    const Ref<TownTrainSystem> system = TownTrainSystem::Current();
+    return ABTestManager::IS_ERA1_ECONOMY_ITERATION_AB_T1 && system ? system->OnboardingTrainSpeedMultiplier() : 1;
 }
 
 void TownTrainV2::AnimateHorse(float walkStrength, float playSpeed) {

@@ -73,6 +73,9 @@ protected:
     void OnEnter() override;
     void OnExit() override;
 
+    // The start does not ask its card; its first run does, as every run of every zone does.
+    bool AsksCardAtStart() const override { return false; }
+
 private:
     Payload DefaultPayload() const;
     void Save() const;

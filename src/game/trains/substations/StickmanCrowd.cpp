@@ -64,7 +64,8 @@ void StickmanCrowd::JumpInto(const std::vector<Ref<TrainWagon>>& wagons, float d
         return;
     StopStrolling();
     const std::vector<Ref<GameObject>> stickmen = std::exchange(m_SpawnedStickmen, {});
-    const auto countOne = [remaining = std::make_shared<std::size_t>(stickmen.size()), onAllComplete] {
+    const auto countOne = [remaining = std::make_shared<std::size_t>(stickmen.size()),
+                           onAllComplete = std::move(onAllComplete)] {
         if (--*remaining == 0)
             onAllComplete();
     };

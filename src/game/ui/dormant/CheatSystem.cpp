@@ -30,7 +30,7 @@ void CheatSystem::Describe(Fields& fields) {
     fields.Required("m_CloseButton", m_CloseButton);
     fields("m_LongPressTime", m_LongPressTime);
     fields.Check(m_LongPressTime >= 0, "m_LongPressTime", "not negative");
-    fields.Method<std::string>("Type", [this](std::string character) { TypeCharacter(character); });
+    fields.Method<std::string>("Type", [this](const std::string& character) { TypeCharacter(character); });
     fields.Method("Erase", [this] { EraseCharacter(); });
 }
 

@@ -179,7 +179,7 @@ void UISplineRenderer::AnimateProgressLine(Action onComplete) {
     const float from = m_ProgressPercent;
     Tween::Between(this, 0.0f, 1.0f, m_ProgressAnimationDuration, [this, from](float t) {
         SetProgressPercent(from + (1 - from) * Smoothstep(t));
-    }).OnComplete(this, [this, onComplete] {
+    }).OnComplete(this, [this, onComplete = std::move(onComplete)] {
         SetProgressPercent(1);
         m_IsAnimatingProgress = false;
         onComplete();
@@ -191,7 +191,9 @@ void UISplineRenderer::StartMovingDotAnimation(float duration, Action onComplete
         return;
     m_MovingDot->SetActive(true);
     PlaceDot(0);
-    Tween::Between(this, 0.0f, 1.0f, duration, [this](float t) { PlaceDot(t); }).OnComplete(this, [this, onComplete] {
+    Tween::Between(this, 0.0f, 1.0f, duration, [this](float t) {
+        PlaceDot(t);
+    }).OnComplete(this, [this, onComplete = std::move(onComplete)] {
         m_MovingDot->SetActive(false);
         onComplete();
     });

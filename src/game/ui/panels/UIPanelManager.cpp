@@ -5,6 +5,7 @@
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/TransactionPublisher.h"
+#include "game/sdk/support/Constants.h"
 #include "game/ui/panels/UpgradePanelUISingular.h"
 #include "game/ui/panels/dormant/UpgradePanelUI.h"
 
@@ -82,7 +83,7 @@ Ref<UpgradeEntryUI> UIPanelManager::GetUpgradeEntryUIAt(std::size_t index, UIPan
 }
 
 std::vector<Bindings::Currency> UIPanelManager::CurrencyToListenToForUpdates() const {
-    return {Bindings::Currency::Coin};
+    return Constants::Currencies_Coin;
 }
 
 void UIPanelManager::OnCurrencyUpdated(Bindings::Currency, double updatedCurrency, double change) {

@@ -352,7 +352,7 @@ void UpgradePanelUISingular::HandleMilestoneUpgradeEffect() {
     try {
         TryMilepostReward();
     } catch (const std::exception& error) {
-        Log::Error("[UpgradePanelUISingular] Milepost gems failed: {}", error.what());
+        Log::Error("[UpgradePanelUISingular] Milepost gems failed: {0}", error.what());
     }
 }
 

@@ -88,7 +88,10 @@ void LocalAds::Begin(const Unit& unit) {
 }
 
 void LocalAds::End(bool wasWatched) {
-    const Unit unit = std::exchange(m_Showing, std::nullopt)->Ad;
+    const std::optional<Showing> shown = std::exchange(m_Showing, std::nullopt);
+    if (!shown)
+        return;
+    const Unit unit = shown->Ad;
     if (wasWatched && unit.first == AdKind::Rewarded)
         Raise(unit, "received-reward", &AdCallbacks::ReceivedReward);
     Raise(unit, "hidden", &AdCallbacks::Hidden);

@@ -126,8 +126,9 @@ void LocalReview::Close(std::string_view call, Details details) {
     if (!m_Prompt)
         return;
     Note(call, std::move(details));
-    Context().Dispatcher.Post(
-        [done = *std::exchange(m_Prompt, std::nullopt)] { Call(done, Result<>{std::monostate()}); });
+    Reply<> done = std::move(*m_Prompt);
+    m_Prompt.reset();
+    Context().Dispatcher.Post([done = std::move(done)] { Call(done, Result<>{std::monostate()}); });
 }
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "game/services/online/CloudDBManager.h"
 
+#include "game/services/store/IAPManager.h"
 #include "platform/Files.h"
 #include "support/OnlineTest.h"
 
@@ -157,6 +158,30 @@ TEST_F(Cloud, ARetryAfterAFailedSignInAdoptsTheUserAndTheDocument) {
     EXPECT_EQ(Manager().UserId(), id);
     ASSERT_TRUE(Manager().UserData());
     EXPECT_TRUE(Manager().UserData()->IsNoAdsOverrideActive());
+}
+
+// The document is written by hand: whoever reads the log must learn which one to mend, also for an override, which the
+// store reads only after the document.
+TEST_F(Cloud, AFaultInTheDocumentIsToldWithTheDocument) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"isPurchaser": "maybe"})", "Failed to parse isPurchaser: "},
+        {R"({"overrides": {"noAds": "yes"}})", "Failed to parse noAds override"},
+        {R"({"overrides": {"profitBoost": [true]}})", "Failed to parse profitBoost override"},
+    };
+    for (const auto& [json, message] : cases) {
+        SCOPED_TRACE(json);
+        std::vector<std::string> warnings;
+        const Platform::Log::Listener listener([&](Platform::Log::Level level, std::string_view line) {
+            if (level == Platform::Log::Level::Warning)
+                warnings.emplace_back(line);
+        });
+        const ExpectedError expected(message);
+        StartWithDocument(json);
+        ASSERT_TRUE(Manager().UserData());
+        EXPECT_FALSE(Manager().UserData()->IsNoAdsOverrideActive());
+        EXPECT_FALSE(TovakSDK::IAP->IS_NO_ADS_ACQUIRED);
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("users/" + Manager().UserId())));
+    }
 }
 
 TEST_F(Cloud, SavingChangesOnlyTheStatusOfGrantsThatWerePaid) {

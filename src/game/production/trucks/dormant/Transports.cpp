@@ -32,11 +32,11 @@ const Vec3 k_RightDoorOpen{0, 145, 0};
 const Vec3 k_LeftDoorShut{-90, 0, 0};
 const Vec3 k_RightDoorShut{0, 0, 0};
 
-Ref<GameObject> FindDeep(const GameObject& parent, std::string_view name) {
+Ref<GameObject> RecursiveFindChild(const GameObject& parent, std::string_view name) {
     for (const Ref<GameObject>& child : parent.Children()) {
         if (child->Name() == name)
             return child;
-        if (const Ref<GameObject> found = FindDeep(*child, name))
+        if (const Ref<GameObject> found = RecursiveFindChild(*child, name))
             return found;
     }
     return nullptr;
@@ -69,7 +69,7 @@ void ITransportManager::Awake() {
 }
 
 void ITransportManager::CacheReferences() {
-    ProductCartSpawnPoint = FindDeep(Object(), "ProductCartSpawnPoint");
+    ProductCartSpawnPoint = RecursiveFindChild(Object(), "ProductCartSpawnPoint");
     ProductCartDropPoint = FindDirect(Object(), "ProductCartDropPoint");
     TransportStartPoint = FindDirect(Object(), "TruckStartPoint");
     TransportDeliveryPoint = FindDirect(Object(), "TruckPartPoint");

@@ -111,7 +111,7 @@ void PowerUpManager::ActivatePowerUp(PowerUp powerUp, Action onComplete) {
     OnPowerUpStateChange(powerUp, 1);
     const Ref<IPowerUpDataSO> data = DataOf(powerUp);
     const float runTime = data ? data->RunTime : 0;
-    After(runTime, [this, powerUp, onComplete] {
+    After(runTime, [this, powerUp, onComplete = std::move(onComplete)] {
         DeactivatePowerUp(powerUp);
         onComplete();
     });
@@ -151,7 +151,7 @@ void PowerUpManager::UsePowerUp(PowerUp powerUp, Action onComplete) {
     OnPowerUpStateChange(powerUp, 1);
     m_ActivePowerUps.insert(powerUp);
     if (!isRunning)
-        StartRoutine(RunDown(powerUp, onComplete));
+        StartRoutine(RunDown(powerUp, std::move(onComplete)));
     if (const Ref<PowerUpDisplayUI> display = m_PowerUpDisplayUIDict.GetOr(powerUp))
         display->DisplayFor(remaining);
 }

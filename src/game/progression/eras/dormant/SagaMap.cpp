@@ -292,7 +292,7 @@ void SagaMap::Init() {
     }
 
     m_SagaMapUI->Build(this);
-    Log::Info("Current Level: {}", Era());
+    Log::Info("Current Level: {0}", Era());
     if (m_ProgressText) {
         if (Era() == 2)
             m_ProgressText->SetKey("MAX all rail zones to unlock next era");

@@ -78,7 +78,10 @@ bool IAPUI::IsPanelOpen() const {
 }
 
 void IAPUI::EndGemSpending() {
-    if (m_GemSpendings > 0 && --m_GemSpendings == 0)
+    if (m_GemSpendings == 0)
+        return;
+    --m_GemSpendings;
+    if (m_GemSpendings == 0)
         OnGemSpendingEnded();
 }
 

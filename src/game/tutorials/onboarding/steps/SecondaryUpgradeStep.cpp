@@ -20,11 +20,15 @@ void SecondaryUpgradeStepConfig::Describe(Fields& fields) {
     fields("indexInPanel", indexInPanel);
     fields("upgradeType", upgradeType);
     fields("upgradeLevelRequired", upgradeLevelRequired);
+    fields("useUpgradeUniqueID", useUpgradeUniqueID);
+    fields("upgradeUniqueID", upgradeUniqueID);
 }
 
 void SecondaryUpgradeStep::Prepare() {
     if (IsAboutOpening())
         m_HandTarget = MenuBar::Current()->GetMenuBarBtn(MenuBarItem::SECONDARY_UPGRADE)->Object();
+    else if (!m_Config.useUpgradeUniqueID && IsInPanel())
+        m_HandTarget = TovakSDK::Secondary->UI()->GetEntryAt(m_Config.indexInPanel)->BuyBtnTransform();
 }
 
 void SecondaryUpgradeStep::OnConditionMet() {
@@ -34,6 +38,11 @@ void SecondaryUpgradeStep::OnConditionMet() {
     }
     m_HandTarget = TovakSDK::Secondary->UI()->GetEntryAt(m_Config.indexInPanel)->BuyBtnTransform();
     ShowHintAfter(k_OfferHintDelay);
+}
+
+// The panel offers the upgrades of open services only, so it may hold fewer rows than a list expects.
+bool SecondaryUpgradeStep::IsInPanel() const {
+    return m_Config.indexInPanel >= 0 && m_Config.indexInPanel < TovakSDK::Secondary->UI()->EntryCount();
 }
 
 bool SecondaryUpgradeStep::IsComplete() {

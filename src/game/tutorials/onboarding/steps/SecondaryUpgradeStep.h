@@ -12,6 +12,9 @@ struct SecondaryUpgradeStepConfig : IOnboardinStepConfig {
     int indexInPanel = 0;
     IBUpgrade upgradeType = IBUpgrade::SERVICE_1_CUSTOMER;
     float upgradeLevelRequired = 0;
+    // The buy button is always found by its place in the panel; the id is kept for the lists but not read.
+    bool useUpgradeUniqueID = false;
+    std::string upgradeUniqueID;
 
     void Describe(Fields& fields);
 };
@@ -25,6 +28,7 @@ public:
 
 private:
     void Prepare() override;
+    bool IsInPanel() const;
     bool IsAboutOpening() const { return m_Config.secondaryUpgradeOBType == SecondaryUpgradeOBType::OpenPanel; }
 };
 

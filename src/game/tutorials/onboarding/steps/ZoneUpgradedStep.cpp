@@ -36,10 +36,12 @@ Tween ScaleUpgradeButton(float scale) {
 
 void ZoneUpgradeConfig::Describe(Fields& fields) {
     IOnboardinStepConfig::Describe(fields);
+    fields("ZoneID", ZoneID);
     fields("ZoneOBTypeEnum", ZoneOBTypeEnum);
     fields.Required("ConnectedStationID", ConnectedStationID);
     fields("OnboardingType", OnboardingType);
     fields("LevelRequired", LevelRequired);
+    fields("EmployeeType", EmployeeType);
 }
 
 void ZoneUpgradedStep::Prepare() {

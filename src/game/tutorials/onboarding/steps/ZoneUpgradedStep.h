@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/sdk/events/TovakEvent.h"
+#include "game/templates/business/IBEmployee.h"
 #include "game/tutorials/onboarding/steps/OnboardingStep.h"
 
 namespace Tovak {
@@ -11,11 +12,14 @@ class IStationZone;
 NAMED_ENUM(ZoneOBType, UpgradeButton, GachaButton, CloseButton, ZoneWorldPoint, ZoneUnlock, EmployeeUnlock,
            StationUnlock, SubStationUnlock);
 
+// The zone is found through its station; `ZoneID` and `EmployeeType` are kept for the lists but read by no step.
 struct ZoneUpgradeConfig : IOnboardinStepConfig {
+    std::string ZoneID;
     ZoneOBType ZoneOBTypeEnum = ZoneOBType::UpgradeButton;
     std::string ConnectedStationID;
     TutorialType OnboardingType = TutorialType::Tap;
     int LevelRequired = 0;
+    IBEmployeeType EmployeeType = IBEmployeeType::Player;
 
     void Describe(Fields& fields);
 };

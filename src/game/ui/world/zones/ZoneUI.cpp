@@ -42,13 +42,19 @@ void ZoneUI::Listen() {
             if (newState == IBAvailabilityState::AVAILABLE)
                 HandleZoneUpgradeIndicatorUI();
         });
-    for (const GameStates state : {GameStates::FirstRailLineStationBuilt, GameStates::FirstMilestoneAchievedOnZone1,
-                                   GameStates::SecondIncomeCollected})
+    for (const GameStates state : k_HeardStates)
         TovakSDK::GameData->AddGameStateUpdateListener(state, this);
     TownTrainSystem::Current()->OnActiveServicesUpdated.Connect(this, [this](ServiceType service) {
         if (service == PreReqServiceType)
             OfferIfPrerequisiteMet();
     });
+}
+
+// The milestone store outlives the town.
+void ZoneUI::OnDestroy() {
+    if (TovakSDK::GameData)
+        for (const GameStates state : k_HeardStates)
+            TovakSDK::GameData->RemoveGameStateUpdateListener(state, this);
 }
 
 void ZoneUI::OnGameStateUpdate(GameStates state) {

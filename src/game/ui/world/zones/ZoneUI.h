@@ -34,8 +34,13 @@ public:
     void HideNextStationUnlockUI();
 
     void OnGameStateUpdate(GameStates state) override;
+    void OnDestroy() override;
 
 private:
+    static constexpr GameStates k_HeardStates[] = {GameStates::FirstRailLineStationBuilt,
+                                                   GameStates::FirstMilestoneAchievedOnZone1,
+                                                   GameStates::SecondIncomeCollected};
+
     void Listen();
     bool IsPrerequisiteMet() const;
     void OfferIfPrerequisiteMet();
