@@ -72,12 +72,16 @@ TEST_F(Gacha, TheGemEconomyFollowsTheCardsOwnCurves) {
 TEST_F(Gacha, AFaultyEconomyFileIsLoggedAndTheDefaultsAnswer) {
     const std::string emergency = "will use emergency defaults";
     const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"{ not json", {"Failed to load gacha config: ", emergency}},
-        {"null", {"Deserialized config is null.", emergency}},
-        {"{}", {"Missing fragment_requirements", "Missing potion_costs", "Missing chest_configs.", "growth_values"}},
+        {"{ not json", {"[GachaConfigLoader] Failed to load gacha config: ", emergency}},
+        {"null", {"[GachaConfigLoader] Deserialized config is null.", emergency}},
+        {"{}",
+         {"[GachaConfigLoader] Missing fragment_requirements keys (Common/Rare).",
+          "[GachaConfigLoader] Missing potion_costs keys (Common/Rare).", "[GachaConfigLoader] Missing chest_configs.",
+          "[GachaConfigLoader] Missing or empty growth_values."}},
         {R"({"fragment_requirements": {"Common": [], "Rare": null}, "potion_costs": null, "growth_values": [],
              "chest_configs": {"Mission": {}, "Ad": {}, "Packed": {}}})",
-         {"Missing fragment_requirements", "Missing potion_costs", "chest_configs key: Gold", "growth_values"}},
+         {"Missing fragment_requirements", "Missing potion_costs",
+          "[GachaConfigLoader] Missing chest_configs key: Gold", "growth_values"}},
     };
     for (const auto& [json, errors] : cases) {
         SCOPED_TRACE(json);
