@@ -133,7 +133,8 @@ void AppendLineCapped(const fs::path& path, std::string_view line, std::uintmax_
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(std::string(line) + '\n');
 }
 
-WriteFault::WriteFault(fs::path folder, int error) : m_Folder(fs::absolute(folder).lexically_normal()), m_Error(error) {
+WriteFault::WriteFault(const fs::path& folder, int error)
+    : m_Folder(fs::absolute(folder).lexically_normal()), m_Error(error) {
     const std::scoped_lock guard(s_FaultGuard);
     s_Faults.emplace_back(m_Folder, m_Error);
 }

@@ -32,7 +32,7 @@ std::string PercentEncode(std::string_view text);
 // every new file, write and rename in `folder` and below fails with `error`; reading goes on as before.
 class WriteFault {
 public:
-    WriteFault(std::filesystem::path folder, int error);
+    WriteFault(const std::filesystem::path& folder, int error);
     WriteFault(const WriteFault&) = delete;
     WriteFault& operator=(const WriteFault&) = delete;
     ~WriteFault();

@@ -45,8 +45,10 @@ void VirtualCamera::OnDisable() {
 
 Vec3 VirtualCamera::MoveFocus(float seconds) {
     const Vec3 target = Follow->Position() + m_Offset;
-    return m_Focus.emplace(
-        m_Focus && m_Damping > 0 ? Lerp(target, *m_Focus, std::pow(k_LagAfterDamping, seconds / m_Damping)) : target);
+    const Vec3 focus =
+        m_Focus && m_Damping > 0 ? Lerp(target, *m_Focus, std::pow(k_LagAfterDamping, seconds / m_Damping)) : target;
+    m_Focus = focus;
+    return focus;
 }
 
 Vec3 VirtualCamera::FocusInView() const {

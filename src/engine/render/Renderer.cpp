@@ -90,13 +90,13 @@ struct Renderer::Device {
     std::optional<ScreenEffectPass> EffectPass;
 
     // From the samples to the frame, through the camera's effect if it has one.
-    void Resolve(const Camera& camera) {
+    void Resolve(const Camera& camera, const Targets& pictures) {
         const Ref<ScreenEffect> effect = camera.GetComponent<ScreenEffect>();
         if (!effect || !effect->IsEnabled())
-            return Gl::Blit(Pictures->Sampled.Id(), Pictures->Frame.Id(), Pictures->Size, GL_COLOR_BUFFER_BIT);
-        if (!EffectPass || !EffectPass->Fits(effect->Shader(), Pictures->Size))
-            EffectPass.emplace(effect->Shader(), Pictures->Size);
-        EffectPass->Draw(Pictures->Sampled, Pictures->Frame);
+            return Gl::Blit(pictures.Sampled.Id(), pictures.Frame.Id(), pictures.Size, GL_COLOR_BUFFER_BIT);
+        if (!EffectPass || !EffectPass->Fits(effect->Shader(), pictures.Size))
+            EffectPass.emplace(effect->Shader(), pictures.Size);
+        EffectPass->Draw(pictures.Sampled, pictures.Frame);
     }
 };
 
@@ -109,9 +109,10 @@ void Renderer::DrawFrame() {
         m_Device = std::make_unique<Device>();
     }
     const glm::ivec2 size = Screen::Get().WindowPixels();
-    if (!m_Device->Pictures || m_Device->Pictures->Size != size)
-        m_Device->Pictures.emplace(size);
-    const Targets& targets = *m_Device->Pictures;
+    std::optional<Targets>& pictures = m_Device->Pictures;
+    if (!pictures || pictures->Size != size)
+        pictures.emplace(size);
+    const Targets& targets = *pictures;
 
     DropDestroyed();
     m_Stats = {};
@@ -120,7 +121,7 @@ void Renderer::DrawFrame() {
         viewProjection = camera->ViewProjection();
         Clear(targets.Sampled);
         m_Stats = m_Device->Scene.Draw(*camera, ShownTo(*camera), m_Sources, targets.Sampled);
-        m_Device->Resolve(*camera);
+        m_Device->Resolve(*camera, targets);
     } else {
         Clear(targets.Frame);
     }
@@ -135,9 +136,12 @@ void Renderer::Finish() {
 }
 
 Picture Renderer::ReadPixels() const {
-    if (!m_Device || !m_Device->Pictures)
+    if (!m_Device)
         return {};
-    const Targets& targets = *m_Device->Pictures;
+    const std::optional<Targets>& pictures = m_Device->Pictures;
+    if (!pictures)
+        return {};
+    const Targets& targets = *pictures;
     const auto rowBytes = static_cast<std::size_t>(targets.Size.x) * 4;
     Picture picture{targets.Size.x, targets.Size.y};
     picture.Pixels.resize(rowBytes * static_cast<std::size_t>(picture.Height));

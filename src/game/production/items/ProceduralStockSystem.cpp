@@ -35,7 +35,7 @@ void ProceduralStockSystem::Send(Ref<Item> item, Arrival arrival, Action onLande
     else if (arrival == Arrival::Arc)
         item->LocalMoveToWithY(place.LocalPos, rotation, Object(), std::move(onLanded));
     else
-        item->LocalSpawnAt(place.LocalPos, rotation, Object(), std::move(onLanded));
+        item->LocalSpawnAt(place.LocalPos, rotation, Object(), onLanded);
 }
 
 void ProceduralStockSystem::Land(Ref<Item> item, int flight) {

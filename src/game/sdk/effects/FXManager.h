@@ -18,8 +18,8 @@ public:
     void Describe(Fields& fields) override;
     void Init() override;
 
-    void PlayFX(Bindings::Particles id, Vec3 position, std::optional<Vec3> scale = {}) {
-        Play(id, position, std::move(scale));
+    void PlayFX(Bindings::Particles id, Vec3 position, const std::optional<Vec3>& scale = {}) {
+        Play(id, position, scale);
     }
 
     // For a loop, which the caller ends by returning it. Empty when nothing was played, which is harmless to return.

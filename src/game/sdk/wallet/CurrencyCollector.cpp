@@ -77,12 +77,12 @@ void CurrencyCollector::Init() {
 void CurrencyCollector::Collect(Currency currency, FlightPath path, const CollectionData& collectionData, bool isSilent,
                                 Action onAnimComplete) {
     Launch({currency, collectionData, FlightKind::Collect, isSilent, std::move(onAnimComplete)},
-           LookOf(currency, path, FlightKind::Collect, collectionData.UICollectEffect));
+           LookOf(currency, std::move(path), FlightKind::Collect, collectionData.UICollectEffect));
 }
 
 void CurrencyCollector::Spend(Currency currency, FlightPath path, double count, bool isSilent, Action onAnimComplete) {
     Launch({currency, CollectionData::InPieces(count), FlightKind::Spend, isSilent, std::move(onAnimComplete)},
-           LookOf(currency, path, FlightKind::Spend, UICollectEffect::DefaultEffect));
+           LookOf(currency, std::move(path), FlightKind::Spend, UICollectEffect::DefaultEffect));
 }
 
 void CurrencyCollector::SettleFlights() {
@@ -101,7 +101,8 @@ void CurrencyCollector::OnApplicationFocus(bool hasFocus) {
 void CurrencyCollector::StartUIEffect(Currency currency, FlightPath path, bool isCollect) {
     const FlightKind kind = isCollect ? FlightKind::Collect : FlightKind::Spend;
     if (!m_UIEffectRoutine)
-        m_UIEffectRoutine = StartRoutine(StreamIcons(LookOf(currency, path, kind, UICollectEffect::DefaultEffect)));
+        m_UIEffectRoutine =
+            StartRoutine(StreamIcons(LookOf(currency, std::move(path), kind, UICollectEffect::DefaultEffect)));
 }
 
 Ref<Sprite> CurrencyCollector::GetSpriteForCurrency(Currency currency) const {
@@ -110,7 +111,8 @@ Ref<Sprite> CurrencyCollector::GetSpriteForCurrency(Currency currency) const {
 
 CurrencyCollector::Look CurrencyCollector::LookOf(Currency currency, FlightPath path, FlightKind kind,
                                                   UICollectEffect effect) const {
-    return {TovakSDK::Currency->GetCurrencySprite(currency), path, kind, m_UICollectEffectSettingsDict.GetOr(effect)};
+    return {TovakSDK::Currency->GetCurrencySprite(currency), std::move(path), kind,
+            m_UICollectEffectSettingsDict.GetOr(effect)};
 }
 
 void CurrencyCollector::Launch(CurrencyFlight flight, const Look& look) {
@@ -153,7 +155,7 @@ void CurrencyCollector::FlyIcon(const Look& look, Action onArrival) {
     TweenSequence(icon)
         .Append(Tween::Move(object, {look.Path.From + BurstOffset(look.Kind), 0}, look.Settings.DisbuseTime))
         .Append(Tween::Move(object, {look.Path.To, 0}, look.Settings.CollectTime).Ease(Ease::InSine))
-        .OnKill(this, [this, icon, onArrival] {
+        .OnKill(this, [this, icon, onArrival = std::move(onArrival)] {
             onArrival();
             TovakSDK::Haptic->PlayHaptic(HapticPreset::LightImpact);
             Tween::Kill(icon->Object());

@@ -198,8 +198,9 @@ void CloudDBManager::ClaimGrantsAsync(Bindings::Currency currency, Callback<cons
 
 Routine CloudDBManager::ClaimGrants(Bindings::Currency currency, Callback<const Platform::Result<double>&> done) {
     std::vector<Grant> claimed;
-    std::ranges::copy_if(m_UserData->Grants, std::back_inserter(claimed),
-                         [currency](const Grant& grant) { return grant.IsPendingIn(currency); });
+    if (m_UserData)
+        std::ranges::copy_if(m_UserData->Grants, std::back_inserter(claimed),
+                             [currency](const Grant& grant) { return grant.IsPendingIn(currency); });
     Platform::Result<double> result;
     try {
         const Answer<Value> stored;

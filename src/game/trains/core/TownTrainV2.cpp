@@ -98,7 +98,9 @@ void TownTrainV2::BeginService(std::shared_ptr<IServiceDocument> serviceDocument
     IsInService = true;
 }
 
-void TownTrainV2::EndService(std::shared_ptr<IServiceDocument> serviceDocument, Action) {
+// Taken as every station takes it, though a plain train has nothing to call back.
+void TownTrainV2::EndService(std::shared_ptr<IServiceDocument> serviceDocument,
+                             Action) { // NOLINT(performance-unnecessary-value-param)
     m_TrainDocument = TrainDocument::From(serviceDocument);
     PlayIdleState();
     IsPickupDone = false;

@@ -47,13 +47,13 @@ void FocusStep::FollowTarget() {
     const Rect area = TargetRect().ScreenRect();
     if (std::exchange(m_MarkedArea, area) != area)
         m_HighlightUI->StartHighlight(TargetRect());
-    AnimateHoleNarrowing();
+    AnimateHoleNarrowing(area);
 }
 
-void FocusStep::AnimateHoleNarrowing() {
+void FocusStep::AnimateHoleNarrowing(const Rect& area) {
     const float left = std::max(0.f, 1 - static_cast<float>(Time::Now() - m_ShownAt) / k_NarrowingSeconds);
-    const Vec2 size = m_MarkedArea->Size() + k_HolePadding + k_HoleEnlargement * left * left;
-    m_FocusImage->SetVector("_HoleCenter", {m_MarkedArea->Center(), 0, 0});
+    const Vec2 size = area.Size() + k_HolePadding + k_HoleEnlargement * left * left;
+    m_FocusImage->SetVector("_HoleCenter", {area.Center(), 0, 0});
     m_FocusImage->SetVector("_HoleSize", {size, 0, 0});
 }
 

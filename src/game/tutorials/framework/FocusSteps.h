@@ -22,7 +22,7 @@ public:
     void Hide() override;
 
 private:
-    void AnimateHoleNarrowing();
+    void AnimateHoleNarrowing(const Rect& area);
 
     Ref<Canvas> m_FocusCanvas;
     Ref<Image> m_FocusImage;

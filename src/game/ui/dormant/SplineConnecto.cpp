@@ -22,7 +22,7 @@ std::vector<Vec3> SplineConnecto::Lines() const {
         lines.insert(lines.end(), points.begin(), points.end());
         if (i + 1 == splines.size() || points.empty() || splines[i + 1]->PointCount() == 0)
             continue;
-        const Vec3 from = points.back();
+        const Vec3& from = points.back();
         const Vec3 bend = controlPoints[i];
         const Vec3 to = splines[i + 1]->Point(0);
         for (int k = 0; k <= resolution; ++k) {

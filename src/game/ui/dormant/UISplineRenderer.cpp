@@ -121,7 +121,7 @@ std::vector<UISplineRenderer::Stroke> UISplineRenderer::DashesAlong(std::span<co
     if (phase < 0)
         phase += cycle;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec2 from = points[i];
+        const Vec2& from = points[i];
         const Vec2 along = points[i + 1] - from;
         const float length = glm::length(along);
         if (!(length > 0) || !std::isfinite(length))
