@@ -25,7 +25,8 @@ public:
 
     Ref<StateMachine> StateObject;
 
-    // For owners that change their state by service.
+    // For owners that change their state by the walk-in business's service that they do (ChangeState by service),
+    // which is why the machine knows that enumeration.
     IBServiceType ServiceType = IBServiceType::NONE;
 };
 
