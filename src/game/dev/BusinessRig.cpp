@@ -6,8 +6,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameData.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/templates/business/IBStation.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/town/economy/ZoneSO.h"
 #include "game/town/stations/StationManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 
 namespace Tovak {
 

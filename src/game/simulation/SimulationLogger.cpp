@@ -2,7 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/data/Format.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "platform/Log.h"
 
 #include <fstream>

@@ -1,4 +1,3 @@
-#include "../ui/UiTest.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/popup/GachaCardPopupUI.h"
@@ -10,6 +9,7 @@
 #include "game/services/store/ui/IAPUI.h"
 #include "game/ui/hud/MenuBar.h"
 #include "support/PlayedGame.h"
+#include "support/UiTest.h"
 
 namespace {
 

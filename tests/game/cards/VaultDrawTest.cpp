@@ -1,4 +1,3 @@
-#include "../ui/UiTest.h"
 #include "engine/ui/Canvas.h"
 #include "game/cards/vault/VaultManager.h"
 #include "game/cards/vault/data/VaultCollectionSO.h"
@@ -12,6 +11,7 @@
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "support/PlayedGame.h"
 #include "support/ServicesTest.h"
+#include "support/UiTest.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 #include "game/production/goods_zones/GoodsZoneStates.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/production/items/FixedPositionStockSystem.h"
-#include "game/sdk/stock/IStock.h"
+#include "game/production/items/IStock.h"
 #include "game/town/stations/IStation.h"
 #include "game/trains/goods/GoodsTrainZone.h"
 #include "support/GameTest.h"

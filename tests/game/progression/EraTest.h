@@ -1,6 +1,5 @@
 #pragma once
 
-#include "../town/TestZone.h"
 #include "game/progression/eras/SagaMapUIV2.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"
@@ -8,6 +7,7 @@
 #include "game/town/service/TownTrainSystem.h"
 #include "playtest/GrownTown.h"
 #include "support/PlayedGame.h"
+#include "support/TestZone.h"
 
 namespace Testing {
 

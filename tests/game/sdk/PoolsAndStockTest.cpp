@@ -1,10 +1,10 @@
 #include "engine/physics/Collider.h"
+#include "game/production/items/CounterStock.h"
 #include "game/production/items/GoodsItems.h"
 #include "game/production/items/ResourceItems.h"
 #include "game/sdk/dormant/NamedPoolManager.h"
 #include "game/sdk/pools/LevelPool.h"
 #include "game/sdk/pools/TovakPool.h"
-#include "game/sdk/stock/CounterStock.h"
 #include "support/TestWorld.h"
 
 namespace {

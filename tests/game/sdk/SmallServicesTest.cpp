@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "game/sdk/config/GameConfig.h"
+#include "game/sdk/config/IModuleConfig.h"
 #include "game/sdk/core/StateConfigSO.h"
 #include "game/sdk/progress/GameRankManager.h"
 #include "game/sdk/support/SerializableHashSet.h"
@@ -109,11 +110,38 @@ TEST_F(SmallServices, ModuleConfigurationsWriteBindingsAndRefuseASecondSdk) {
     AddFile("module.yaml", "Currency: [Coin, Shell]");
     CodeGenerator{DataFolder.Path()}.GenerateBindings("Money",
                                                       Content::Get().Load<CurrencyModuleConfig>("module")->Bindings());
-    EXPECT_THAT(Platform::ReadFile(DataFolder.Path() / "Money.h").value(),
+    // No file reads as empty, which the match refuses.
+    EXPECT_THAT(Platform::ReadFile(DataFolder.Path() / "Money.h").value_or(""),
                 ::testing::HasSubstr("NAMED_ENUM(Currency, Coin, Shell);"));
 
     const Testing::ExpectedError error("We already have the SDK manager on the scene! -> TovakSDK");
     TovakSDKModuleConfig::CreateSceneObject();
+}
+
+// Every key of these files must be a field of the class that the file names, or loading throws.
+TEST_F(SmallServices, TheTemplateModulesConfigurationsLoadByTheirClassNames) {
+    AddFile("things.yaml", "{jumper: {name: Jumper}}");
+    const std::string lists = R"(m_AvailableObjects: [{Name: Jumper, Prefab: "template:things/jumper"}],
+                                 m_AvailablePrefabs: [{Name: Pad, Prefab: "template:things/jumper"}])";
+    AddFile("runner.yaml", "{type: RunnerModuleConfig, " + lists + "}");
+    AddFile("stack.yaml", "{type: ForwardStackConfig, " + lists + "}");
+    AddFile("screens.yaml", R"({type: UIModuleConfig, GameCanvasScreenTypes: [StartScreen, GameScreen],
+                                m_PrefabLookInFolders: [Screens],
+                                m_AvailableUIPrefabs: [{Type: StartScreen, Prefab: "template:things/jumper"}]})");
+    for (const auto& [file, type] :
+         {std::pair{"runner", "RunnerModuleConfig"}, std::pair{"stack", "ForwardStackConfig"}}) {
+        SCOPED_TRACE(file);
+        IModuleConfig& config = *Content::Get().Load<IModuleConfig>(file);
+        EXPECT_EQ(Engine::Classes::NameOf(typeid(config)), type);
+        EXPECT_NO_THROW(config.Setup());
+        EXPECT_TRUE(config.Bindings().empty());
+    }
+    IModuleConfig& screens = *Content::Get().Load<IModuleConfig>("screens");
+    ASSERT_EQ(Engine::Classes::NameOf(typeid(screens)), "UIModuleConfig");
+    ASSERT_EQ(screens.Bindings().size(), 1u);
+    EXPECT_EQ(screens.Bindings()[0].Name, "GameCanvasScreenTypes");
+    EXPECT_THAT(screens.Bindings()[0].Values, ElementsAre("StartScreen", "GameScreen"));
+    EXPECT_THROW(screens.Setup(), std::logic_error);
 }
 
 TEST_F(SmallServices, TheLaterOfTwoLevelObjectsCounts) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "../ui/UiTest.h"
 #include "engine/core/World.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/LocalStoreView.h"
 #include "platform/Host.h"
 #include "platform/services/local/LocalServices.h"
+#include "support/UiTest.h"
 
 namespace Testing {
 

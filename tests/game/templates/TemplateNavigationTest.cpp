@@ -4,6 +4,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/templates/business/MovementAgents.h"
 #include "game/templates/input/IInputHandler.h"
+#include "game/templates/input/IMovementHandler.h"
 #include "game/templates/levels/GameLevelManager.h"
 #include "game/templates/levels/HCController.h"
 #include "game/ui/dormant/InertPieces.h"

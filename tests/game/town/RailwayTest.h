@@ -1,11 +1,11 @@
 #pragma once
 
-#include "TestZone.h"
 #include "game/town/railway/RailwayLineStation.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/trains/substations/TrainSubStation.h"
+#include "support/TestZone.h"
 
 namespace Testing {
 

@@ -1,8 +1,8 @@
-#include "TestZone.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/progress/GameData.h"
 #include "game/town/stations/AvailabilityHandler.h"
 #include "game/town/stations/Unlocker.h"
+#include "support/TestZone.h"
 
 using namespace Tovak;
 using enum IBAvailabilityState;

@@ -1,4 +1,3 @@
-#include "TestZone.h"
 #include "engine/ui/Canvas.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/services/abtest/ABTestManager.h"
@@ -7,6 +6,7 @@
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
+#include "support/TestZone.h"
 
 using namespace Tovak;
 

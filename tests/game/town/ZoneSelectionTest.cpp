@@ -1,10 +1,10 @@
-#include "TestZone.h"
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/progress/GameData.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/town/MapInputManager.h"
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
 #include "game/ui/panels/UIPanelManager.h"
+#include "support/TestZone.h"
 
 using namespace Tovak;
 

@@ -1,9 +1,9 @@
-#include "TestZone.h"
 #include "engine/ui/Button.h"
 #include "game/progression/xp/XPManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
 #include "game/town/zones/UIBasedUnlocker.h"
+#include "support/TestZone.h"
 
 using namespace Tovak;
 using enum IBAvailabilityState;

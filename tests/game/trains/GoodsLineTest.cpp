@@ -6,7 +6,6 @@
 #include "game/production/trucks/TruckStates.h"
 #include "game/production/warehouses/WarehouseZone.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/TestZone.h"
 #include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/trains/core/TrainStation.h"
@@ -18,6 +17,7 @@
 #include "support/Eras.h"
 #include "support/GameTest.h"
 #include "support/PlayedGame.h"
+#include "support/TestZone.h"
 
 namespace Testing {
 namespace {

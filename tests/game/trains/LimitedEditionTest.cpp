@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/trains/core/PassengerTrainV2.h"
 #include "game/trains/core/TrainStation.h"

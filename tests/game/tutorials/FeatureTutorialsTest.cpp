@@ -7,12 +7,12 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameData.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/TestZone.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/narration/NarrationManager.h"
 #include "playtest/GrownTown.h"
 #include "playtest/autoplay/AutoPlayer.h"
 #include "playtest/autoplay/Player.h"
+#include "support/TestZone.h"
 
 using namespace Tovak;
 

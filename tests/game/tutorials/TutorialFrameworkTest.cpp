@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/sdk/DBManager.h"
-#include "game/town/TestZone.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/tutorials/feature_tutorials/TutorialSequenceExtensions.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
+#include "support/TestZone.h"
 
 using namespace Tovak;
 using testing::ElementsAre;

@@ -1,4 +1,3 @@
-#include "UiTest.h"
 #include "engine/ui/Canvas.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/ui/GachaCardUI.h"
@@ -8,6 +7,7 @@
 #include "game/sdk/events/Events.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/UIMenuManager.h"
+#include "support/UiTest.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "PanelUser.h"
-#include "UiTest.h"
 #include "engine/ui/Image.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/ui/GachaCardUI.h"
@@ -9,6 +8,7 @@
 #include "game/ui/panels/UIPanelManager.h"
 #include "game/ui/panels/UpgradeEntrySingularUI.h"
 #include "game/ui/panels/UpgradePanelUISingular.h"
+#include "support/UiTest.h"
 
 namespace {
 

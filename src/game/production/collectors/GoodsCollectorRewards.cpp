@@ -6,10 +6,10 @@
 #include "engine/tween/Tween.h"
 #include "game/production/collectors/GoodsCollector.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
+#include "game/production/items/CounterStock.h"
 #include "game/production/items/GoodsItems.h"
 #include "game/production/items/ResourceItems.h"
 #include "game/sdk/pools/LevelPool.h"
-#include "game/sdk/stock/CounterStock.h"
 #include "game/town/economy/ZoneUpgradeHandler.h"
 
 namespace Tovak {

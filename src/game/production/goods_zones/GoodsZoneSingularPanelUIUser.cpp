@@ -3,7 +3,7 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/town/economy/ZoneUpgradeHandler.h"
 
 namespace Tovak {

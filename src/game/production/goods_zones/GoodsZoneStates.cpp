@@ -4,9 +4,9 @@
 #include "game/production/collectors/OrangeGoodsCollector.h"
 #include "game/production/goods_zones/GoodsZoneOrangeTree.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
+#include "game/production/items/CounterStock.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
-#include "game/sdk/stock/CounterStock.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 
 namespace Tovak {

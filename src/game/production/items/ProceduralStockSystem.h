@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/production/items/IStock.h"
 #include "game/production/items/StockGrid.h"
-#include "game/sdk/stock/IStock.h"
 
 #include <unordered_map>
 

@@ -1,7 +1,7 @@
 #include "game/production/warehouses/WarehouseSingularPanelUIUser.h"
 
 #include "game/production/warehouses/IWarehouseZone.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/town/economy/ZoneUpgradeHandler.h"
 
 namespace Tovak {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/production/items/IStock.h"
 #include "game/production/warehouses/IWarehouseZone.h"
-#include "game/sdk/stock/IStock.h"
 
 namespace Tovak {
 

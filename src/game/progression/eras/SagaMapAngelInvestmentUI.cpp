@@ -10,8 +10,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {

@@ -8,8 +8,8 @@
 #include "game/progression/eras/TimeTraveller.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/ui/TovakProgressBar.h"
 #include "game/ui/hud/UIMenuManager.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/ui/TovakProgressBar.h"
 #include "game/ui/panels/UIPanelManager.h"
 

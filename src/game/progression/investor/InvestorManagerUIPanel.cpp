@@ -9,10 +9,10 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/ads/RVButton.h"
 #include "game/services/store/IAPManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {

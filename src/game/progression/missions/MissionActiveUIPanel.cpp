@@ -7,7 +7,7 @@
 #include "game/cards/vault/VaultManager.h"
 #include "game/progression/missions/IMission.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/ui/TovakProgressBar.h"
 
 namespace Tovak {

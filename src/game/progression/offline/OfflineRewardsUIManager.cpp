@@ -12,11 +12,11 @@
 #include "game/sdk/events/Events.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/ads/RVButton.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/ui/IAPUI.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/ui/hud/MenuBar.h"
 #include "game/ui/hud/UIMenuManager.h"
 

@@ -1,8 +1,8 @@
 #include "game/sdk/pools/LevelPool.h"
 
 #include "engine/content/Fields.h"
+#include "game/production/items/IStock.h"
 #include "game/sdk/pools/TovakPool.h"
-#include "game/sdk/stock/IStock.h"
 
 namespace Tovak {
 

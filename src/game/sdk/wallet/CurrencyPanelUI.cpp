@@ -6,8 +6,8 @@
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/support/Helper.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "platform/Preferences.h"
 
 namespace Tovak {

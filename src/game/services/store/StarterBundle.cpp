@@ -10,9 +10,9 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/store/IAPManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/ui/hud/UIMenuManager.h"
 

@@ -13,7 +13,6 @@ namespace Tovak {
 
 REGISTER_CLASS(RunnerPlayerController);
 REGISTER_CLASS(RunnerObjectJumper);
-REGISTER_CLASS(RunnerModuleConfig);
 
 void RunnerPlayerController::Describe(Fields& fields) {
     StateMachine::Describe(fields);
@@ -107,16 +106,6 @@ void RunnerPlayerIdleScan::OnUpdate() {
     RunnerPlayerController& player = *m_RunnerPlayerController;
     if (player.TimeInCurrentState() > player.IdleScanGroundAfter && player.IsTouchingGround())
         player.ChangeState<RunnerPlayerMove>();
-}
-
-void RunnerModuleConfig::ObjectData::Describe(Fields& fields) {
-    fields("Name", Name);
-    fields("Prefab", Prefab);
-}
-
-void RunnerModuleConfig::Describe(Fields& fields) {
-    fields("m_AvailableObjects", m_AvailableObjects);
-    fields("m_AvailablePrefabs", m_AvailablePrefabs);
 }
 
 } // namespace Tovak

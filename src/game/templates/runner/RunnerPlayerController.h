@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/sdk/config/IModuleConfig.h"
 #include "game/sdk/core/StateMachine.h"
 
 namespace Tovak {
@@ -91,31 +90,6 @@ public:
 class RunnerObjectJumper : public IRunnerObject {
 public:
     void HandleInteraction(RunnerPlayerController& player) override { player.Jump(); }
-};
-
-// Authoring: where the runner template's pieces are kept in a project.
-class RunnerModuleConfig : public IModuleConfig {
-public:
-    static constexpr std::string_view OBJECT_ASSET_PATH = "Modules/Runner-Module/Objects";
-    static constexpr std::string_view SETUP_ASSET_PATH = "Modules/Runner-Module/Setup";
-
-    struct ObjectData {
-        std::string Name;
-        Ref<GameObject> Prefab;
-
-        void Describe(Fields& fields);
-    };
-    using PrefabData = ObjectData;
-
-    void Describe(Fields& fields) override;
-    void Setup() override {}
-
-    void LoadAvailableObjects() { m_AvailableObjects.clear(); }
-    void LoadAvailablePrefabs() { m_AvailablePrefabs.clear(); }
-
-private:
-    std::vector<ObjectData> m_AvailableObjects;
-    std::vector<PrefabData> m_AvailablePrefabs;
 };
 
 } // namespace Tovak

@@ -17,7 +17,6 @@ REGISTER_CLASS(LevelNumberUI);
 REGISTER_CLASS(SimpleUI);
 REGISTER_CLASS(SuccessMessageUI);
 REGISTER_CLASS(MultiplierMeter);
-REGISTER_CLASS(UIModuleConfig);
 
 namespace {
 
@@ -227,21 +226,6 @@ void MultiplierMeter::DisableButtons() {
         m_MultiplierButton->SetInteractable(false);
     if (m_NoThanksButton)
         m_NoThanksButton->SetInteractable(false);
-}
-
-void UIModuleConfig::UIPrefabs::Describe(Fields& fields) {
-    fields("Type", Type);
-    fields("Prefab", Prefab);
-}
-
-void UIModuleConfig::Describe(Fields& fields) {
-    fields("GameCanvasScreenTypes", GameCanvasScreenTypes);
-    fields("m_PrefabLookInFolders", m_PrefabLookInFolders);
-    fields("m_AvailableUIPrefabs", m_AvailableUIPrefabs);
-}
-
-void UIModuleConfig::Setup() {
-    throw std::logic_error("not implemented");
 }
 
 } // namespace Tovak

@@ -12,7 +12,6 @@ namespace Tovak {
 
 REGISTER_CLASS(ForwardStackController);
 REGISTER_CLASS(ForwardStackSO);
-REGISTER_CLASS(ForwardStackConfig);
 
 void ForwardStackController::Describe(Fields& fields) {
     fields("m_ForwardSpeed", m_ForwardSpeed);
@@ -110,16 +109,6 @@ Ref<GameObject> ForwardStackSO::SpawnPlayerObject() const {
     const Ref<GameObject> player = Instantiate(PlayerObject);
     player->SetPositionAndRotation({}, {});
     return player;
-}
-
-void ForwardStackConfig::ObjectData::Describe(Fields& fields) {
-    fields("Name", Name);
-    fields("Prefab", Prefab);
-}
-
-void ForwardStackConfig::Describe(Fields& fields) {
-    fields("m_AvailableObjects", m_AvailableObjects);
-    fields("m_AvailablePrefabs", m_AvailablePrefabs);
 }
 
 } // namespace Tovak

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/data/OrderedMap.h"
-#include "game/sdk/config/IModuleConfig.h"
 #include "game/sdk/core/Singletons.h"
 
 namespace Tovak {
@@ -69,31 +68,6 @@ public:
     void InitItemsList();
 
     Ref<GameObject> SpawnPlayerObject() const;
-};
-
-// Authoring: where the stacking template's pieces are kept in a project.
-class ForwardStackConfig : public IModuleConfig {
-public:
-    static constexpr std::string_view OBJECT_ASSET_PATH = "Modules/ForwardStack-Module/Objects";
-    static constexpr std::string_view SETUP_ASSET_PATH = "Modules/ForwardStack-Module/Setup";
-
-    struct ObjectData {
-        std::string Name;
-        Ref<GameObject> Prefab;
-
-        void Describe(Fields& fields);
-    };
-    using PrefabData = ObjectData;
-
-    void Describe(Fields& fields) override;
-    void Setup() override {}
-
-    void LoadAvailableObjects() { m_AvailableObjects.clear(); }
-    void LoadAvailablePrefabs() { m_AvailablePrefabs.clear(); }
-
-private:
-    std::vector<ObjectData> m_AvailableObjects;
-    std::vector<PrefabData> m_AvailablePrefabs;
 };
 
 } // namespace Tovak

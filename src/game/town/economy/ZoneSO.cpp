@@ -4,7 +4,7 @@
 #include "engine/data/Format.h"
 #include "engine/ui/Sprite.h"
 #include "game/cards/gacha/data/GachaCard.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 
 namespace Tovak {
 

@@ -1,6 +1,6 @@
 #include "game/town/zones/StationZoneSingularPanelUIUser.h"
 
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/town/zones/IStationZone.h"
 
 namespace Tovak {

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/GameManager.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/services/ads/RVButton.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/trains/limited_edition/LimitedEditionZone.h"
 
 namespace Tovak {

@@ -9,8 +9,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/support/Helper.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/ui/TovakProgressBar.h"
 #include "game/ui/widgets/Pulse.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/ui/hud/IUIComponent.h"
 
 namespace Tovak {

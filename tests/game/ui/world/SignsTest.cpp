@@ -1,5 +1,5 @@
 #include "engine/ui/Label.h"
-#include "game/sdk/stock/CounterStock.h"
+#include "game/production/items/CounterStock.h"
 #include "game/services/ads/RVButton.h"
 #include "game/ui/world/customers/CustomerBlobManager.h"
 #include "game/ui/world/dormant/GameStateBasedFeatureEnabler.h"

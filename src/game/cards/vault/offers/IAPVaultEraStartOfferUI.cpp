@@ -12,11 +12,11 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/IAPManager.h"
-#include "game/town/LargeNumberCalculator.h"
 
 namespace Tovak {
 

@@ -19,8 +19,8 @@
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/scenes/ScreenManager.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/ui/hud/UIMenuManager.h"
 

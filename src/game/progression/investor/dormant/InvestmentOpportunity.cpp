@@ -9,8 +9,8 @@
 #include "engine/ui/UiTween.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/services/ads/RVButton.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/ui/hud/UIMenuManager.h"
 

@@ -3,8 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Sprite.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {

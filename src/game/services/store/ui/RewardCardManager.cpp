@@ -8,7 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/feedback/TextToastManager.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 
 namespace Tovak {
 

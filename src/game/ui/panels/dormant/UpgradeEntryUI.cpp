@@ -7,7 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/ui/panels/UpgradeProgressBarUIDefault.h"
 
 namespace Tovak {

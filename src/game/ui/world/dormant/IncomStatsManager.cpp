@@ -3,7 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Label.h"
 #include "game/progression/boosts/StackedPowerUpManager.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/town/income/IncomeCollectionHelper.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/services/online/CloudDBManager.h"
-#include "game/town/LargeNumberCalculator.h"
 #include "game/ui/world/Punch.h"
 
 namespace Tovak {

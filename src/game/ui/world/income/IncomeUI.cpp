@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/ui/world/FacesCamera.h"
 
 namespace Tovak {

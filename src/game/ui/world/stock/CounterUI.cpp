@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/sdk/stock/IStock.h"
+#include "game/production/items/IStock.h"
 #include "game/ui/world/stock/CounterUIManager.h"
 
 namespace Tovak {

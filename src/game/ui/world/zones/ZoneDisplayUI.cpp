@@ -5,7 +5,7 @@
 #include "engine/ui/UiTween.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 
 namespace Tovak {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/widgets/Pulse.h"

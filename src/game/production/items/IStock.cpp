@@ -1,4 +1,4 @@
-#include "game/sdk/stock/IStock.h"
+#include "game/production/items/IStock.h"
 
 #include "engine/content/Fields.h"
 

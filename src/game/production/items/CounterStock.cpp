@@ -1,4 +1,4 @@
-#include "game/sdk/stock/CounterStock.h"
+#include "game/production/items/CounterStock.h"
 
 #include "engine/content/Fields.h"
 

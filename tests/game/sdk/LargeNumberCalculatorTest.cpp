@@ -1,4 +1,4 @@
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/town/LargeNumberCalculator.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"

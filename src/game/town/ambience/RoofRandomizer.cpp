@@ -1,4 +1,4 @@
-#include "game/trains/ambience/RoofRandomizer.h"
+#include "game/town/ambience/RoofRandomizer.h"
 
 #include "engine/content/Fields.h"
 #include "engine/data/Random.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sdk/stock/IStock.h"
+#include "game/production/items/IStock.h"
 
 namespace Tovak {
 

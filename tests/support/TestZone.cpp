@@ -1,4 +1,4 @@
-#include "TestZone.h"
+#include "support/TestZone.h"
 
 #include "engine/content/Fields.h"
 #include "game/town/income/ZoneIncomeCollector.h"

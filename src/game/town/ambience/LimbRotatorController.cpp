@@ -1,4 +1,4 @@
-#include "game/trains/ambience/LimbRotatorController.h"
+#include "game/town/ambience/LimbRotatorController.h"
 
 #include "engine/content/Fields.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,8 +1,8 @@
-#include "game/trains/ambience/TrafficManager.h"
+#include "game/town/ambience/TrafficManager.h"
 
 #include "engine/content/Fields.h"
 #include "game/sdk/pools/TovakPool.h"
-#include "game/trains/ambience/TrafficLane.h"
+#include "game/town/ambience/TrafficLane.h"
 
 namespace Tovak {
 

@@ -1,4 +1,4 @@
-#include "game/trains/ambience/ZoneUpgradeFX.h"
+#include "game/town/ambience/ZoneUpgradeFX.h"
 
 #include "engine/content/Fields.h"
 #include "engine/tween/Tween.h"

@@ -1,4 +1,4 @@
-#include "game/trains/ambience/Billboard.h"
+#include "game/town/ambience/Billboard.h"
 
 #include "engine/render/Camera.h"
 

@@ -1,4 +1,4 @@
-#include "game/trains/ambience/TownCarDetector.h"
+#include "game/town/ambience/TownCarDetector.h"
 
 #include "engine/content/Fields.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "game/trains/ambience/SceneMarkers.h"
+#include "game/town/ambience/SceneMarkers.h"
 
 namespace Tovak {
 

@@ -1,10 +1,10 @@
-#include "game/trains/ambience/TrafficLane.h"
+#include "game/town/ambience/TrafficLane.h"
 
 #include "engine/content/Fields.h"
 #include "engine/data/Format.h"
 #include "engine/data/Random.h"
 #include "engine/spline/Spline.h"
-#include "game/trains/ambience/TrafficManager.h"
+#include "game/town/ambience/TrafficManager.h"
 
 namespace Tovak {
 

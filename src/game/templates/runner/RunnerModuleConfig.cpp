@@ -1,0 +1,7 @@
+#include "game/templates/runner/RunnerModuleConfig.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(RunnerModuleConfig);
+
+} // namespace Tovak

@@ -1,0 +1,7 @@
+#include "game/templates/stack/ForwardStackConfig.h"
+
+namespace Tovak {
+
+REGISTER_CLASS(ForwardStackConfig);
+
+} // namespace Tovak
