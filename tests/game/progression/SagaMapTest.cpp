@@ -115,9 +115,7 @@ TEST_F(LeavingTest, TheScriptedPlayerTellsWhichCardGatesItHasPassed) {
 }
 
 TEST_F(TravelTest, KeepsTheAccountAndNothingOfTheOldTown) {
-    EnterTown();
-    Play("grow");
-    EnterTown();
+    EnterGrownTown();
     RaiseZone(ServiceType::Service_Passenger_1, 20);
     Sdk::Currency->SetCurrencyCount(Currency::Jewel, 77);
     Sdk::Gacha->AcquireCard(GachaCard::Automator_Zone1);
@@ -168,9 +166,7 @@ TEST_F(TravelTest, KeepsTheAccountAndNothingOfTheOldTown) {
 }
 
 TEST_F(TravelTest, TheMapOpensInFrontOfAZonePanel) {
-    EnterTown();
-    Play("grow");
-    EnterTown();
+    EnterGrownTown();
     TownTrainSystem::Current()->GetStationZoneFor(ServiceType::Service_Passenger_1)->Enter();
     Play("wait 1\nexpect \"Ticket Price\"\ntap Map\nwait 1");
     EXPECT_THROW(Game().Tap("UpgradeButton"), Playtest::Failure);
