@@ -48,7 +48,7 @@ std::map<VaultItem, double> Fragments() {
 double Copies(const std::map<VaultItem, double>& fragments, std::optional<VaultRarity> rarity = std::nullopt) {
     double copies = 0;
     for (const auto& [card, count] : fragments)
-        if (!rarity || TovakSDK::Vault->GetItemDetails(card)->ItemSO->Rarity == *rarity)
+        if (!rarity || TovakSDK::Vault->GetItemDetails(card).value().ItemSO->Rarity == *rarity)
             copies += count;
     return copies;
 }
