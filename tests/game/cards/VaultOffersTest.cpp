@@ -48,6 +48,7 @@ std::map<VaultItem, double> Fragments() {
 double Copies(const std::map<VaultItem, double>& fragments, std::optional<VaultRarity> rarity = std::nullopt) {
     double copies = 0;
     for (const auto& [card, count] : fragments)
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the cards come from the vault's own list
         if (!rarity || TovakSDK::Vault->GetItemDetails(card)->ItemSO->Rarity == *rarity)
             copies += count;
     return copies;
@@ -164,8 +165,8 @@ TEST_F(VaultOffer, TheFasterFigureStaysBetweenEightySevenAndNinetyFivePercent) {
             if (std::regex_match(text, match, figure))
                 percent = std::stod(match[1]);
         ASSERT_TRUE(percent);
-        EXPECT_GE(*percent, 87.0);
-        EXPECT_LE(*percent, 95.0);
+        EXPECT_GE(percent.value_or(0), 87.0);
+        EXPECT_LE(percent.value_or(0), 95.0);
     }
 }
 

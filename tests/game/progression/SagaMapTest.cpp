@@ -92,7 +92,7 @@ TEST_F(LeavingTest, TheScriptedPlayerClaimsWhatTheEraHasEarnedBeforeItTravels) {
     Playtest::AutoPlayer(Game(), unclaiming).Play(60);
     EXPECT_EQ(Era(), 1) << "the gems of the mission were left behind";
 
-    const Platform::Value answer = *Playtest::Interpreter(Game()).Run("autoplay 2 2");
+    const Platform::Value answer = Playtest::Interpreter(Game()).Run("autoplay 2 2").value_or(Platform::Value());
     ASSERT_TRUE(answer.At("ok").AsBool()) << Platform::WriteJson(answer);
     const Platform::Value& record = answer.At("eras").At("1");
     EXPECT_EQ(Platform::WriteJson(record.At("missions")), "[1,1]");
@@ -109,7 +109,7 @@ TEST_F(LeavingTest, TheScriptedPlayerTellsWhichCardGatesItHasPassed) {
     gates.Set(UpgradeProperty::Income, {{0, 0, 2, 2, 3, 3}});
     RaiseZone(ServiceType::Service_Passenger_1, 4);
 
-    const Platform::Value answer = *Playtest::Interpreter(Game()).Run("autoplay for 0.05");
+    const Platform::Value answer = Playtest::Interpreter(Game()).Run("autoplay for 0.05").value_or(Platform::Value());
     gates = before;
     EXPECT_EQ(Platform::WriteJson(answer.At("eras").At("1").At("gates")), "[1,2]");
 }
@@ -146,6 +146,7 @@ TEST_F(TravelTest, KeepsTheAccountAndNothingOfTheOldTown) {
         EXPECT_EQ(Coins(), 0);
         EXPECT_FALSE(Sdk::DB->HasKey("OldTown"));
         EXPECT_TRUE(TownTrainSystem::Current()->ActiveServices().IsEmpty());
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no save throws, which fails the test
         EXPECT_THAT(Sdk::DB->SaveFileText().value(), Not(::testing::HasSubstr("TS_1_1")));
         EXPECT_EQ(Sdk::Secondary->GetTotalUpgradesDone(), 0);
         EXPECT_TRUE(Sdk::Missions->ActiveMissions().empty());
@@ -177,6 +178,7 @@ TEST_F(TravelTest, TheMapOpensInFrontOfAZonePanel) {
 struct EagerSaver : Tracked, IEventsListener, ICurrencyUpdateListener {
     void Save() {
         TovakSDK::DB->CommitDB();
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no save throws, which fails the test
         Files.push_back(TovakSDK::DB->SaveFileText().value());
     }
     void OnEvent(TovakEvent, const IEventData&) override { Save(); }
