@@ -164,8 +164,8 @@ TEST_F(VaultOffer, TheFasterFigureStaysBetweenEightySevenAndNinetyFivePercent) {
             if (std::regex_match(text, match, figure))
                 percent = std::stod(match[1]);
         ASSERT_TRUE(percent);
-        EXPECT_GE(*percent, 87.0);
-        EXPECT_LE(*percent, 95.0);
+        EXPECT_GE(percent.value_or(0), 87.0);
+        EXPECT_LE(percent.value_or(0), 95.0);
     }
 }
 

@@ -9,9 +9,9 @@
 #include "game/production/mine/ResourceJobSelector.h"
 #include "game/production/resources/ItemTransformerArea.h"
 #include "game/production/resources/ResourceZone.h"
-#include "game/sdk/events/Transaction.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/ui/panels/UIPanelManager.h"
+#include "support/Transactions.h"
 
 namespace Testing {
 namespace {
@@ -22,13 +22,8 @@ using namespace Tovak;
 class Mine : public TruckTownTest {
 protected:
     void Open(int coalLevel = 10) {
-        for (const auto& [service, level] :
-             {std::pair{ServiceType::Service_Goods_1, coalLevel}, std::pair{ServiceType::Service_Goods_2, 1}}) {
-            Transaction::Data::ZoneUpgraded upgrade;
-            upgrade.ServiceType = service;
-            upgrade.ZoneLevel = level;
-            TransactionEvent::Raise(Transaction::Type::ZoneUpgraded, upgrade);
-        }
+        RaiseZoneUpgraded(ServiceType::Service_Goods_1, coalLevel);
+        RaiseZoneUpgraded(ServiceType::Service_Goods_2, 1);
         Run(1.5);
     }
 
@@ -53,8 +48,9 @@ TEST_F(Mine, OpensWithTheCoalZoneAndIsPlayedFromTheJoystickToTheStore) {
     const Vec3 board = Scenes::Get().Find("/Mine/Pit/Board")->Position();
     const auto near = NavSystem::Get().NearestPoint(board, 5);
     ASSERT_TRUE(near);
-    EXPECT_LT(glm::distance(*near, board), 0.5f)
-        << board.x << " " << board.y << " " << board.z << " / " << near->x << " " << near->y << " " << near->z;
+    const Vec3 point = near.value_or(Vec3());
+    EXPECT_LT(glm::distance(point, board), 0.5f)
+        << board.x << " " << board.y << " " << board.z << " / " << point.x << " " << point.y << " " << point.z;
     ASSERT_TRUE(Worker().Agent->IsOnNavMesh())
         << Worker().Agent->Object().Position().x << " " << Worker().Agent->Object().Position().y;
     ASSERT_TRUE(Zone()->IsUnlocked());

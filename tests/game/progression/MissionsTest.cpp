@@ -10,7 +10,6 @@
 #include "game/progression/missions/MissionKinds.h"
 #include "game/progression/missions/MissionUIManager.h"
 #include "game/sdk/events/Events.h"
-#include "game/sdk/events/Transaction.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameData.h"
 #include "game/services/abtest/ABTestManager.h"
@@ -27,6 +26,7 @@
 #include "support/Eras.h"
 #include "support/GameTest.h"
 #include "support/PlayedGame.h"
+#include "support/Transactions.h"
 
 namespace Tovak {
 namespace {
@@ -96,12 +96,7 @@ protected:
         data.Income = income;
         TovakSDK::Events->TriggerEvent(TovakEvent::IStationZone::IncomeCollectedAtZone, data);
     }
-    static void Reach(ServiceType service, int level) {
-        Transaction::Data::ZoneUpgraded upgrade;
-        upgrade.ServiceType = service;
-        upgrade.ZoneLevel = level;
-        TransactionEvent::Raise(Transaction::Type::ZoneUpgraded, upgrade);
-    }
+    static void Reach(ServiceType service, int level) { Testing::RaiseZoneUpgraded(service, level); }
 };
 
 TEST_F(MissionsTest, TheFirstThreeUnclaimedAreActiveAlsoAfterARestart) {

@@ -2,11 +2,11 @@
 #include "engine/spline/Spline.h"
 #include "game/dev/BridgesRig.h"
 #include "game/sdk/GameManager.h"
-#include "game/sdk/events/Transaction.h"
 #include "game/trains/bridge/BridgeBuilderManager.h"
 #include "game/trains/bridge/BridgeBuilderUI.h"
 #include "game/trains/bridge/BridgeConnection.h"
 #include "support/PlayedGame.h"
+#include "support/Transactions.h"
 
 namespace Testing {
 namespace {
@@ -28,12 +28,7 @@ protected:
     static float MidHeight(std::string_view track) {
         return Scenes::Get().Find(std::string("/Tracks/") + std::string(track))->GetComponent<Spline>()->Point(2).y;
     }
-    static void Upgrade(ServiceType service, int level) {
-        Transaction::Data::ZoneUpgraded upgrade;
-        upgrade.ServiceType = service;
-        upgrade.ZoneLevel = level;
-        TransactionEvent::Raise(Transaction::Type::ZoneUpgraded, upgrade);
-    }
+    static void Upgrade(ServiceType service, int level) { RaiseZoneUpgraded(service, level); }
     void BuildAtTheCrossing() {
         Play("tap \"OpenLine\"\nwait 1\ntap \"Ingress\"\nwait 1\ntap \"BuildBridge\"\nwait 2\ntap \"Bridge\"\nwait 3");
     }
