@@ -11,6 +11,8 @@
 #include "game/production/resources/ResourceZone.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/ui/panels/UIPanelManager.h"
+#include "playtest/autoplay/Player.h"
+#include "support/PlayedGame.h"
 #include "support/Transactions.h"
 
 namespace Testing {
@@ -264,6 +266,20 @@ TEST_F(Mine, AfterTimeAwayTheDrillsHaveCaughtUpAndThePilesKeepWhatTheyHeld) {
     EXPECT_EQ(Drill(0).Data().ItemsLeftToMine, 0);
     EXPECT_TRUE(RunUntil([] { return Drill(0).CurrentState().Is<MinerMachineIdle>(); }, 2));
     EXPECT_EQ(Board().FreeMinersCount(), Board().TotalMinersCount());
+}
+
+// The colliery's headframe stands in the mine's yard: its foot and the wheels atop its tower open the mine as its
+// ground does.
+TEST_F(PlayedGame, TheHeadframeTapsAsTheMine) {
+    Options.Era = 2;
+    EnterTown();
+    Play("grow\nwait 8\ndrag 270 400 270 420"); // the first drag only ends the overview that follows a start
+    Playtest::Player player(Game());
+    for (const char* path : {"/Scenery/Built/Headframe", "/Scenery/Built/Headframe/Wheel"}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(player.TapInWorld(Scenes::Get().Find(path)->Position()));
+        Play("until \"Drag to walk\" 3\ntap \"Close\"\nwait 2\nexpect-no \"Drag to walk\"");
+    }
 }
 
 } // namespace
