@@ -54,8 +54,10 @@ protected:
         float sum = 0;
         for (int y = middle.y - 2; y <= middle.y + 2; ++y)
             for (int x = middle.x - 2; x <= middle.x + 2; ++x)
-                for (int channel = 0; channel < 3; ++channel)
-                    sum += picture.Pixels.at(static_cast<std::size_t>((y * picture.Width + x) * 4 + channel));
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int byte = (y * picture.Width + x) * 4 + channel;
+                    sum += picture.Pixels.at(static_cast<std::size_t>(byte));
+                }
         return sum / (25 * 3 * 255);
     }
 };
@@ -82,6 +84,27 @@ TEST_F(RendererTest, StaticThingAndItsShadowFollowEveryChange) {
     EXPECT_EQ(seen(-50), "pink ground");
     cube->DestroyNow();
     EXPECT_EQ(seen(-50), "ground ground");
+}
+
+// The sun sees a moving thing only if its shadow could fall into the view. Here the shadows fall toward +X.
+TEST_F(RendererTest, MovingThingCastsOnlyWhereItsShadowCanBeSeen) {
+    const auto groundAtEdge = [](float across) {
+        const Ray ray = Camera::Main()->ScreenToRay(Screen::Get().Size() * Vec2(across, 0.5f));
+        return ray.PointAt(ray.Origin.y / -ray.Direction.y).x;
+    };
+    const auto [west, east] = std::minmax(groundAtEdge(0), groundAtEdge(1));
+    const int bare = Draw().ShadowTriangles;
+
+    // Just off the west edge, its shadow reaches 10 into the view.
+    const auto cube = Spawn(fmt::format("{{at: [{}, 0, 0], model: cube}}", west - 20));
+    EXPECT_EQ(SeenAt({west + 5, 0, 0}), "shadow");
+    EXPECT_EQ(Draw().ShadowTriangles, bare + 12);
+
+    // Just off the east edge, its shadow falls further out.
+    cube->SetPosition({east + 15, 0, 0});
+    EXPECT_EQ(Draw().ShadowTriangles, bare);
+    cube->SetPosition({east - 5, 0, 0});
+    EXPECT_EQ(Draw().ShadowTriangles, bare + 12) << "partly in view";
 }
 
 TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {
