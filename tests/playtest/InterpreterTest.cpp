@@ -19,7 +19,7 @@ class InterpreterTest : public Testing::PlayedGame {
 protected:
     InterpreterTest() { Options.Scene = "touch"; }
 
-    Value Ask(std::string_view line) { return Interpreter(Game()).Run(line).value(); }
+    Value Ask(std::string_view line) { return Interpreter(Game()).Run(line).value_or(Value()); }
 
     std::vector<std::string> TargetNames() {
         std::vector<std::string> names;
@@ -86,6 +86,21 @@ TEST_F(InterpreterTest, LookListsOnlyWhatAFingerWouldReachAndWhere) {
     EXPECT_THAT(TargetNames(), ElementsAre());
 }
 
+// As after a long pan, when the town's zones lie at the edges of the screen: only the plank's right end is on the
+// screen, and its middle and the points around it are off to the left.
+TEST_F(InterpreterTest, LookListsAColliderThatTheEdgeOfTheScreenCutsWhereAFingerHitsIt) {
+    Game();
+    Engine::Spawn(Engine::ParseYaml(
+        "{name: Plank, at: [-110, 0, 0], layer: Touchable, components: {BoxTrigger: {size: [180, 4, 20]}}}", "test"));
+    const Value look = Ask("look");
+    const auto& targets = look.At("targets").Items();
+    const auto plank =
+        std::ranges::find_if(targets, [](const Value& target) { return target.At("name").AsText() == "Plank"; });
+    ASSERT_NE(plank, targets.end()) << Platform::WriteJson(look.At("targets"));
+    Game().Tap({plank->At("x").AsInteger(), plank->At("y").AsInteger()});
+    EXPECT_TRUE(IsTextVisible("tap on Plank"));
+}
+
 TEST_F(InterpreterTest, TheSameSeedPlaysTheSameWhetherOrNotItIsDrawn) {
     const Testing::TemporaryFolder pictures;
     const auto play = [&](std::uint64_t seed, bool draws) {
@@ -99,7 +114,7 @@ TEST_F(InterpreterTest, TheSameSeedPlaysTheSameWhetherOrNotItIsDrawn) {
     };
     EXPECT_EQ(play(7, false), play(7, true));
     EXPECT_NE(play(7, false), play(8, false));
-    EXPECT_THAT(Platform::ReadFile(pictures.Path() / "shot.png").value(), testing::StartsWith("\x89PNG"));
+    EXPECT_THAT(Platform::ReadFile(pictures.Path() / "shot.png").value_or(""), testing::StartsWith("\x89PNG"));
 }
 
 } // namespace

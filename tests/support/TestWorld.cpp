@@ -7,6 +7,8 @@
 #include "platform/Installation.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace Testing {
 
@@ -56,6 +58,18 @@ TemporaryFolder::TemporaryFolder() {
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(m_Path, ignored);
+}
+
+std::map<std::string, std::string> TemporaryFolder::Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_Path))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            files[entry.path().lexically_relative(m_Path).string()] = text.str();
+        }
+    return files;
 }
 
 TestWorld::TestWorld() {

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Testing {
 
 // Any logged error fails its test, unless it is logged while one of these expects it. An expected error that does not
@@ -46,6 +48,9 @@ public:
     ~TemporaryFolder();
 
     const std::filesystem::path& Path() const { return m_Path; }
+
+    // The text of every file below the folder, by its path below it: what a test compares to see that nothing changed.
+    std::map<std::string, std::string> Files() const;
 
 private:
     std::filesystem::path m_Path;

@@ -28,11 +28,39 @@ namespace {
 // Where a partly hidden collider is tried, in fractions of its reach, from the middle outwards.
 constexpr float k_TriedOffsets[] = {0, 0.6f, -0.6f};
 
+// Then, for one that the edge of the screen cuts, in fractions of each side of the part of the screen that its box
+// covers. After a long pan a zone often shows only its end, with its middle and the points around it off the screen.
+constexpr float k_TriedFractions[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.02f, 0.98f};
+
 bool Reaches(const Camera& camera, Vec2 point, const Collider& collider, LayerMask layers) {
     if (!Rect{{}, Screen::Get().Size()}.Contains(point))
         return false;
     const std::optional<RaycastHit> hit = Physics::Raycast(camera.ScreenToRay(point), camera.FarClip, layers);
     return hit && hit->Collider == &collider && !Input::Get().IsOverUi(point);
+}
+
+// The part of the screen that the box around a volume covers. With a corner behind the camera, the box may cover any
+// of it.
+std::optional<Rect> SeenArea(const Camera& camera, const Volume& volume) {
+    const Rect screen{{}, Screen::Get().Size()};
+    Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    int behind = 0;
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            for (const float z : {-1.0f, 1.0f}) {
+                const Vec3 seen = camera.WorldToScreen(volume.Center() + volume.Reach() * Vec3(x, y, z));
+                if (seen.z <= 0) {
+                    ++behind;
+                    continue;
+                }
+                area = {glm::min(area.Min, Vec2(seen)), glm::max(area.Max, Vec2(seen))};
+            }
+        }
+    }
+    if (behind == 8)
+        return std::nullopt;
+    const Rect shown = behind > 0 ? screen : Overlap(area, screen);
+    return shown.Size().x > 0 && shown.Size().y > 0 ? std::optional(shown) : std::nullopt;
 }
 
 std::optional<Vec2> ReachablePoint(const Camera& camera, const Collider& collider, LayerMask layers) {
@@ -44,6 +72,15 @@ std::optional<Vec2> ReachablePoint(const Camera& camera, const Collider& collide
                 if (seen.z > 0 && Reaches(camera, Vec2(seen), collider, layers))
                     return Vec2(seen);
             }
+        }
+    }
+    const std::optional<Rect> area = SeenArea(camera, volume);
+    if (!area)
+        return std::nullopt;
+    for (const float y : k_TriedFractions) {
+        for (const float x : k_TriedFractions) {
+            if (Vec2 point = area->Min + area->Size() * Vec2(x, y); Reaches(camera, point, collider, layers))
+                return point;
         }
     }
     return std::nullopt;

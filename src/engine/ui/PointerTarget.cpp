@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 REGISTER_CLASS(PointerTarget);
@@ -16,6 +18,10 @@ std::vector<Ref<PointerTarget>> PointerTarget::AllOn(const GameObject& object) {
     std::vector<Ref<PointerTarget>> targets = object.GetComponents<PointerTarget>();
     std::erase_if(targets, [](const Ref<PointerTarget>& target) { return !target->IsEnabled(); });
     return targets;
+}
+
+bool PointerTarget::IsTappableOn(const GameObject& object) {
+    return std::ranges::any_of(AllOn(object), [](const Ref<PointerTarget>& target) { return target->IsTappable(); });
 }
 
 void PointerEvents::Describe(Fields& fields) {

@@ -20,6 +20,9 @@ public:
 
     // The enabled targets of an object.
     static std::vector<Ref<PointerTarget>> AllOn(const GameObject& object);
+    // Whether a tap on the object is meant to do something: one of its enabled targets is tappable. This is what the
+    // tools that look for buttons count as one.
+    static bool IsTappableOn(const GameObject& object);
 
     // An object catches a finger where one of its targets covers the point and none lets it through.
     bool Covers(Vec2 screenPoint) const { return GetRect().ContainsScreenPoint(screenPoint, m_HitPadding); }

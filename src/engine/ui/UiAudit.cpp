@@ -191,8 +191,7 @@ private:
     void LookAtButton(const UiNode& node) {
         if (node.State.IsInWorld || node.State.Clip || node.State.Alpha <= 0)
             return;
-        const std::vector<Ref<PointerTarget>> targets = PointerTarget::AllOn(node.Transform->Object());
-        if (std::ranges::none_of(targets, [](const auto& target) { return target->IsTappable(); }))
+        if (!PointerTarget::IsTappableOn(node.Transform->Object()))
             return;
         const Rect rect = node.Transform->ScreenRect();
         const std::string where = node.Transform->Object().Path();
@@ -218,8 +217,7 @@ private:
     void LookAtWorldButton(const UiNode& node) {
         if (m_IsSceneBehindAWindow || node.State.Alpha <= 0)
             return;
-        const std::vector<Ref<PointerTarget>> targets = PointerTarget::AllOn(node.Transform->Object());
-        if (std::ranges::none_of(targets, [](const auto& target) { return target->IsTappable(); }))
+        if (!PointerTarget::IsTappableOn(node.Transform->Object()))
             return;
         const Vec2 middle = node.Transform->ScreenRect().Center();
         if (!m_Screen.Contains(middle) || (node.State.Clip && !node.State.Clip->Contains(middle)))

@@ -66,9 +66,9 @@ UiSurvey UiSurvey::Take() {
         survey.Texts.push_back(text.Text);
     for (const UiNode& node : nodes) {
         GameObject& object = node.Transform->Object();
-        const std::vector<Ref<PointerTarget>> targets = PointerTarget::AllOn(object);
-        if (std::ranges::none_of(targets, [](const auto& target) { return target->IsTappable(); }))
+        if (!PointerTarget::IsTappableOn(object))
             continue;
+        const std::vector<Ref<PointerTarget>> targets = PointerTarget::AllOn(object);
         const bool isEnabled = node.State.IsInteractable && std::ranges::all_of(targets, [](const auto& target) {
                                    return target->IsInteractable();
                                });

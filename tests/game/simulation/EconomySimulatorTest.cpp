@@ -11,24 +11,11 @@
 #include "support/TestWorld.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace Tovak::Simulation {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::map<std::string, std::string> FilesIn(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            files[entry.path().lexically_relative(folder).string()] = text.str();
-        }
-    return files;
-}
 
 class EconomySimulatorTest : public Testing::TestWorld {
 protected:
@@ -129,7 +116,7 @@ objects:
 TEST_F(EconomySimulatorTest, TheDeveloperSceneRunsToItsEndAndLeavesThePlayersFilesAlone) {
     std::ofstream(DataFolder.Path() / "preferences.json") << R"({"MusicVolume": 0.5})";
     std::ofstream(DataFolder.Path() / "gameData.es3") << R"({"ZoneUpgradeHandler_P1": {"UpgradeDataDict": {}}})";
-    const std::map<std::string, std::string> before = FilesIn(DataFolder.Path());
+    const std::map<std::string, std::string> before = DataFolder.Files();
 
     Scenes::Get().LoadNow("dev/economy");
     const Ref<BrainV2> brain = RunToTheEnd();
@@ -153,7 +140,7 @@ TEST_F(EconomySimulatorTest, TheDeveloperSceneRunsToItsEndAndLeavesThePlayersFil
     EXPECT_EQ(text.find('\n'), std::string::npos) << "a header and no rows";
 
     Restart();
-    EXPECT_EQ(FilesIn(DataFolder.Path()), before) << "the run bought, levelled and wiped only a throw-away folder";
+    EXPECT_EQ(DataFolder.Files(), before) << "the run bought, levelled and wiped only a throw-away folder";
     EXPECT_FALSE(fs::exists(scratch)) << "which went with the run";
 }
 

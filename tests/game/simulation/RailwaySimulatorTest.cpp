@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 
 using namespace Tovak;
 using enum ServiceType;
@@ -315,22 +314,10 @@ TEST_F(RailwaySimulatorTest, AnEraStartsWithTheInvestmentTheMapPaysAndTheFirstWi
     EXPECT_EQ(Simulator->Currency(), 70) << "the scene's own figure comes first";
 }
 
-std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            files[entry.path().lexically_relative(folder).string()] = text.str();
-        }
-    return files;
-}
-
 TEST_F(RailwaySimulatorTest, EachSceneRunsToItsEndAndLeavesThePlayersFilesAlone) {
     std::ofstream(DataFolder.Path() / "preferences.json") << R"({"MusicVolume": 0.5})";
     std::ofstream(DataFolder.Path() / "gameData.es3") << R"({"ZoneUpgradeHandler_P1": {"UpgradeDataDict": {}}})";
-    const std::map<std::string, std::string> before = FilesIn(DataFolder.Path());
+    const std::map<std::string, std::string> before = DataFolder.Files();
 
     for (const char* scene : {"dev/railway-simulator", "dev/mission-simulator", "dev/gacha-simulator"}) {
         SCOPED_TRACE(scene);
@@ -341,7 +328,7 @@ TEST_F(RailwaySimulatorTest, EachSceneRunsToItsEndAndLeavesThePlayersFilesAlone)
         EXPECT_GE(Simulator->ActiveZones().size(), 3u);
         EXPECT_THAT(Simulator->Chart(OrvaliaSimulator::Income).Comment(), testing::StartsWith("Z1: "));
         Restart();
-        EXPECT_EQ(FilesIn(DataFolder.Path()), before) << "the log went to a throw-away folder";
+        EXPECT_EQ(DataFolder.Files(), before) << "the log went to a throw-away folder";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/dormant/ZoneBoostUI.h"
+#include "game/ui/world/income/ProfitUpgrades.h"
 #include "playtest/View.h"
 #include "support/PlayedGame.h"
 #include "support/SdkTest.h"
@@ -33,7 +34,7 @@ TEST(ZoneBoost, OnlyTheProfitUpgradesOfTheTableFrameAZone) {
         {IBUpgrade::SERVICE_1_MANAGER, ServiceType::NONE},
     };
     for (const auto& [upgrade, service] : cases)
-        EXPECT_EQ(ZoneBoostUI::ServiceOfProfitUpgrade(upgrade), service) << EnumName(upgrade);
+        EXPECT_EQ(ServiceProfitingFrom(upgrade).value_or(ServiceType::NONE), service) << EnumName(upgrade);
 }
 
 using IncomeBoostEffect = SdkTest;

@@ -12,6 +12,7 @@
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
 #include "game/town/zones/IStationZone.h"
+#include "game/ui/world/income/ProfitUpgrades.h"
 
 namespace Tovak {
 
@@ -101,26 +102,14 @@ void ZoneBoostUI::OnDestroy() {
         TovakSDK::Events->RemoveListenerFromAllEvents(this);
 }
 
-ServiceType ZoneBoostUI::ServiceOfProfitUpgrade(IBUpgrade upgrade) {
-    switch (upgrade) {
-    case IBUpgrade::SERVICE_1_PROFIT_MULTIPLIER: return ServiceType::Service_Passenger_1;
-    case IBUpgrade::SERVICE_2_PROFIT_MULTIPLIER: return ServiceType::Service_Goods_1;
-    case IBUpgrade::SERVICE_3_PROFIT_MULTIPLIER: return ServiceType::Service_Passenger_2;
-    case IBUpgrade::SERVICE_4_PROFIT_MULTIPLIER: return ServiceType::Service_Goods_2;
-    case IBUpgrade::SERVICE_5_PROFIT_MULTIPLIER: return ServiceType::Service_Passenger_3;
-    case IBUpgrade::SERVICE_7_PROFIT_MULTIPLIER: return ServiceType::Service_Goods_3;
-    default: return ServiceType::NONE;
-    }
-}
-
 void ZoneBoostUI::OnEvent(TovakEvent event, const IEventData& data) {
     if (event != TovakEvent::Secondary::UpgradeDone)
         return;
     const auto* upgrade = dynamic_cast<const SecondaryUpgradeEventData*>(&data);
     if (!upgrade)
         return;
-    if (const ServiceType service = ServiceOfProfitUpgrade(upgrade->Upgrade); service != ServiceType::NONE)
-        ShowEffect(service);
+    if (const std::optional<ServiceType> service = ServiceProfitingFrom(upgrade->Upgrade))
+        ShowEffect(*service);
 }
 
 void ZoneBoostUI::ShowEffect(ServiceType serviceType) {

@@ -48,9 +48,6 @@ public:
 
     void ShowEffect(ServiceType serviceType);
 
-    // The service whose profit an upgrade raises, or NONE for any other upgrade.
-    static ServiceType ServiceOfProfitUpgrade(IBUpgrade upgrade);
-
 protected:
     void OnDestroy() override;
 

@@ -163,7 +163,7 @@ void ChestPurchaseHandler::OnOtherGemSpendingEnded() {
 
 void ChestPurchaseHandler::OnTimerUpdate(const std::string&, TimeSpan remaining) {
     if (m_RVUsageTM)
-        m_RVUsageTM->SetText("<size=75%>" + remaining.ToText(R"(hh\:mm\:ss)") + "</size>");
+        m_RVUsageTM->SetText(IAPUI::CooldownText(remaining));
 }
 
 void ChestPurchaseHandler::OnTimerEnd(const std::string&) {

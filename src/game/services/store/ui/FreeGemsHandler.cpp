@@ -13,6 +13,7 @@
 #include "game/services/ads/RVButton.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/IAPManager.h"
+#include "game/services/store/ui/IAPUI.h"
 #include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {
@@ -23,10 +24,6 @@ REGISTER_CLASS(FreeRVGemsHandler);
 namespace {
 
 using Feature = UsageManager::Feature;
-
-std::string Countdown(TimeSpan remaining) {
-    return "<size=75%>" + remaining.ToText(R"(hh\:mm\:ss)") + "</size>";
-}
 
 void FlyGems(Ref<GameObject> from, UIPanel panel, double amount, Action onLanded) {
     const Ref<GameObject> counter =
@@ -123,7 +120,7 @@ Routine FreeGemsHandler::UpdateButtonStateNextFrame() {
 
 void FreeGemsHandler::OnTimerUpdate(const std::string&, TimeSpan remaining) {
     if (m_TimerTM)
-        m_TimerTM->SetText(Countdown(remaining));
+        m_TimerTM->SetText(IAPUI::CooldownText(remaining));
 }
 
 void FreeRVGemsHandler::Describe(Fields& fields) {
@@ -204,7 +201,7 @@ Routine FreeRVGemsHandler::UpdateStateNextFrame() {
 
 void FreeRVGemsHandler::OnTimerUpdate(const std::string&, TimeSpan remaining) {
     if (m_CounterTM)
-        m_CounterTM->SetText(Countdown(remaining));
+        m_CounterTM->SetText(IAPUI::CooldownText(remaining));
 }
 
 void FreeRVGemsHandler::OnTimerEnd(const std::string&) {

@@ -141,4 +141,8 @@ bool IAPUI::AreGemsInFlight() {
     return TovakSDK::IAP && TovakSDK::IAP->UI() && TovakSDK::IAP->UI()->IsSpendingGems();
 }
 
+std::string IAPUI::CooldownText(TimeSpan remaining) {
+    return "<size=75%>" + remaining.ToText(R"(hh\:mm\:ss)") + "</size>";
+}
+
 } // namespace Tovak

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/OrderedMap.h"
+#include "engine/data/TimeSpan.h"
 #include "game/sdk/events/TovakEvent.h"
 #include "game/sdk/support/Constants.h"
 #include "platform/services/StoreService.h"
@@ -69,6 +70,9 @@ public:
     bool IsSpendingGems() const { return m_GemSpendings > 0; }
     // The same, for every other place that takes gems: the vault, the card screens and the zone panel.
     static bool AreGemsInFlight();
+
+    // The time until a free gift or video of the shop can be taken again, as its button shows it.
+    static std::string CooldownText(TimeSpan remaining);
     Signal<> OnGemSpendingEnded;
 
 private:
