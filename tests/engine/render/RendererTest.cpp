@@ -54,10 +54,8 @@ protected:
         float sum = 0;
         for (int y = middle.y - 2; y <= middle.y + 2; ++y)
             for (int x = middle.x - 2; x <= middle.x + 2; ++x)
-                for (int channel = 0; channel < 3; ++channel) {
-                    const int byte = (y * picture.Width + x) * 4 + channel;
-                    sum += picture.Pixels.at(static_cast<std::size_t>(byte));
-                }
+                for (int channel = 0; channel < 3; ++channel)
+                    sum += picture.Pixels.at((static_cast<std::size_t>(y) * picture.Width + x) * 4 + channel);
         return sum / (25 * 3 * 255);
     }
 };
