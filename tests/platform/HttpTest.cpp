@@ -15,7 +15,7 @@ class HttpTest : public testing::Test {
 protected:
     void Post(const std::string& url, double timeoutSeconds = 20) {
         Response.reset();
-        Machine->GetHttp().PostJson(url, R"({"é":1})", timeoutSeconds, [this](const HttpResponse& response) {
+        Machine.value().GetHttp().PostJson(url, R"({"é":1})", timeoutSeconds, [this](const HttpResponse& response) {
             EXPECT_EQ(std::this_thread::get_id(), MainThread);
             Response = response;
         });
@@ -24,7 +24,7 @@ protected:
     HttpResponse AwaitResponse() {
         for (int tries = 0; !Response && tries < 30'000; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Machine->Poll();
+            Machine.value().Poll();
         }
         return Response.value();
     }
@@ -60,7 +60,7 @@ TEST_F(HttpTest, SilenceAndOtherProtocolsEndInAnError) {
 // Were either to wait for the server, the test would run into its time limit.
 TEST_F(HttpTest, AServerThatNeverAnswersHoldsUpNeitherFramesNorTheQuit) {
     Post(Server.Url(), 3600);
-    Machine->Poll();
+    Machine.value().Poll();
     Machine.reset();
     EXPECT_FALSE(Response);
 }

@@ -16,6 +16,12 @@ void PlayedGame::EnterTown() {
     ASSERT_TRUE(Game().WaitUntil(IsInTown, 10)) << "the town did not load";
 }
 
+void PlayedGame::EnterGrownTown() {
+    EnterTown();
+    Play("grow");
+    EnterTown();
+}
+
 void PlayedGame::Play(const std::string& script) {
     Playtest::Interpreter interpreter(Game());
     for (const std::string& line : Engine::Strings::Split(script, '\n')) {

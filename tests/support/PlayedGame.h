@@ -26,6 +26,9 @@ protected:
     // Waits for the splash and the loading panel to pass.
     void EnterTown();
 
+    // Enters the town and grows it as the playtest's "grow" does, which restarts the game, and enters the town again.
+    void EnterGrownTown();
+
     // Runs lines of the playtest language. The test fails when one of them does.
     void Play(const std::string& script);
 

@@ -36,7 +36,7 @@ protected:
     }
 
     Engine::Action Note(std::string call) {
-        return {&Owner, [this, call] { Calls.push_back(call); }};
+        return {&Owner, [this, call = std::move(call)] { Calls.push_back(call); }};
     }
 
     Engine::Tracked Owner;

@@ -164,7 +164,7 @@ bool Interpreter::RunScript(std::istream& script, std::ostream& answers) {
             hasFailed = true;
             answer->Set("line", lineNumber);
         }
-        answers << Platform::WriteJson(*answer) << std::endl;
+        answers << Platform::WriteJson(*answer) << '\n' << std::flush;
     }
     if (m_Driver.IsRunning())
         m_Driver.Quit();

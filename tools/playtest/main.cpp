@@ -7,6 +7,7 @@
 #include "playtest/Interpreter.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -84,15 +85,23 @@ int Play(const Playtest::Options& options, const std::string& scriptFile) {
 } // namespace
 
 int main(int argumentCount, char** arguments) {
-    App::CommandLine commandLine("orvalia-playtest",
-                                 "Plays Orvalia from a script, without a display. See docs/playtest.md.");
-    Playtest::Options options;
-    std::string scriptFile;
-    AddOptions(commandLine.Parser(), options, scriptFile);
-    return commandLine.Run(argumentCount, arguments, [&] {
-        options.DataFolder = commandLine.DataFolder;
-        options.Size = commandLine.Size;
-        options.Scene = commandLine.Scene;
-        return Play(options, scriptFile);
-    });
+    // Run reports what reading the options and playing throw; this reports what setting the options up throws.
+    try {
+        App::CommandLine commandLine("orvalia-playtest",
+                                     "Plays Orvalia from a script, without a display. See docs/playtest.md.");
+        Playtest::Options options;
+        std::string scriptFile;
+        AddOptions(commandLine.Parser(), options, scriptFile);
+        return commandLine.Run(argumentCount, arguments, [&] {
+            options.DataFolder = commandLine.DataFolder;
+            options.Size = commandLine.Size;
+            options.Scene = commandLine.Scene;
+            return Play(options, scriptFile);
+        });
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orvalia-playtest: %s\n", error.what());
+    } catch (...) {
+        std::fputs("orvalia-playtest: an unknown error\n", stderr);
+    }
+    return 1;
 }

@@ -81,11 +81,10 @@ public:
     // The owner is the target.
     template <class T, std::invocable<T> Apply>
         requires(!std::integral<T>)
-    static Tween Between(Owner owner, T from, std::type_identity_t<T> to, float seconds, Apply apply) {
-        return Progress(owner, seconds,
-                        [from = std::move(from), to = std::move(to), apply = std::move(apply)](float progress) mutable {
-                            apply(progress == 1 ? to : LerpUnclamped(from, to, progress));
-                        });
+    static Tween Between(Owner owner, T from, const std::type_identity_t<T>& to, float seconds, Apply apply) {
+        return Progress(owner, seconds, [from = std::move(from), to, apply = std::move(apply)](float progress) mutable {
+            apply(progress == 1 ? to : LerpUnclamped(from, to, progress));
+        });
     }
     static Tween Count(Owner owner, int from, int to, float seconds, std::function<void(int)> apply);
 

@@ -84,8 +84,8 @@ private:
 
 // The building blocks of the ready-made tweens, for any property.
 template <class T>
-Tween TweenTo(Owner target, TweenProperty<T> property, std::type_identity_t<T> to, float seconds) {
-    return Tween::Drive(target, seconds, std::make_unique<PropertyDriver<T>>(std::move(property), std::move(to)));
+Tween TweenTo(Owner target, TweenProperty<T> property, const std::type_identity_t<T>& to, float seconds) {
+    return Tween::Drive(target, seconds, std::make_unique<PropertyDriver<T>>(std::move(property), to));
 }
 Tween TweenPunch(Owner target, TweenProperty<Vec3> property, Vec3 punch, float seconds, int vibrato, float elasticity);
 Tween TweenShake(Owner target, TweenProperty<Vec3> property, float seconds, Vec3 strength, int vibrato,

@@ -14,8 +14,8 @@ TEST(NamedEnum, NamesAndNumbersGoBothWaysInDeclarationOrder) {
                 ElementsAre(Aspect::Off, Aspect::Clear, Aspect::Caution, Aspect::Danger, Aspect::Flashing));
     for (const Aspect aspect : EnumValues<Aspect>())
         EXPECT_EQ(ParseEnum<Aspect>(EnumName(aspect)), aspect) << EnumName(aspect);
-    EXPECT_EQ(static_cast<int>(*ParseEnum<Aspect>("Caution")), 5);
-    EXPECT_EQ(static_cast<int>(*ParseEnum<Aspect>("Flashing")), -1);
+    EXPECT_EQ(static_cast<int>(ParseEnum<Aspect>("Caution").value()), 5);
+    EXPECT_EQ(static_cast<int>(ParseEnum<Aspect>("Flashing").value()), -1);
 
     EXPECT_EQ(EnumName(static_cast<Aspect>(9)), "9");
     EXPECT_FALSE(ParseEnum<Aspect>(""));

@@ -20,7 +20,7 @@ protected:
 
     // In screen units from the centre.
     Rgb At(int x, int y) const {
-        const auto first = static_cast<std::size_t>(((960 - y) / 2 * m_Frame.Width + (540 + x) / 2) * 4);
+        const std::size_t first = (static_cast<std::size_t>((960 - y) / 2) * m_Frame.Width + (540 + x) / 2) * 4;
         return {m_Frame.Pixels[first], m_Frame.Pixels[first + 1], m_Frame.Pixels[first + 2]};
     }
 

@@ -56,20 +56,20 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndRunsWhileInactive) {
 TEST_F(TweenTest, SettingsShapeTheMotion) {
     const struct {
         const char* Name;
-        Tween (*Set)(Tween);
+        Tween (*Set)(const Tween&);
         int Frames;
         float X;
     } cases[] = {
-        {"restart", [](Tween tween) { return tween.Loops(2); }, 36, 6},
-        {"yoyo", [](Tween tween) { return tween.Loops(Tween::k_Forever, LoopType::Yoyo); }, 36, 9},
-        {"yoyo's end", [](Tween tween) { return tween.Loops(2, LoopType::Yoyo); }, 90, 5},
-        {"incremental", [](Tween tween) { return tween.Loops(3, LoopType::Incremental); }, 99, 20},
-        {"relative", [](Tween tween) { return tween.Relative(); }, 30, 15},
-        {"from", [](Tween tween) { return tween.From(); }, 0, 10},
-        {"from, later", [](Tween tween) { return tween.From(); }, 6, 9},
-        {"speed", [](Tween tween) { return tween.SpeedBased(); }, 60, 7},
-        {"time scale", [](Tween tween) { return tween.TimeScale(2); }, 6, 7},
-        {"paused", [](Tween tween) { return tween.Pause(); }, 6, 5},
+        {"restart", [](const Tween& tween) { return tween.Loops(2); }, 36, 6},
+        {"yoyo", [](const Tween& tween) { return tween.Loops(Tween::k_Forever, LoopType::Yoyo); }, 36, 9},
+        {"yoyo's end", [](const Tween& tween) { return tween.Loops(2, LoopType::Yoyo); }, 90, 5},
+        {"incremental", [](const Tween& tween) { return tween.Loops(3, LoopType::Incremental); }, 99, 20},
+        {"relative", [](const Tween& tween) { return tween.Relative(); }, 30, 15},
+        {"from", [](const Tween& tween) { return tween.From(); }, 0, 10},
+        {"from, later", [](const Tween& tween) { return tween.From(); }, 6, 9},
+        {"speed", [](const Tween& tween) { return tween.SpeedBased(); }, 60, 7},
+        {"time scale", [](const Tween& tween) { return tween.TimeScale(2); }, 6, 7},
+        {"paused", [](const Tween& tween) { return tween.Pause(); }, 6, 5},
     };
     for (const auto& test : cases) {
         Box->SetLocalPosition({5, 0, 0});

@@ -14,7 +14,7 @@ namespace {
 class GraphicTest : public Testing::TestWorld {
 protected:
     // Draws into a square of 100 units at the screen's centre, and gives the box around and the area of the triangles.
-    std::pair<Rect, float> Draw(const Graphic& graphic, std::optional<Rect> clip = {}) {
+    std::pair<Rect, float> Draw(const Graphic& graphic, const std::optional<Rect>& clip = {}) {
         const Vec2 half = Screen::Get().Size() / 2.0f;
         Mat4 toClip(1);
         toClip[0][0] = 1 / half.x;

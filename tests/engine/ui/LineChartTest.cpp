@@ -11,6 +11,7 @@ namespace {
 
 std::vector<std::string> Labels(const std::vector<ChartTick>& ticks) {
     std::vector<std::string> labels;
+    labels.reserve(ticks.size());
     for (const ChartTick& tick : ticks)
         labels.push_back(tick.Label);
     return labels;

@@ -25,7 +25,7 @@ protected:
     }
 };
 
-auto At(std::string where) {
+auto At(const std::string& where) {
     return Field(&UiFault::Where, "/Screen/" + where);
 }
 

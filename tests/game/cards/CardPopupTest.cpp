@@ -128,9 +128,7 @@ TEST_F(CardPopup, ClosingDuringTheSpinLeavesTheViewToItsNextUser) {
 using CardPlay = Testing::PlayedGame;
 
 TEST_F(CardPlay, TheScriptedPlayerUpgradesACardByTaps) {
-    EnterTown();
-    Play("grow");
-    EnterTown();
+    EnterGrownTown();
     TovakSDK::Features->ManualUnlock(FeatureID::Shop, true);
     MenuBar::Current()->UnlockAndShowMenuBarItem(MenuBarItem::Gacha, {}, false);
     TovakSDK::Gacha->AddCardFragments(Resource_A, 5);

@@ -76,7 +76,7 @@ TEST_F(VaultDraws, OffersGrantByRarityAndLeaveTheFreePull) {
                 ElementsAre(Common_OfflineIncome, Common_OfflineIncome,
                             ::testing::AnyOf(Rare_TruckSpeed, Rare_InvestorGemChance, Rare_InvestorCash),
                             Epic_SpeedBoostValue));
-    EXPECT_EQ(TheVault().GetItemDetails(Common_OfflineIncome)->ItemData->FragmentCount, 2);
+    EXPECT_EQ(TheVault().GetItemDetails(Common_OfflineIncome).value().ItemData->FragmentCount, 2);
     EXPECT_EQ(Distinct(TheVault().GrantFastLaneLadderEraGated(0, 0, 40)),
               (std::set{Epic_InstantProductionResourceA, Epic_ProfitBoostValue}));
     EXPECT_TRUE(TheVault().UI()->UnlockUI()->IsShowing());
@@ -88,7 +88,7 @@ protected:
     static VaultUI& UI() { return *TovakSDK::Vault->UI(); }
     static VaultPanelUI& Panel() { return *UI().GetVaultPanel(); }
     static VaultItemPopupUI& Popup() { return *UI().GetItemPopup(); }
-    static int LevelOf(VaultItem item) { return TovakSDK::Vault->GetItemDetails(item)->ItemData->CurrentLevel; }
+    static int LevelOf(VaultItem item) { return TovakSDK::Vault->GetItemDetails(item).value().ItemData->CurrentLevel; }
 
     static void Pull(std::string_view button) { Tap(Part<Button>(Panel(), button)); }
     static std::string PriceOf(std::string_view button) { return Text(*Part<Button>(Panel(), button), "Figure"); }
@@ -216,7 +216,7 @@ TEST_F(VaultPlay, TheScriptedPlayerFollowsTheTutorialAndUpgradesACard) {
     ASSERT_TRUE(TheVault().IsItemAcquired(Common_ProfitBoostDuration));
     TheVault().AddItemFragments(Common_ProfitBoostDuration, 4);
     Play("autoplay for 0.3");
-    EXPECT_EQ(TheVault().GetItemDetails(Common_ProfitBoostDuration)->ItemData->CurrentLevel, 2);
+    EXPECT_EQ(TheVault().GetItemDetails(Common_ProfitBoostDuration).value().ItemData->CurrentLevel, 2);
     EXPECT_TRUE(TovakSDK::Tutorial->IsTutorialCompleted(Tutorial::VaultOnboardingTutorial));
 }
 

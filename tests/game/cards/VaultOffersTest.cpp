@@ -48,7 +48,7 @@ std::map<VaultItem, double> Fragments() {
 double Copies(const std::map<VaultItem, double>& fragments, std::optional<VaultRarity> rarity = std::nullopt) {
     double copies = 0;
     for (const auto& [card, count] : fragments)
-        if (!rarity || TovakSDK::Vault->GetItemDetails(card)->ItemSO->Rarity == *rarity)
+        if (!rarity || TovakSDK::Vault->GetItemDetails(card).value().ItemSO->Rarity == *rarity)
             copies += count;
     return copies;
 }
@@ -66,9 +66,7 @@ class VaultOffer : public PlayedGame {
 protected:
     VaultOffer() {
         Options.Era = 2;
-        EnterTown();
-        Play("grow");
-        EnterTown();
+        EnterGrownTown();
         Game().Wait(1);
     }
 
@@ -309,9 +307,7 @@ TEST_F(FastLaneOffer, TheBundlePaysEveryLadderSummedFromItsPool) {
 class VaultOfferAcrossEras : public PlayedGame {
 protected:
     VaultOfferAcrossEras() {
-        EnterTown();
-        Play("grow");
-        EnterTown();
+        EnterGrownTown();
         Game().Wait(1);
     }
 
@@ -362,9 +358,7 @@ protected:
     VaultOffersIn() {
         Options.Language = GetParam();
         Options.Era = 2;
-        EnterTown();
-        Play("grow");
-        EnterTown();
+        EnterGrownTown();
         Game().Wait(1);
     }
 

@@ -67,7 +67,7 @@ protected:
 
     // Seconds since the field's loaded record says the growth began.
     static double SecondsSinceStart(const ResourceFieldZone& zone) {
-        return (DateTime::Now() - zone.LoadedPayload()->ActionStartTime).TotalSeconds();
+        return (DateTime::Now() - zone.LoadedPayload().value().ActionStartTime).TotalSeconds();
     }
 
     static float Speed(const ResourceFieldZone& zone) {
@@ -125,7 +125,7 @@ TEST_F(FieldZone, ShowsTheTimerOfTheGoodsLineOfItsProduce) {
     Run(5);
     const Ref<ResourceFieldZone> zone = Build({});
     zone->SetupActionTime();
-    EXPECT_EQ(zone->LoadedPayload()->ActionStartTime, written);
+    EXPECT_EQ(zone->LoadedPayload().value().ActionStartTime, written);
 }
 
 TEST_F(FieldZone, AnUpgradeTakesTheSpeedOfTheNewLevelAndARestartTimesAWholeGrowth) {

@@ -92,7 +92,7 @@ TEST_F(LeavingTest, TheScriptedPlayerClaimsWhatTheEraHasEarnedBeforeItTravels) {
     Playtest::AutoPlayer(Game(), unclaiming).Play(60);
     EXPECT_EQ(Era(), 1) << "the gems of the mission were left behind";
 
-    const Platform::Value answer = *Playtest::Interpreter(Game()).Run("autoplay 2 2");
+    const Platform::Value answer = Playtest::Interpreter(Game()).Run("autoplay 2 2").value();
     ASSERT_TRUE(answer.At("ok").AsBool()) << Platform::WriteJson(answer);
     const Platform::Value& record = answer.At("eras").At("1");
     EXPECT_EQ(Platform::WriteJson(record.At("missions")), "[1,1]");
@@ -109,15 +109,13 @@ TEST_F(LeavingTest, TheScriptedPlayerTellsWhichCardGatesItHasPassed) {
     gates.Set(UpgradeProperty::Income, {{0, 0, 2, 2, 3, 3}});
     RaiseZone(ServiceType::Service_Passenger_1, 4);
 
-    const Platform::Value answer = *Playtest::Interpreter(Game()).Run("autoplay for 0.05");
+    const Platform::Value answer = Playtest::Interpreter(Game()).Run("autoplay for 0.05").value();
     gates = before;
     EXPECT_EQ(Platform::WriteJson(answer.At("eras").At("1").At("gates")), "[1,2]");
 }
 
 TEST_F(TravelTest, KeepsTheAccountAndNothingOfTheOldTown) {
-    EnterTown();
-    Play("grow");
-    EnterTown();
+    EnterGrownTown();
     RaiseZone(ServiceType::Service_Passenger_1, 20);
     Sdk::Currency->SetCurrencyCount(Currency::Jewel, 77);
     Sdk::Gacha->AcquireCard(GachaCard::Automator_Zone1);
@@ -168,9 +166,7 @@ TEST_F(TravelTest, KeepsTheAccountAndNothingOfTheOldTown) {
 }
 
 TEST_F(TravelTest, TheMapOpensInFrontOfAZonePanel) {
-    EnterTown();
-    Play("grow");
-    EnterTown();
+    EnterGrownTown();
     TownTrainSystem::Current()->GetStationZoneFor(ServiceType::Service_Passenger_1)->Enter();
     Play("wait 1\nexpect \"Ticket Price\"\ntap Map\nwait 1");
     EXPECT_THROW(Game().Tap("UpgradeButton"), Playtest::Failure);

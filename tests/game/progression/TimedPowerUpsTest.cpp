@@ -166,7 +166,7 @@ TEST_F(TimedPowerUps, AButtonUsedTwiceRunsOneCountdownOfTwiceTheTime) {
     Run(1);
     Manager->UsePowerUp(k_Service, {Root, [&] { ++completions; }});
     ASSERT_TRUE(Manager->RemainingRunTime(k_Service));
-    EXPECT_NEAR(*Manager->RemainingRunTime(k_Service), 9, 0.05);
+    EXPECT_NEAR(Manager->RemainingRunTime(k_Service).value(), 9, 0.05);
     Run(8.8);
     EXPECT_TRUE(Manager->IsPowerUpActive(k_Service));
     Run(0.3);

@@ -103,12 +103,19 @@ TEST_F(Pools, ResourceItemsCanBeTouchedAsTheirClassSays) {
         const Ref<IResourceItem> item = object->GetComponent<IResourceItem>();
         int collections = 0;
         item->OnCollected.Connect(object, [&](Ref<IResourceItem>) { ++collections; });
+        const struct {
+            void (IResourceItem::*Step)();
+            bool CanCollect;
+        } steps[] = {
+            {&IResourceItem::Initialize, false},
+            {&IResourceItem::MarkToBeCollected, true},
+            {&IResourceItem::Collect, false},
+        };
         std::vector<bool> touchable;
-        for (const auto step :
-             {&IResourceItem::Initialize, &IResourceItem::MarkToBeCollected, &IResourceItem::Collect}) {
-            std::invoke(step, *item);
+        for (const auto& step : steps) {
+            std::invoke(step.Step, *item);
             touchable.push_back(object->GetComponent<Collider>()->IsEnabled());
-            EXPECT_EQ(item->CanCollect(), step == &IResourceItem::MarkToBeCollected);
+            EXPECT_EQ(item->CanCollect(), step.CanCollect);
         }
         EXPECT_EQ(touchable, expected) << component;
         EXPECT_EQ(collections, 1);

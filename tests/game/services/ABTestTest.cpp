@@ -29,7 +29,7 @@ TEST(Assignment, BucketsFollowTheHashAndTheWeights) {
     EXPECT_EQ(LocalABTestProvider::StableHash("é🚂"), 0xc2cd13fbu);
 
     // This player's hash leaves 81 when divided by 100, and 2 when divided by 3.
-    const auto bucket = [](std::vector<int> treatments, std::vector<int> weights) {
+    const auto bucket = [](const std::vector<int>& treatments, const std::vector<int>& weights) {
         return LocalABTestProvider::WeightedBucket("device", "US", "vault", treatments, weights);
     };
     EXPECT_EQ(bucket({0, 1}, {82, 18}), 0);

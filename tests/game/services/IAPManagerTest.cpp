@@ -24,7 +24,8 @@ protected:
         Step(3);
     }
     static void Complete(IAPProduct product, std::string transaction = "") {
-        TovakSDK::IAP->ProcessPurchase({.Id = EnumInfoExtensions::GetID(product), .TransactionId = transaction});
+        TovakSDK::IAP->ProcessPurchase(
+            {.Id = EnumInfoExtensions::GetID(product), .TransactionId = std::move(transaction)});
     }
 
     // The initials of the flags that are set: profit, offline, speed, no ads, bundle, royal, traveller, fast lane.

@@ -36,9 +36,7 @@ class PiggyBank : public PlayedGame {
 protected:
     PiggyBank() {
         Options.Era = 2;
-        EnterTown();
-        Play("grow");
-        EnterTown();
+        EnterGrownTown();
         Game().Wait(1);
     }
 

@@ -19,6 +19,14 @@ namespace fs = std::filesystem;
 
 class EconomySimulatorTest : public Testing::TestWorld {
 protected:
+    // The passenger line of the economy file, under a generator of its own.
+    static constexpr std::string_view k_Line = R"(
+          - name: Line
+            components:
+              ZoneUpgradeHandler: {m_ZoneSO: test/economy/Zone}
+              Generator: {ZoneUpgradeHandler: ., ServiceType: Service_Passenger_1}
+)";
+
     Ref<BrainV2> RunToTheEnd() {
         const Ref<BrainV2> brain = Scenes::Get().FindFirst<BrainV2>();
         EXPECT_TRUE(RunUntil([&] { return brain->IsOver(); }, 10));
@@ -101,6 +109,12 @@ objects:
         Step();
     }
 
+    // The secondary upgrades on sale are none instead of those of the economy file.
+    void WithoutOffers() {
+        m_Offers = "NoOffers";
+        AddFile("test/economy/NoOffers.yaml", "SecondaryUpgradeEntries: []");
+    }
+
     std::string_view m_Offers = "Offers";
     std::string_view m_Upgrades = "Upgrades";
 
@@ -151,15 +165,8 @@ TEST_F(EconomySimulatorTest, TheDeveloperSceneRunsToItsEndAndLeavesThePlayersFil
 //   at 44, 55 and 66 three each (balance 4, 7, 10), and at 66 level 3 is bought (balance 0).
 // The window ends at 1.1 minutes, so tick 66 is the last.
 TEST_F(EconomySimulatorTest, ASmallRunMatchesTheFiguresWorkedOutByHand) {
-    m_Offers = "NoOffers";
-    AddFile("test/economy/NoOffers.yaml", "SecondaryUpgradeEntries: []");
-    LoadEconomy(R"(
-          - name: Line
-            components:
-              ZoneUpgradeHandler: {m_ZoneSO: test/economy/Zone}
-              Generator: {ZoneUpgradeHandler: ., ServiceType: Service_Passenger_1}
-)",
-                "m_Generators: [Line], m_XMinMax: [0, 1.1]");
+    WithoutOffers();
+    LoadEconomy(k_Line, "m_Generators: [Line], m_XMinMax: [0, 1.1]");
     const Ref<BrainV2> brain = RunToTheEnd();
     const IGenerator& line = *brain->Generators().at(0);
     EXPECT_EQ(brain->Tick(), 67);
@@ -182,15 +189,10 @@ TEST_F(EconomySimulatorTest, ASmallRunMatchesTheFiguresWorkedOutByHand) {
 }
 
 TEST_F(EconomySimulatorTest, StationsComeWithMilestonesAndEmployeesWithTheSecondaryValue) {
-    m_Offers = "NoOffers";
-    AddFile("test/economy/NoOffers.yaml", "SecondaryUpgradeEntries: []");
+    WithoutOffers();
     m_Upgrades = "Staff";
     AddFile("test/economy/Staff.yaml", "UpgradeDataDict: {SERVICE_1_EMPLOYEE: {DefaultValue: 2.5}}");
-    LoadEconomy(R"(
-          - name: Line
-            components:
-              ZoneUpgradeHandler: {m_ZoneSO: test/economy/Zone}
-              Generator: {ZoneUpgradeHandler: ., ServiceType: Service_Passenger_1}
+    LoadEconomy(std::string(k_Line) + R"(
           - name: Goods
             components:
               ZoneUpgradeHandler: {m_ZoneSO: test/economy/MilestoneZone}
@@ -220,13 +222,7 @@ TEST_F(EconomySimulatorTest, StationsComeWithMilestonesAndEmployeesWithTheSecond
 }
 
 TEST_F(EconomySimulatorTest, SecondaryUpgradesAreBoughtStrictlyInListOrder) {
-    LoadEconomy(R"(
-          - name: Line
-            components:
-              ZoneUpgradeHandler: {m_ZoneSO: test/economy/Zone}
-              Generator: {ZoneUpgradeHandler: ., ServiceType: Service_Passenger_1}
-)",
-                "m_Generators: [Line], TotalTicks: -1");
+    LoadEconomy(k_Line, "m_Generators: [Line], TotalTicks: -1");
     Simulation::Secondary& secondary = *Scenes::Get().FindFirst<Simulation::Secondary>();
     const auto wallet = [] { return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::SimulationCoin); };
     TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::SimulationCoin, 25);
@@ -243,8 +239,7 @@ TEST_F(EconomySimulatorTest, SecondaryUpgradesAreBoughtStrictlyInListOrder) {
 }
 
 TEST_F(EconomySimulatorTest, ARequestTakesItsServiceTimeAndCompanionsPayToo) {
-    m_Offers = "NoOffers";
-    AddFile("test/economy/NoOffers.yaml", "SecondaryUpgradeEntries: []");
+    WithoutOffers();
     LoadEconomy(R"(
           - name: Line
             components:
@@ -330,13 +325,8 @@ TEST_F(EconomySimulatorTest, TrucksCarryFullLoadsAndWaitForRoomOnThePile) {
 }
 
 TEST_F(EconomySimulatorTest, AStockRequestWaitsForItsOwnPileAndBlocksThoseBehindIt) {
-    m_Offers = "NoOffers";
-    AddFile("test/economy/NoOffers.yaml", "SecondaryUpgradeEntries: []");
-    LoadEconomy(R"(
-          - name: Line
-            components:
-              ZoneUpgradeHandler: {m_ZoneSO: test/economy/Zone}
-              Generator: {ZoneUpgradeHandler: ., ServiceType: Service_Passenger_1}
+    WithoutOffers();
+    LoadEconomy(std::string(k_Line) + R"(
           - name: Goods
             components:
               ZoneUpgradeHandler: {m_ZoneSO: test/economy/MilestoneZone}
@@ -377,15 +367,8 @@ TEST_F(EconomySimulatorTest, AStockRequestWaitsForItsOwnPileAndBlocksThoseBehind
 }
 
 TEST_F(EconomySimulatorTest, TheTickBudgetIsLookedAtOnlyBetweenFrames) {
-    m_Offers = "NoOffers";
-    AddFile("test/economy/NoOffers.yaml", "SecondaryUpgradeEntries: []");
-    LoadEconomy(R"(
-          - name: Line
-            components:
-              ZoneUpgradeHandler: {m_ZoneSO: test/economy/Zone}
-              Generator: {ZoneUpgradeHandler: ., ServiceType: Service_Passenger_1}
-)",
-                "m_Generators: [Line]");
+    WithoutOffers();
+    LoadEconomy(k_Line, "m_Generators: [Line]");
     EXPECT_EQ(RunToTheEnd()->Tick(), 1500) << "a budget of 1000 ticks, in frames of 500";
 }
 
@@ -394,13 +377,7 @@ TEST_F(EconomySimulatorTest, AManagerPurchaseForAZoneThatTheSceneLacksPlotsNothi
     AddFile("test/economy/Managers.yaml", R"(SecondaryUpgradeEntries:
   - {IBUpgrade: SERVICE_1_MANAGER, UpgradeValue: 1, Cost: 0}
   - {IBUpgrade: SERVICE_3_MANAGER, UpgradeValue: 1, Cost: 0})");
-    LoadEconomy(R"(
-          - name: Line
-            components:
-              ZoneUpgradeHandler: {m_ZoneSO: test/economy/Zone}
-              Generator: {ZoneUpgradeHandler: ., ServiceType: Service_Passenger_1}
-)",
-                "m_Generators: [Line], m_XMinMax: [0, 0.05]");
+    LoadEconomy(k_Line, "m_Generators: [Line], m_XMinMax: [0, 0.05]");
     RunToTheEnd();
     // The first manager is drawn on the income chart at its zone's income; the third would be zone 3, which is not
     // here.

@@ -9,7 +9,6 @@
 using namespace Tovak;
 using enum GachaCard;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 namespace {
 

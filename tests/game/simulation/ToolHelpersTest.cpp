@@ -45,22 +45,22 @@ protected:
 };
 
 TEST_F(SplineHelpersTest, SetCopyAndReverseEditPointsInWorldSpace) {
-    const Ref<Spline> short_ = MakeSpline("Short", "[[0, 0, 0], [10, 0, 0], [20, 0, 0]]");
-    const Ref<Spline> long_ = MakeSpline("Long", "[[0, 0, 0], [10, 0, 0], [20, 0, 0], [30, 0, 0], [40, 0, 0]]");
+    const Ref<Spline> shorter = MakeSpline("Short", "[[0, 0, 0], [10, 0, 0], [20, 0, 0]]");
+    const Ref<Spline> longer = MakeSpline("Long", "[[0, 0, 0], [10, 0, 0], [20, 0, 0], [30, 0, 0], [40, 0, 0]]");
     const Ref<SplineHelperFunctions> helper = Spawn(R"({name: Helper, components: {SplineHelperFunctions:
         {m_splinescomputers: [Short, Long], m_CopySpline: Long,
          m_newPositions: [[1, 1, 1], [2, 2, 2], [3, 3, 3], [4, 4, 4], [5, 5, 5]]}}})")
                                                   ->GetComponent<SplineHelperFunctions>();
     helper->SetSplinePoints();
-    EXPECT_EQ(short_->Points(), (std::vector<Vec3>{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}})) << "all three, from the end";
-    EXPECT_EQ(long_->Point(0), Vec3(1, 1, 1));
-    EXPECT_EQ(long_->Point(0, Spline::Space::Local), Vec3(-99, 1, 1));
+    EXPECT_EQ(shorter->Points(), (std::vector<Vec3>{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}})) << "all three, from the end";
+    EXPECT_EQ(longer->Point(0), Vec3(1, 1, 1));
+    EXPECT_EQ(longer->Point(0, Spline::Space::Local), Vec3(-99, 1, 1));
 
     helper->CopySplinePoints();
     EXPECT_EQ(helper->NewPositions(), (std::vector<Vec3>{{3, 3, 3}, {4, 4, 4}, {5, 5, 5}})) << "the last three";
 
-    helper->ReverseSplinePoints(short_);
-    EXPECT_EQ(short_->Points(), (std::vector<Vec3>{{3, 3, 3}, {2, 2, 2}, {1, 1, 1}}));
+    helper->ReverseSplinePoints(shorter);
+    EXPECT_EQ(shorter->Points(), (std::vector<Vec3>{{3, 3, 3}, {2, 2, 2}, {1, 1, 1}}));
 
     const Ref<Spline> lone = MakeSpline("Lone", "[[0, 0, 0]]");
     helper->ReverseSplinePoints(lone);

@@ -62,7 +62,7 @@ components:
     }
 
     // A level manager as the SDK object would start it, kept across scenes.
-    Ref<GameLevelManager> StartLevelManager(std::string fields) {
+    Ref<GameLevelManager> StartLevelManager(const std::string& fields) {
         const Ref<GameLevelManager> manager =
             Spawn("components: {GameLevelManager: {m_GameConfig: test/path-config, " + fields + "}}")
                 ->GetComponent<GameLevelManager>();

@@ -57,6 +57,7 @@ components:
 
     std::vector<NodeState> States(const std::vector<Ref<INode>>& nodes) {
         std::vector<NodeState> states;
+        states.reserve(nodes.size());
         for (const Ref<INode>& node : nodes)
             states.push_back(node->CurrentState());
         return states;

@@ -51,7 +51,7 @@ EraLook LookOfThisTown() {
     EraLook look;
     const Value defaults = Decoding::WritePolymorphic(ColorPalette::Default(), {});
     for (const auto& [name, colour] : defaults.Find("colors")->Entries())
-        look.Palette[name] = *ColorPalette::Current().Find(name);
+        look.Palette[name] = ColorPalette::Current().Find(name).value();
 
     const TownTrainSystem& town = *TovakSDK::Town->GetTownSystem<TownTrainSystem>();
     for (const ServiceType service : town.AllServices()) {

@@ -117,7 +117,7 @@ protected:
         Playtest::Options options;
         options.Era = GetParam().Era;
         m_Game.emplace(options);
-        ASSERT_TRUE(m_Game->WaitUntil(Playtest::LoadedEra, 10));
+        ASSERT_TRUE(Game().WaitUntil(Playtest::LoadedEra, 10));
         if (GetParam().Era == 1) {
             Playtest::GrowTown();
             Restart();
@@ -127,12 +127,12 @@ protected:
     }
 
     void Restart() {
-        m_Game->Restart();
-        ASSERT_TRUE(m_Game->WaitUntil(Playtest::LoadedEra, 10));
+        Game().Restart();
+        ASSERT_TRUE(Game().WaitUntil(Playtest::LoadedEra, 10));
     }
 
     void CloseThePanel() {
-        Playtest::Player player(*m_Game);
+        Playtest::Player player(Game());
         player.TapIfThere("NextVaultCard") || player.TapIfThere("Close");
     }
 
@@ -144,15 +144,15 @@ protected:
     // more.
     int FollowSteps(int count) {
         const Count steps(TovakEvent::Tutorial::StepComplete);
-        const double limit = m_Game->SecondsPlayed() + k_PatienceSeconds;
-        while (steps.Times < count && IsRunning() && m_Game->SecondsPlayed() < limit) {
+        const double limit = Game().SecondsPlayed() + k_PatienceSeconds;
+        while (steps.Times < count && IsRunning() && Game().SecondsPlayed() < limit) {
             if (const std::optional<Vec2> hint = Playtest::HintPixel())
-                m_Game->Hold(*hint, Playtest::IsHintAHold() ? 1 : 0);
+                Game().Hold(*hint, Playtest::IsHintAHold() ? 1 : 0);
             else if (TovakSDK::Narration->IsNarrating())
-                m_Game->Tap(Vec2(270, 400));
-            else if (!m_Game->WaitUntil([&] { return steps.Times >= count || IsAskedToAct(); }, k_IdleSeconds))
+                Game().Tap(Vec2(270, 400));
+            else if (!Game().WaitUntil([&] { return steps.Times >= count || IsAskedToAct(); }, k_IdleSeconds))
                 CloseThePanel();
-            m_Game->Wait(0.2);
+            Game().Wait(0.2);
         }
         return steps.Times;
     }
@@ -160,8 +160,8 @@ protected:
     bool CanPlayOn() {
         TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Coin, 10);
         const auto levels = Playtest::ZoneLevels();
-        return Playtest::AutoPlayer(*m_Game).PlayUntil([&] { return Playtest::ZoneLevels() != levels; },
-                                                       k_PatienceSeconds);
+        return Playtest::AutoPlayer(Game()).PlayUntil([&] { return Playtest::ZoneLevels() != levels; },
+                                                      k_PatienceSeconds);
     }
 
     void InterruptAtEachStep(const std::function<void()>& interrupt) {
@@ -178,6 +178,8 @@ protected:
     }
 
 private:
+    Playtest::Driver& Game() { return m_Game.value(); }
+
     std::optional<Playtest::Driver> m_Game;
 };
 

@@ -47,11 +47,11 @@ TEST_F(FirstMinutesTest, LookTellsWhereTheHandPointsAndAutoplayWhenItIsLate) {
     Playtest::Interpreter interpreter(Game());
     ASSERT_TRUE(FollowUntil([] { return TovakSDK::Onboarding && ActiveStep() == 1; }, 20));
     Game().Wait(1);
-    const Platform::Value hint = interpreter.Run("look")->At("hint");
+    const Platform::Value hint = interpreter.Run("look").value().At("hint");
     Play(fmt::format("tap {} {}\nwait 2", hint.At("x").AsReal(), hint.At("y").AsReal()));
     EXPECT_EQ(ActiveStep(), 2);
 
-    const Platform::Value answer = *interpreter.Run("autoplay 2 1");
+    const Platform::Value answer = interpreter.Run("autoplay 2 1").value();
     EXPECT_FALSE(answer.At("ok").AsBool());
     EXPECT_NEAR(answer.At("minutes").At("1").AsReal(), 1, 0.1);
 }
@@ -67,11 +67,11 @@ TEST_F(FirstMinutesTest, TheScriptedPlayerGoesOnToBuildASecondZone) {
 // buy or claim at least every two minutes, and the investment of the second era is taken.
 TEST_F(FirstMinutesTest, TheScriptedPlayerLeavesTheFirstEraInTime) {
     Playtest::Interpreter interpreter(Game());
-    const Platform::Value answer = *interpreter.Run("autoplay 2 45");
+    const Platform::Value answer = interpreter.Run("autoplay 2 45").value();
     ASSERT_TRUE(answer.At("ok").AsBool()) << Platform::WriteJson(answer);
     EXPECT_GE(answer.At("minutes").At("1").AsReal(), 20);
     EXPECT_LT(answer.At("longest_lull").AsReal(), 120);
-    ASSERT_TRUE(interpreter.Run("autoplay for 1")->At("ok").AsBool());
+    ASSERT_TRUE(interpreter.Run("autoplay for 1").value().At("ok").AsBool());
     EXPECT_FALSE(TownTrainSystem::Current()->ActiveServices().IsEmpty()) << "the investment builds the first zone";
 }
 

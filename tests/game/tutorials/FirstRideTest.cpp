@@ -214,6 +214,7 @@ TEST_F(FirstRideTest, AStandingTrainsWagonsWobbleAboutTheirRestAndTheHeadNever) 
     const std::vector<Ref<TrainWagon>> pieces = Train->GetMovementConfig().TrainPieces;
     const auto poses = [&] {
         std::vector<std::pair<Vec3, Quat>> all;
+        all.reserve(pieces.size());
         for (const Ref<TrainWagon>& piece : pieces)
             all.emplace_back(piece->Object().Position(), piece->Object().Rotation());
         return all;

@@ -171,7 +171,7 @@ TEST_F(TutorialStepsTest, NothingShowsWhileItsTargetIsHiddenOrCovered) {
         Game().Tap("Close");
         Game().Step();
         ASSERT_TRUE(Hint());
-        EXPECT_EQ(Hint()->Point, PointAt(x));
+        EXPECT_EQ(Hint().value().Point, PointAt(x));
         TapAt(x);
     }
 }

@@ -17,18 +17,18 @@ protected:
     LocalServicesTest() { Restart(); }
 
     void Restart() { m_Host.emplace(m_Clock, Folder.Path()); }
-    LocalServices& Local() { return m_Host->StandIns(); }
+    LocalServices& Local() { return m_Host.value().StandIns(); }
 
     void Run(double seconds) {
         for (int frame = 0; frame < seconds * 30; ++frame) {
             m_Clock.Advance(1.0 / 30);
-            m_Host->Poll();
+            m_Host.value().Poll();
         }
     }
 
     // Makes a request whose last argument is its reply, and waits for that.
     template <class T = std::monostate, class Service, class Method, class... Args>
-    Result<T> Ask(Service& service, Method method, Args... args) {
+    Result<T> Ask(Service& service, Method method, const Args&... args) {
         std::vector<Result<T>> results;
         (service.*method)(args..., [&](const Result<T>& result) { results.push_back(result); });
         EXPECT_THAT(results, IsEmpty()) << "answered inside the call";
@@ -238,7 +238,7 @@ TEST_F(LocalCloudTest, TheUserPersistsAndLinkingKeepsTheId) {
     Restart();
     EXPECT_EQ(SignInAnonymously().Id, id);
     EXPECT_FALSE(Ask<CloudUser>(Local().Accounts, &Accounts::Link, GamesCredential{"forged"}));
-    EXPECT_TRUE(Local().Accounts.CurrentUser()->IsAnonymous);
+    EXPECT_TRUE(Local().Accounts.CurrentUser().value().IsAnonymous);
     EXPECT_EQ(Ask<CloudUser>(Local().Accounts, &Accounts::Link, Credential()).Value.value().Id, id);
 
     Restart();

@@ -109,9 +109,11 @@ bool TapThroughNarration(Player& player) {
 }
 
 // A hand that stays where it was may point at something too dear, so the habits get their turn.
-// False when the hint stays where it was.
+// False when the hint stays where it was, or there is none to follow.
 bool FollowHint(Player& player) {
     const std::optional<Vec2> pixel = HintPixel();
+    if (!pixel)
+        return false;
     player.Game().Hold(*pixel, IsHintAHold() ? k_HoldSeconds : 0);
     player.Game().Wait(k_NextHintSeconds);
     return HintPixel() != pixel;

@@ -1,6 +1,7 @@
 #include "game/services/store/IAPManager.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Label.h"
 #include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -272,6 +273,13 @@ const StoreProduct* IAPManager::GetProductDetailFor(IAPProduct product) const {
 
 std::string IAPManager::GetDisplayPrice(IAPProduct product) const {
     return m_Products.GetOr(GetID(product)).PriceText;
+}
+
+void IAPManager::ShowPriceAndDouble(IAPProduct product, Label& price, Label& struck) const {
+    if (const StoreProduct* entry = GetProductDetailFor(product)) {
+        price.SetText(entry->PriceText);
+        struck.SetText(DoublePriceText(*entry));
+    }
 }
 
 double IAPManager::GetProductUSDPrice(IAPProduct product) const {

@@ -89,6 +89,9 @@ public:
     // As the store lists the product: null and empty until it is ready, and for one that it does not sell.
     const Platform::StoreProduct* GetProductDetailFor(IAPProduct product) const;
     std::string GetDisplayPrice(IAPProduct product) const;
+    // An offer's price as the store gives it, and twice that for the struck-through tag beside it. Both stay as they
+    // are while the store does not know the product.
+    void ShowPriceAndDouble(IAPProduct product, Label& price, Label& struck) const;
 
     // By the fixed list prices, whatever the player was charged.
     double GetProductUSDPrice(IAPProduct product) const;

@@ -228,14 +228,8 @@ void StarterBundle::CalculateOffers() {
     m_Offer1_SkipItsTM->SetText(std::to_string(m_Offer1_SkipIts));
     m_Offer2_SkipItsTM->SetText(std::to_string(m_Offer2_SkipIts));
 
-    const auto showPrice = [](IAPProduct product, const Ref<Label>& cost, const Ref<Label>& struck) {
-        if (const Platform::StoreProduct* entry = TovakSDK::IAP->GetProductDetailFor(product)) {
-            cost->SetText(entry->PriceText);
-            struck->SetText(DoublePriceText(*entry));
-        }
-    };
-    showPrice(m_Offer1_IAPProduct, m_Offer1_CostTM, m_Offer1_CostStrikeThruTM);
-    showPrice(m_Offer2_IAPProduct, m_Offer2_CostTM, m_Offer2_CostStrikeThruTM);
+    TovakSDK::IAP->ShowPriceAndDouble(m_Offer1_IAPProduct, *m_Offer1_CostTM, *m_Offer1_CostStrikeThruTM);
+    TovakSDK::IAP->ShowPriceAndDouble(m_Offer2_IAPProduct, *m_Offer2_CostTM, *m_Offer2_CostStrikeThruTM);
 }
 
 void StarterBundle::Btn_Ignore() {

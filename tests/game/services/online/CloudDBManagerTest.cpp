@@ -43,7 +43,7 @@ TEST_F(Cloud, SignsInAndKeepsTheUserAcrossRuns) {
     EXPECT_EQ(Manager().UserId(), CloudDBManager::k_PlaceholderUserId);
     Settle();
     const std::string id = Manager().UserId();
-    EXPECT_EQ(id, StandIns().Accounts.CurrentUser()->Id);
+    EXPECT_EQ(id, StandIns().Accounts.CurrentUser().value().Id);
     EXPECT_TRUE(Manager().IsLinkedToPlatform());
     ASSERT_TRUE(Manager().UserData());
     EXPECT_THAT(Calls("documents", "set"), IsEmpty());

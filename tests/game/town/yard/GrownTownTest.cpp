@@ -95,6 +95,7 @@ private:
     void CountOverlaps() {
         constexpr float k_PieceWidth = 8;
         std::vector<std::vector<Volume>> bodies;
+        bodies.reserve(Trains.size());
         for (const Watched& watched : Trains)
             bodies.push_back(BodyOf(*watched.Station->AssignedTrain));
         for (std::size_t a = 0; a < bodies.size(); ++a) {

@@ -55,6 +55,7 @@ TEST_F(IncomeTest, BubblesAreMadeOnDemandAndReused) {
     std::size_t made = 0;
     for (int round = 0; round < 2; ++round) {
         std::vector<Ref<IncomeCollectionUI>> open;
+        open.reserve(12);
         for (int i = 0; i < 12; ++i)
             open.push_back(Collector->CollectIncomeAt({}, 1, {}, false));
         for (const Ref<IncomeCollectionUI>& bubble : open)

@@ -29,9 +29,7 @@ using LargeNumberCalculator::FormatNumber;
 class MapViewTest : public PlayedGame {
 protected:
     MapViewTest() {
-        EnterTown();
-        Play("grow");
-        EnterTown();
+        EnterGrownTown();
         Game().Wait(1);
         Boards = GameManager::Instance()->GetManager<ZoneDisplayManager>()->Object().Find("Boards");
     }

@@ -105,10 +105,7 @@ bool IAPRoyalNoAdsOfferPopupUI::ShowPanel(bool closeWithEffect) {
     if (TovakSDK::IAP->IS_ROYAL_NO_ADS_ACQUIRED)
         return false;
     m_ShouldCloseWithEffect = closeWithEffect;
-    if (const Platform::StoreProduct* entry = TovakSDK::IAP->GetProductDetailFor(m_IAPProduct)) {
-        m_PriceTM->SetText(entry->PriceText);
-        m_StrikeThruPriceTM->SetText(DoublePriceText(*entry));
-    }
+    TovakSDK::IAP->ShowPriceAndDouble(m_IAPProduct, *m_PriceTM, *m_StrikeThruPriceTM);
     SetShown(m_PopupCanvas, m_PopupPanel, true);
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::NoAdsOfferPanelOpen);
     return true;
@@ -228,10 +225,7 @@ void IAPRoyalNoAdsBannerUI::ShowPrices() {
     // What is owned has no price to strike through: the tag that holds it goes.
     if (const Ref<GameObject> tag = m_DoubleAmountTM->Object().Parent())
         tag->SetActive(!m_IsPurchased);
-    if (const Platform::StoreProduct* entry = TovakSDK::IAP->GetProductDetailFor(m_Product)) {
-        m_AmountTM->SetText(entry->PriceText);
-        m_DoubleAmountTM->SetText(DoublePriceText(*entry));
-    }
+    TovakSDK::IAP->ShowPriceAndDouble(m_Product, *m_AmountTM, *m_DoubleAmountTM);
 }
 
 void IAPRoyalNoAdsBannerUI::OpenOffer() {
