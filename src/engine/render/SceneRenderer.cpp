@@ -70,7 +70,8 @@ DrawStats SceneRenderer::Draw(const Camera& camera, std::span<Drawable* const> s
 
     glEnable(GL_CULL_FACE);
     BeginPass(DrawPass::Opaque);
-    DrawStats stats = m_Shadows.Draw(camera, Environment::Current().TowardSun(), m_Statics, loose, m_Meshes);
+    const Atmosphere& air = Environment::Current();
+    DrawStats stats = m_Shadows.Draw(camera, air.TowardSun(), air.ShadowSoftness, m_Statics, loose, m_Meshes);
 
     target.Bind();
     const Rect viewport = Screen::Get().Viewport();

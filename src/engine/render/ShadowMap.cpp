@@ -13,7 +13,8 @@ namespace {
 constexpr float k_FurthestShadow = 1600; // from the camera
 constexpr float k_HighestReceiver = 50;
 constexpr float k_HighestCaster = 400;
-constexpr float k_Slack = 1.2f; // how much more than the view is covered
+constexpr float k_Slack = 1.2f;         // how much more than the view is covered
+constexpr float k_LowestReceiver = -10; // the ground is at 0
 
 constexpr std::string_view k_VertexSource = R"(
 layout(location = 0) in vec4 a_Position;
@@ -34,6 +35,19 @@ Bounds SeenFromSun(const Camera& camera, const Mat4& sunView) {
         }
     }
     return bounds;
+}
+
+// Whether a caster's shadow could fall on anything in view: its box, swept away from the sun down to the lowest
+// receiver and widened by what a lookup blends, touches the view.
+bool ShadesView(const Frustum& view, const Bounds& caster, const Vec3& towardSun, float blend) {
+    const Vec3 drop = -towardSun * (std::max(caster.Max.y - k_LowestReceiver, 0.0f) / towardSun.y);
+    Bounds swept;
+    for (const Vec3& corner : {caster.Min, caster.Max, caster.Min + drop, caster.Max + drop}) {
+        swept.Add(corner - blend);
+        swept.Add(corner + blend);
+    }
+    swept.Min.y = std::clamp(k_LowestReceiver, swept.Min.y, swept.Max.y);
+    return view.Touches(swept);
 }
 
 } // namespace
@@ -68,7 +82,7 @@ void ShadowMap::Cover(const Camera& camera, const Vec3& towardSun) {
     m_DrawnVersion.reset();
 }
 
-DrawStats ShadowMap::Draw(const Camera& camera, const Vec3& towardSun, StaticBatches& statics,
+DrawStats ShadowMap::Draw(const Camera& camera, const Vec3& towardSun, float softness, StaticBatches& statics,
                           std::span<const DrawItem* const> loose, MeshCache& meshes) {
     Cover(camera, towardSun);
     glViewport(0, 0, k_Size, k_Size);
@@ -87,9 +101,14 @@ DrawStats ShadowMap::Draw(const Camera& camera, const Vec3& towardSun, StaticBat
     }
     Gl::Blit(m_StaticTarget.Id(), m_Target.Id(), glm::ivec2(k_Size), GL_DEPTH_BUFFER_BIT);
 
+    // What moves is drawn every frame, so of it only what may shade the view is. A lookup reaches about `softness`
+    // texels aside and as far again along the surface's normal, and blends the texels around its point.
+    const Frustum view(camera.ViewProjection());
+    const float blend = TexelWidth() * (2 * softness + 2);
     DrawQueue casters(meshes, m_ViewProjection);
     for (const DrawItem* item : loose)
-        if (item->Style.ShowsInShadowMap())
+        if (item->Style.ShowsInShadowMap() &&
+            ShadesView(view, meshes.BoundsOf(item->Mesh).Transformed(item->Instance.Matrix), towardSun, blend))
             casters.Add(*item);
     stats += DrawCasters(casters);
     return stats;

@@ -14,8 +14,8 @@ public:
 
     ShadowMap();
 
-    // Leaves its own framebuffer bound.
-    DrawStats Draw(const Camera& camera, const Vec3& towardSun, StaticBatches& statics,
+    // Leaves its own framebuffer bound. `softness` is how many texels aside a lookup reaches.
+    DrawStats Draw(const Camera& camera, const Vec3& towardSun, float softness, StaticBatches& statics,
                    std::span<const DrawItem* const> loose, MeshCache& meshes);
 
     // From the world to the texture's coordinates and depth, and the width of a texel in the world.

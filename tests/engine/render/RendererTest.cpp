@@ -84,6 +84,27 @@ TEST_F(RendererTest, StaticThingAndItsShadowFollowEveryChange) {
     EXPECT_EQ(seen(-50), "ground ground");
 }
 
+// The sun sees a moving thing only if its shadow could fall into the view. Here the shadows fall toward +X.
+TEST_F(RendererTest, MovingThingCastsOnlyWhereItsShadowCanBeSeen) {
+    const auto groundAtEdge = [](float across) {
+        const Ray ray = Camera::Main()->ScreenToRay(Screen::Get().Size() * Vec2(across, 0.5f));
+        return ray.PointAt(ray.Origin.y / -ray.Direction.y).x;
+    };
+    const auto [west, east] = std::minmax(groundAtEdge(0), groundAtEdge(1));
+    const int bare = Draw().ShadowTriangles;
+
+    // Just off the west edge, its shadow reaches 10 into the view.
+    const auto cube = Spawn(fmt::format("{{at: [{}, 0, 0], model: cube}}", west - 20));
+    EXPECT_EQ(SeenAt({west + 5, 0, 0}), "shadow");
+    EXPECT_EQ(Draw().ShadowTriangles, bare + 12);
+
+    // Just off the east edge, its shadow falls further out.
+    cube->SetPosition({east + 15, 0, 0});
+    EXPECT_EQ(Draw().ShadowTriangles, bare);
+    cube->SetPosition({east - 5, 0, 0});
+    EXPECT_EQ(Draw().ShadowTriangles, bare + 12) << "partly in view";
+}
+
 TEST_F(RendererTest, RepeatsShareACallAndWhatIsOutOfViewCostsNothing) {
     const DrawStats bare = Draw();
     for (int i = 0; i < 20; ++i) {
