@@ -90,7 +90,8 @@ TEST_F(RendererTest, MovingThingCastsOnlyWhereItsShadowCanBeSeen) {
         const Ray ray = Camera::Main()->ScreenToRay(Screen::Get().Size() * Vec2(across, 0.5f));
         return ray.PointAt(ray.Origin.y / -ray.Direction.y).x;
     };
-    const auto [west, east] = std::minmax(groundAtEdge(0), groundAtEdge(1));
+    // The list form of minmax returns values; the two-argument form would return references to the temporaries.
+    const auto [west, east] = std::minmax({groundAtEdge(0), groundAtEdge(1)});
     const int bare = Draw().ShadowTriangles;
 
     // Just off the west edge, its shadow reaches 10 into the view.
