@@ -82,6 +82,17 @@ Value DurableFile::Load(std::string* text) const {
     return Value::Map();
 }
 
+Value DurableFile::LoadBackup() const {
+    const fs::path backup = WithSuffix(m_Path, k_Backup);
+    try {
+        if (std::optional<std::string> text = ReadFile(backup))
+            return Value::Map(ParseJson(*text).Entries());
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The backup {} cannot be read: {}", backup.string(), error.what());
+    }
+    return Value::Map();
+}
+
 std::optional<fs::path> DurableFile::KeepAside(std::string_view text, std::string_view reason) const {
     fs::path aside;
     if (!Attempt("keep a damaged copy of", m_Path, [&] {

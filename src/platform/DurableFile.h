@@ -20,6 +20,9 @@ public:
     // copy as it was read.
     Value Load(std::string* text = nullptr) const;
 
+    // The backup as a map, read and left where it is; an empty map when there is none or it cannot be read.
+    Value LoadBackup() const;
+
     // Writes `text`, a copy that reads and still holds something unusable, beside the file as "<name>.damaged-N", and
     // logs why. Gives the copy's name; a failure is logged and gives nothing.
     std::optional<std::filesystem::path> KeepAside(std::string_view text, std::string_view reason) const;

@@ -14,6 +14,7 @@ public:
     // Replace the memory copy with the file, and the file with the memory copy.
     void Load() {
         m_Records = m_File.Load(&m_LoadedText);
+        m_BackupRecords = m_File.LoadBackup();
         m_IsLoadedCopyKept = false;
     }
     bool Commit() const { return m_File.Store(m_Records); }
@@ -24,6 +25,9 @@ public:
     void Set(std::string_view key, Value record) { m_Records.Set(key, std::move(record)); }
     void Delete(std::string_view key) { m_Records.Take(key); }
     std::vector<std::string> Keys() const;
+
+    // The records of the backup as Load found them, for a record of the file that cannot be used; empty without one.
+    const Value* FindInBackup(std::string_view key) const { return m_BackupRecords.Find(key); }
 
     // The file itself, as a map; the memory copy is neither read nor changed.
     Value FileRecords() const { return m_File.Load(); }
@@ -41,6 +45,7 @@ public:
 private:
     DurableFile m_File;
     Value m_Records = Value::Map();
+    Value m_BackupRecords = Value::Map();
     std::string m_LoadedText;
     bool m_IsLoadedCopyKept = false;
 };
