@@ -3,6 +3,9 @@
 #include "game/sdk/progress/SessionManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/online/CloudDBManager.h"
+#include "game/services/store/IAPManager.h"
 #include "platform/Host.h"
 #include "platform/services/local/LocalServices.h"
 #include "support/GameTest.h"
@@ -29,11 +32,19 @@ protected:
 };
 
 TEST_F(StartUp, ReadyServicesOpenTheGateOnceWithTheExperimentsLocked) {
+    // The gate goes on in the frame in which the last of the three services is ready, with no wait of its own.
     int switches = 0;
+    double allReadyAt = -1;
+    TovakSDK::Instance()->Every(0, 0.01, [&] {
+        if (allReadyAt < 0 && TovakSDK::Ads->IsInitialized() && TovakSDK::IAP->IsInitialized() &&
+            TovakSDK::CloudDB->IsFirebaseReady())
+            allReadyAt = Time::Now();
+    });
     TovakSDK::ScreenManager->OnBeforeSwitchScene.Connect(TovakSDK::Instance(), [&] {
         ++switches;
         EXPECT_TRUE(TovakSDK::ABTest->IsLocked());
-        EXPECT_LT(Time::Now(), 2);
+        EXPECT_LT(Time::Now(), 1);
+        EXPECT_LE(Time::Now() - allReadyAt, 0.05) << "ready at " << allReadyAt;
     });
     Run(8);
     EXPECT_EQ(switches, 1);
