@@ -253,10 +253,13 @@ TEST_F(GoodsContent, TrucksCarrySixAndComeToRestJustPastTheirStops) {
     });
 }
 
-// Only the piles of warehouses and of the mine and its miner are kept over a restart, and every warehouse's is.
+// Only the piles of fields' stores, warehouses and of the mine and its miner are kept over a restart, each under a key of
+// its own, and every field's store and every warehouse's pile is.
 TEST_F(GoodsContent, OnlyStoresAreSavedAndEveryKindStartsWithAPooledItem) {
     ForEveryEra([](int) {
         std::set<const ProceduralStockSystem*> stores;
+        for (const Ref<GoodsZoneV2>& field : All<GoodsZoneV2>())
+            stores.insert(field->Object().Find("Stock")->GetComponent<ProceduralStockSystem>().Get());
         for (const Ref<WarehouseZone>& warehouse : All<WarehouseZone>())
             stores.insert(warehouse->WarehouseStock.As<ProceduralStockSystem>().Get());
         for (const Ref<ItemTransformerArea>& converter : All<ItemTransformerArea>())
@@ -274,6 +277,12 @@ TEST_F(GoodsContent, OnlyStoresAreSavedAndEveryKindStartsWithAPooledItem) {
         for (const Ref<WarehouseZone>& warehouse : All<WarehouseZone>())
             EXPECT_TRUE(saved.contains(warehouse->WarehouseStock.As<ProceduralStockSystem>().Get()))
                 << warehouse->Object().Path();
+        for (const Ref<GoodsZoneV2>& field : All<GoodsZoneV2>())
+            EXPECT_TRUE(saved.contains(field->GetWarehouseStockSystem().As<ProceduralStockSystem>().Get()))
+                << field->Object().Path();
+        std::set<std::string> keys;
+        for (const ProceduralStockSystem* pile : saved)
+            EXPECT_TRUE(keys.insert(pile->UniqueId).second) << pile->UniqueId;
 
         const Value pools = FieldsOf(*GameManager::Instance()->GetManager<LevelPool>());
         const Value* kinds = pools.Find("m_LevelPoolItemConfigDict");
