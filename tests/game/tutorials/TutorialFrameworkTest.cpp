@@ -247,8 +247,9 @@ TEST_F(TutorialStepsTest, EveryPanelHasAWaitOfItsOwnName) {
     for (const auto& panel : panels) {
         SCOPED_TRACE(panel.Wait.name());
         for (const bool waitForActive : {true, false}) {
-            const std::unique_ptr<WaitForPanelStep> wait = WaitForPanelStep::For(panel.Panel, waitForActive);
-            EXPECT_EQ(typeid(*wait), panel.Wait);
+            const std::unique_ptr<WaitForPanelStep> step = WaitForPanelStep::For(panel.Panel, waitForActive);
+            const WaitForPanelStep& wait = *step;
+            EXPECT_EQ(typeid(wait), panel.Wait);
         }
         TutorialSequenceExtensions script = Script();
         const TutorialSequence& closed = Start((script.*panel.Append)(false));
