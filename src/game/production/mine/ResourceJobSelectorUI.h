@@ -4,7 +4,9 @@
 
 namespace Tovak {
 
+class JobEntryBtn;
 class RVButton;
+class ResourceJobEntry;
 
 // The board's panel: one row for each kind, with a slot for each job that may run.
 class ResourceJobSelectorUI : public Component {
