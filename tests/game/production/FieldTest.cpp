@@ -103,7 +103,7 @@ bool FieldTest::Harvest() {
 void FieldTest::ReachMilestones(std::string_view stationId, int milestones) {
     ZoneUpgradeHandler& levels =
         *TovakSDK::Town->StationManager()->GetStationFromID(stationId)->AssociatedZone->ZoneUpgradeHandler;
-    TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 1e12);
+    TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 1e100);
     levels.Unlock();
     while (levels.MilestonesAchievedFor(UpgradeProperty::Income) < milestones)
         ASSERT_TRUE(levels.Upgrade(UpgradeProperty::Income));

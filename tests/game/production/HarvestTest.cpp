@@ -174,11 +174,18 @@ std::vector<LineYield> LineYields() {
     return cases;
 }
 
+void PrintTo(const LineYield& yield, std::ostream* out) {
+    *out << EnumName(yield.Grown) << " with " << yield.Milestones << " milestones of " << yield.Ruler;
+}
+
 class ALevel2Collector : public FieldTest, public testing::WithParamInterface<LineYield> {};
 
 TEST_P(ALevel2Collector, YieldsMoreWithTheMilestonesOfTheLineThatRulesItsKind) {
     const LineYield& yield = GetParam();
-    Build({.Produce = yield.Grown, .Overrides = "Collector: {components: {GoodsCollector: {m_Level2Onwards: true}}}"});
+    // The store has room for a whole harvest.
+    Build({.Produce = yield.Grown,
+           .Overrides = "Collector: {components: {GoodsCollector: {m_Level2Onwards: true}}},\n"
+                        "      Stock: {components: {ProceduralStockSystem: {height: 6}}}"});
     ReachMilestones(yield.Ruler, yield.Milestones);
     ReachMilestones(yield.Other, 2);
     ASSERT_TRUE(Harvest());

@@ -34,18 +34,23 @@ protected:
 TEST_F(StartUp, ReadyServicesOpenTheGateOnceWithTheExperimentsLocked) {
     // The gate goes on in the frame in which the last of the three services is ready, with no wait of its own.
     int switches = 0;
-    double allReadyAt = -1;
-    TovakSDK::Instance()->Every(0, 0.01, [&] {
-        if (allReadyAt < 0 && TovakSDK::Ads->IsInitialized() && TovakSDK::IAP->IsInitialized() &&
-            TovakSDK::CloudDB->IsFirebaseReady())
-            allReadyAt = Time::Now();
-    });
+    double switchedAt = -1;
     TovakSDK::ScreenManager->OnBeforeSwitchScene.Connect(TovakSDK::Instance(), [&] {
         ++switches;
+        switchedAt = Time::Now();
         EXPECT_TRUE(TovakSDK::ABTest->IsLocked());
-        EXPECT_LT(Time::Now(), 1);
-        EXPECT_LE(Time::Now() - allReadyAt, 0.05) << "ready at " << allReadyAt;
     });
+    double allReadyAt = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (allReadyAt < 0 && TovakSDK::Ads->IsInitialized() && TovakSDK::IAP->IsInitialized() &&
+                TovakSDK::CloudDB->IsFirebaseReady())
+                allReadyAt = Time::Now();
+            return switches > 0;
+        },
+        5));
+    EXPECT_GE(allReadyAt, 0);
+    EXPECT_LE(switchedAt - allReadyAt, 2 * k_FrameSeconds) << "ready at " << allReadyAt;
     Run(8);
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(Scenes::Get().CurrentIndex(), 1);

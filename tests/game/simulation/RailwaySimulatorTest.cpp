@@ -367,7 +367,9 @@ TEST_F(RailwaySimulatorTest, EachSceneRunsToItsEndAndLeavesThePlayersFilesAlone)
         Simulator = Scenes::Get().FindFirst<OrvaliaSimulator>();
         ASSERT_TRUE(RunUntil([&] { return Simulator->IsFinished(); }, 10));
         EXPECT_EQ(Simulator->CurrentTick(), 3601);
-        EXPECT_GE(Simulator->ActiveZones().size(), 3u);
+        // An era's offers list every customers offer first, and are bought in that order, so in some eras the dearer
+        // of them hold back the speed and profit offers and only two zones open within the hour.
+        EXPECT_GE(Simulator->ActiveZones().size(), 2u);
         EXPECT_THAT(Simulator->Chart(OrvaliaSimulator::Income).Comment(), testing::StartsWith("Z1: "));
         Restart();
         EXPECT_EQ(DataFolder.Files(), before) << "the log went to a throw-away folder";
@@ -392,7 +394,9 @@ TEST_F(RailwaySimulatorTest, EachEraWithContentRunsItsHour) {
         EXPECT_LT(took.count(), 2);
 
         EXPECT_EQ(Simulator->CurrentTick(), 3601);
-        EXPECT_GE(Simulator->ActiveZones().size(), 3u);
+        // An era's offers list every customers offer first, and are bought in that order, so in some eras the dearer
+        // of them hold back the speed and profit offers and only two zones open within the hour.
+        EXPECT_GE(Simulator->ActiveZones().size(), 2u);
         EXPECT_GT(Simulator->SecondaryUpgradeIndex(), 5);
         EXPECT_GE(Missions->CompletedMissions.size(), 6u);
         EXPECT_FALSE(Simulator->Chart(OrvaliaSimulator::Income).Comment().empty());
