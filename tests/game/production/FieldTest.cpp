@@ -1,12 +1,12 @@
 #include "game/production/FieldTest.h"
 
 #include "game/sdk/pools/LevelPool.h"
+#include "game/sdk/pools/TovakPool.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/TownManager.h"
 #include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/town/stations/StationManager.h"
 #include "game/town/zones/IStationZone.h"
-#include "game/sdk/pools/TovakPool.h"
 #include "playtest/GrownTown.h"
 
 namespace Testing {

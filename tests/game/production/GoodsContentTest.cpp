@@ -253,8 +253,8 @@ TEST_F(GoodsContent, TrucksCarrySixAndComeToRestJustPastTheirStops) {
     });
 }
 
-// Only the piles of fields' stores, warehouses and of the mine and its miner are kept over a restart, each under a key of
-// its own, and every field's store and every warehouse's pile is.
+// Only the piles of fields' stores, warehouses and of the mine and its miner are kept over a restart, each under a key
+// of its own, and every field's store and every warehouse's pile is.
 TEST_F(GoodsContent, OnlyStoresAreSavedAndEveryKindStartsWithAPooledItem) {
     ForEveryEra([](int) {
         std::set<const ProceduralStockSystem*> stores;

@@ -224,8 +224,8 @@ list:
 
 TEST_F(RailwaySimulatorTest, OffersAreBoughtStrictlyInTheOrderOfTheList) {
     // The Village's one train pays 10 coins a run, in the ticks 10, 20, 30 and so on, times the profit offer bought
-    // last. An offer is bought in the tick after the coins for it are in, at most one a tick, and the one at the head of
-    // the list holds back every later one, however cheap. Each case lists the (offer, tick) of every purchase.
+    // last. An offer is bought in the tick after the coins for it are in, at most one a tick, and the one at the head
+    // of the list holds back every later one, however cheap. Each case lists the (offer, tick) of every purchase.
     const struct {
         const char* Offers;
         std::vector<std::pair<int, int>> Bought;

@@ -224,8 +224,8 @@ TEST_F(TutorialStepsTest, APanelWaitGoesByThePanelAndNotByItsEvents) {
     EXPECT_FALSE(opened.IsRunning());
 }
 
-// Each panel has a wait of its own name, which its builder appends; a wait for a panel that is closed already ends a frame
-// after it starts.
+// Each panel has a wait of its own name, which its builder appends; a wait for a panel that is closed already ends a
+// frame after it starts.
 TEST_F(TutorialStepsTest, EveryPanelHasAWaitOfItsOwnName) {
     using Builder = TutorialSequenceExtensions& (TutorialSequenceExtensions::*)(bool);
     using enum TutorialPanel;

@@ -34,7 +34,8 @@ private:
 // The zone's upgrade panel.
 class WaitForSingularPanelUIStep final : public WaitForPanelStep {
 public:
-    explicit WaitForSingularPanelUIStep(bool waitForActive) : WaitForPanelStep(TutorialPanel::Singular, waitForActive) {}
+    explicit WaitForSingularPanelUIStep(bool waitForActive)
+        : WaitForPanelStep(TutorialPanel::Singular, waitForActive) {}
 };
 
 // The missions panel.
