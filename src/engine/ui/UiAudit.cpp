@@ -118,6 +118,24 @@ bool CountsPastItsEnd(std::string_view text) {
            std::stol(match[1].str()) > std::stol(match[2].str());
 }
 
+// Where masks cut the object off by mistake. A scroll view's own mask cuts what it scrolls on purpose, so inside one
+// only the masks within its content count, such as that of a picture on a card.
+std::optional<Rect> CuttingMasks(const GameObject& object, const UiState& state) {
+    const Ref<ScrollView> scroll = object.GetComponentInParent<ScrollView>();
+    if (!scroll)
+        return state.Clip;
+    std::optional<Rect> clip;
+    const GameObject& viewport = scroll->Viewport().Object();
+    for (const GameObject* above = &object; above && above != &viewport; above = above->Parent().Get()) {
+        const Ref<RectMask> mask = above->GetComponent<RectMask>();
+        if (!mask || !mask->IsEnabled())
+            continue;
+        const Rect area = mask->GetRect().ScreenRect();
+        clip = clip ? Overlap(*clip, area) : area;
+    }
+    return clip;
+}
+
 // The nearest frame above the object, not the object itself.
 const Frame* FrameAround(const GameObject& object) {
     for (Ref<GameObject> above = object.Parent(); above; above = above->Parent())
@@ -183,7 +201,7 @@ private:
             m_Audit.Clipped.push_back({where, Quoted(label), "does not fit its box"});
         else if (!node.State.IsInWorld && !Holds(m_Screen, ink))
             m_Audit.Clipped.push_back({where, Quoted(label), "runs off the screen"});
-        else if (node.State.Clip && !Holds(*node.State.Clip, ink) && !label.Object().GetComponentInParent<ScrollView>())
+        else if (const std::optional<Rect> clip = CuttingMasks(label.Object(), node.State); clip && !Holds(*clip, ink))
             m_Audit.Clipped.push_back({where, Quoted(label), "is cut off by a mask"});
 
         m_Labels.push_back({&node, &label, order, seen});

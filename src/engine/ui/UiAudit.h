@@ -17,7 +17,7 @@ struct UiFault {
 // The faults of the visible canvases at this moment. For tests and scripted players.
 struct UiAudit {
     // Texts that do not fit their box even after shrinking, that had a word cut in two, or that the screen's edge or
-    // a mask outside any scroll view cuts off.
+    // a mask cuts off, other than the mask of a scroll view that holds them.
     std::vector<UiFault> Clipped;
 
     // Texts with characters that no font has, which show as "?"; `Why` lists them.

@@ -106,6 +106,19 @@ TEST_F(UiAuditTest, SignsInTheSceneAreReachedAndReadWhereTheCameraShowsThem) {
     EXPECT_THAT(UiAudit::Take().OutOfReach, IsEmpty());
 }
 
+// A scroll view cuts off what it scrolls on purpose, but a mask inside it, such as that of a card's picture, may not
+// cut a text.
+TEST_F(UiAuditTest, InsideAScrollViewOnlyItsOwnMaskMayCutATextOff) {
+    const UiAudit audit = Audit(R"(
+        {name: List, rect: [600, 400], components: {ScrollView: {content: ./Viewport/Content}}, children: [
+            {name: Viewport, mask: true, children: [
+                {name: Content, rect: {anchor: top-stretch, height: 800}, children: [
+                    {name: Scrolled, rect: {anchor: top, size: [300, 60], pos: [0, 20]}, text: {text: Half gone, translate: false}},
+                    {name: Picture, mask: true, rect: {size: [200, 100], pos: [0, 200]}, children: [
+                        {name: Price, rect: {size: [300, 60], pos: [120, 0]}, text: {text: Cut price, translate: false, shrink: false}}]}]}]}]})");
+    EXPECT_THAT(audit.Clipped, ElementsAre(At("List/Viewport/Content/Picture/Price")));
+}
+
 // A value that was never filled in reads as question marks, and a count past its end is a wrong value; a question in a
 // sentence and a count within its end are fine.
 TEST_F(UiAuditTest, FindsTextsThatStandInForAMissingValue) {
