@@ -215,17 +215,27 @@ private:
             LookAtFrame(node, ink, plain);
     }
 
-    // What a card holds stays on the card. A mask inside the card cuts what it holds down to its own rectangle.
+    // What a card holds stays on the card. A mask inside the card cuts what it holds down to its own rectangle, but
+    // only a backdrop that covers the whole mask, such as rays behind a picture, may be cut by it.
     void LookAtFrame(const UiNode& node, const Rect& drawn, const std::string& text) {
-        const Frame* frame = FrameAround(node.Transform->Object());
-        if (!frame)
+        const GameObject& object = node.Transform->Object();
+        const Frame* frame = FrameAround(object);
+        const std::string where = object.Path();
+        if (!frame || (!m_Audit.SticksOut.empty() && m_Audit.SticksOut.back().Where == where))
             return;
+        for (const GameObject* above = &object; above && above != &frame->Object(); above = above->Parent().Get()) {
+            const Ref<RectMask> mask = above->GetComponent<RectMask>();
+            if (!mask || !mask->IsEnabled())
+                continue;
+            const Rect area = mask->GetRect().ScreenRect();
+            if (HasArea(Overlap(drawn, area)) && !Holds(area, drawn) && !Holds(drawn, area, 0)) {
+                m_Audit.SticksOut.push_back({where, text, "is cut off by the mask of " + above->Path()});
+                return;
+            }
+        }
         const Rect shown = node.State.Clip ? Overlap(drawn, *node.State.Clip) : drawn;
-        const std::string where = node.Transform->Object().Path();
-        if (!HasArea(shown) || Holds(frame->GetRect().ScreenRect(), shown) ||
-            (!m_Audit.SticksOut.empty() && m_Audit.SticksOut.back().Where == where))
-            return;
-        m_Audit.SticksOut.push_back({where, text, "sticks out of " + frame->Object().Path()});
+        if (HasArea(shown) && !Holds(frame->GetRect().ScreenRect(), shown))
+            m_Audit.SticksOut.push_back({where, text, "sticks out of " + frame->Object().Path()});
     }
 
     // A later text lies in front; whatever opaque is drawn between the two hides the one behind. The signs in the

@@ -134,8 +134,8 @@ TEST_F(UiAuditTest, FindsTextsThatStandInForAMissingValue) {
     EXPECT_THAT(audit.Describe(), Contains(HasSubstr("placeholder: /Screen/Over \"5/1\"")));
 }
 
-// What a card holds stays on it, unless a mask in the card cuts it down to size; what lies outside any frame, such as a
-// badge on a popup's corner, may hang over.
+// What a card holds stays on it, and a mask in the card may cut only a backdrop that covers it; what lies outside any
+// frame, such as a badge on a popup's corner, may hang over.
 TEST_F(UiAuditTest, FindsWhatSticksOutOfItsCard) {
     const UiAudit audit = Audit(R"(
         {name: Card, frame: true, rect: [400, 300], image: {fill: "#ffffffff"}, children: [
@@ -144,10 +144,11 @@ TEST_F(UiAuditTest, FindsWhatSticksOutOfItsCard) {
             {name: Price, rect: {anchor: bottom, size: [600, 60], pos: [0, 20]}, text: {text: "A price far too wide for its card", translate: false, shrink: false}},
             {name: Hidden, rect: {size: [600, 60], pos: [0, 80]}, image: {fill: "#ff000000"}},
             {name: Shine, mask: true, rect: [300, 200], children: [
-                {name: Rays, rect: 700, image: {fill: "#ffff0080"}}]}]},
+                {name: Rays, rect: 700, image: {fill: "#ffff0080"}},
+                {name: Tag, rect: {anchor: top-right, pivot: center, size: [100, 40]}, image: {fill: "#ff0000ff"}}]}]},
         {name: Loose, rect: {size: [100, 100], pos: [0, 500]}, image: {fill: "#ffffffff"}, children: [
             {name: Corner, rect: {anchor: top-right, pivot: center, size: 60}, image: {fill: "#ff0000ff"}}]})");
-    ASSERT_THAT(audit.SticksOut, UnorderedElementsAre(At("Card/Badge"), At("Card/Price")));
+    ASSERT_THAT(audit.SticksOut, UnorderedElementsAre(At("Card/Badge"), At("Card/Price"), At("Card/Shine/Tag")));
     EXPECT_THAT(audit.SticksOut[0].Why, HasSubstr("sticks out of /Screen/Card"));
     EXPECT_FALSE(audit.IsClean());
 }
