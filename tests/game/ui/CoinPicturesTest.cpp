@@ -7,11 +7,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiSystem.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/GachaRewardManager.h"
 #include "game/cards/gacha/chest/GachaChestInfoPopupUI.h"
 #include "game/cards/gacha/ui/GachaUI.h"
 #include "game/progression/eras/EraInfoUI.h"
 #include "game/progression/eras/TimeTraveller.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/zones/IStationZone.h"
@@ -28,7 +30,8 @@ namespace {
 using namespace Tovak;
 using Engine::Sprite;
 
-// Every picture of money on the screens of a grown town, walked by taps in each era: it is made of the era's own coin.
+// Every picture of money on the screens of a grown town, walked by taps in each era: it is made of the era's own coin,
+// and the mission chest tells how many coins it holds.
 // The era map's rows, the time traveller and the old coin of an era's first investment show other eras on purpose.
 class CoinPictures : public PlayedGame, public testing::WithParamInterface<int> {
 protected:
@@ -124,10 +127,15 @@ TEST_P(CoinPictures, EveryScreenShowsTheErasOwnCoins) {
                                                                     {"OpenPiggy", "piggy bank"}})
         LookBehind(button, screen);
 
-    TovakSDK::Gacha->UI()->ChestInfoUI()->Show({});
+    const Ref<GachaChestInfoPopupUI> chest = TovakSDK::Gacha->UI()->ChestInfoUI();
+    chest->Show({});
     Game().Wait(1);
     Look("mission chest");
-    TovakSDK::Gacha->UI()->ChestInfoUI()->HandleOpenBtnClick();
+    // The chest tells the coins that it holds.
+    ASSERT_GT(GachaRewardManager::MissionChestCoins(), 0);
+    EXPECT_EQ(chest->Object().Find("Panel/Window/Body/Contents/Coins/Amount")->GetComponent<Engine::Label>()->Text(),
+              LargeNumberCalculator::FormatNumber(GachaRewardManager::MissionChestCoins()));
+    chest->HandleOpenBtnClick();
     TovakSDK::Gacha->UI()->GiveReward(ChestType::Packed, {{GachaCard::Currency_Coins, 1000}});
     Game().Wait(4);
     Look("chest reveal");
