@@ -276,6 +276,8 @@ Interpreter::Work Interpreter::Look(Arguments&) {
         answer.Set("missing_glyphs", Describe(audit.MissingGlyphs));
         answer.Set("overlaps", Describe(audit.Overlaps));
         answer.Set("out_of_reach", Describe(audit.OutOfReach));
+        answer.Set("placeholders", Describe(audit.Placeholders));
+        answer.Set("sticks_out", Describe(audit.SticksOut));
         Value& targets = answer.Set("targets", Value::List());
         for (const Target& target : ReachableTargets())
             targets.Append(Describe(target));
