@@ -11,6 +11,7 @@
 #include "game/sdk/events/Events.h"
 #include "game/town/MapInputManager.h"
 #include "game/tutorials/HoldGesture.h"
+#include "game/tutorials/Reach.h"
 #include "game/ui/panels/UIPanelManager.h"
 
 namespace Tovak {
@@ -22,7 +23,6 @@ REGISTER_CLASS(PointAt3DUpUntilEventStep);
 namespace {
 
 // In fractions of the screen.
-constexpr Rect k_WholeScreen{{0, 0}, {1, 1}};
 constexpr Rect k_ClearOfTheHud{{0.2f, 0.2f}, {0.8f, 0.75f}};
 
 constexpr float k_SlideSeconds = 0.6f;
@@ -82,13 +82,11 @@ void PointAt3DUpUntilEventStep::StartStep(Ref<TutorialContext> context, Action o
         SlideMapToTarget();
 }
 
-// While a zone's panel is open, a tap in the town only closes it. Signs in the town are not in the way for long.
+// While a zone's panel is open, a tap in the town only closes it.
 bool PointAt3DUpUntilEventStep::IsTargetInReach() const {
-    if (!Target() || !IsTargetWithin(k_WholeScreen) ||
-        TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular))
+    if (!Target() || TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular) || !Reach::IsCameraSettled())
         return false;
-    const Ref<GameObject> cover = Context()->HitBehindOverlay(TargetPoint());
-    return !cover || Canvas::RootOf(*cover)->IsInWorld();
+    return Reach::IsPlaceAt(Context()->Object(), Camera::Main()->WorldToScreen(Target()->Position()));
 }
 
 void PointAt3DUpUntilEventStep::FollowTarget() {
