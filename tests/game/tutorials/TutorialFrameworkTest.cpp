@@ -224,4 +224,18 @@ TEST_F(TutorialStepsTest, APanelWaitGoesByThePanelAndNotByItsEvents) {
     EXPECT_FALSE(opened.IsRunning());
 }
 
+// A hand that waits for a panel to open or to close has nothing to wait for when the panel stands so already.
+TEST_F(TutorialStepsTest, AHandWaitingForAPanelThatIsSoAlreadyEndsAtOnce) {
+    const TutorialSequence& closed = Start(Script().PointAtUpUntil(k_Left, {TovakEvent::Gacha::PanelUIClosed}));
+    Game().Step(2);
+    EXPECT_FALSE(closed.IsRunning());
+
+    TovakSDK::Gacha->ShowUI();
+    const TutorialSequence& opened = Start(Script().PointAtUpUntil(k_Left, {TovakEvent::Gacha::PanelUIOpen}));
+    const TutorialSequence& waiting = Start(Script().PointAtUpUntil(k_Right, {TovakEvent::Gacha::PanelUIClosed}));
+    Game().Step(2);
+    EXPECT_FALSE(opened.IsRunning());
+    EXPECT_TRUE(waiting.IsRunning()) << "the panel is open";
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/town/MapInputManager.h"
 #include "game/tutorials/HoldGesture.h"
 #include "game/tutorials/Reach.h"
+#include "game/tutorials/framework/WaitForPanelStep.h"
 #include "game/ui/panels/UIPanelManager.h"
 
 namespace Tovak {
@@ -39,9 +40,12 @@ void HandStep::Init(TutorialTarget target, std::vector<TovakEvent> upUntilEvents
     m_UpUntilEvents = std::move(upUntilEvents);
 }
 
+// A panel that the step waits to see open, or closed, may be so already: then the step ends a frame later.
 void HandStep::StartStep(Ref<TutorialContext> context, Action onComplete) {
     TovakSDK::Events->AddListener(this, m_UpUntilEvents);
     VisualStep::StartStep(context, std::move(onComplete));
+    if (std::ranges::any_of(m_UpUntilEvents, IsPanelEventTrueNow))
+        After(0, [this] { Complete(); });
 }
 
 void HandStep::Cleanup() {
