@@ -86,12 +86,27 @@ bool IsPanelEventTrueNow(TovakEvent event) {
     return false;
 }
 
+std::unique_ptr<WaitForPanelStep> WaitForPanelStep::For(TutorialPanel panel, bool waitForActive) {
+    switch (panel) {
+    case TutorialPanel::Singular: return std::make_unique<WaitForSingularPanelUIStep>(waitForActive);
+    case TutorialPanel::Missions: return std::make_unique<WaitForMissionsUIStep>(waitForActive);
+    case TutorialPanel::Gacha: return std::make_unique<WaitForGachaPanelUIStep>(waitForActive);
+    case TutorialPanel::GachaReward: return std::make_unique<WaitForGachaRewardPanelUIStep>(waitForActive);
+    case TutorialPanel::IAP: return std::make_unique<WaitForIAPUIStep>(waitForActive);
+    case TutorialPanel::SagaMap: return std::make_unique<WaitForSagaMapPanelUIStep>(waitForActive);
+    case TutorialPanel::Vault: return std::make_unique<WaitForVaultPanelUIStep>(waitForActive);
+    case TutorialPanel::VaultPopup: return std::make_unique<WaitForVaultPopupUIStep>(waitForActive);
+    case TutorialPanel::VaultReveal: return std::make_unique<WaitForVaultRevealUIStep>(waitForActive);
+    }
+    throw std::invalid_argument("no such tutorial panel");
+}
+
 WaitForPanelStep::WaitForPanelStep(TutorialPanel panel, bool waitForActive)
     : WaitForEventStep(WatchOf(panel).Events), m_Panel(panel), m_WaitForActive(waitForActive) {}
 
 void WaitForPanelStep::StartStep(Ref<TutorialContext> context, Action onComplete) {
     if (CheckExitCondition())
-        context->After(0, std::move(onComplete));
+        CompleteNextFrame(*context, std::move(onComplete));
     else
         WaitForEventStep::StartStep(context, std::move(onComplete));
 }
@@ -103,6 +118,10 @@ void WaitForPanelStep::OnEvent(TovakEvent event, const IEventData& data) {
 
 bool WaitForPanelStep::CheckExitCondition() const {
     return WatchOf(m_Panel).IsOpen() == m_WaitForActive;
+}
+
+void WaitForPanelStep::CompleteNextFrame(TutorialContext& context, Action onComplete) {
+    context.After(0, std::move(onComplete));
 }
 
 } // namespace Tovak
