@@ -224,6 +224,20 @@ TEST_F(TutorialStepsTest, APanelWaitGoesByThePanelAndNotByItsEvents) {
     EXPECT_FALSE(opened.IsRunning());
 }
 
+// A hand that waits for a panel to open or to close has nothing to wait for when the panel stands so already.
+TEST_F(TutorialStepsTest, AHandWaitingForAPanelThatIsSoAlreadyEndsAtOnce) {
+    const TutorialSequence& closed = Start(Script().PointAtUpUntil(k_Left, {TovakEvent::Gacha::PanelUIClosed}));
+    Game().Step(2);
+    EXPECT_FALSE(closed.IsRunning());
+
+    TovakSDK::Gacha->ShowUI();
+    const TutorialSequence& opened = Start(Script().PointAtUpUntil(k_Left, {TovakEvent::Gacha::PanelUIOpen}));
+    const TutorialSequence& waiting = Start(Script().PointAtUpUntil(k_Right, {TovakEvent::Gacha::PanelUIClosed}));
+    Game().Step(2);
+    EXPECT_FALSE(opened.IsRunning());
+    EXPECT_TRUE(waiting.IsRunning()) << "the panel is open";
+}
+
 // Each panel has a wait of its own name, which its builder appends; a wait for a panel that is closed already ends a
 // frame after it starts.
 TEST_F(TutorialStepsTest, EveryPanelHasAWaitOfItsOwnName) {

@@ -22,10 +22,15 @@ namespace Tovak {
 
 namespace {
 
+constexpr TutorialPanel k_Panels[] = {
+    TutorialPanel::Singular,    TutorialPanel::Missions,   TutorialPanel::Gacha,
+    TutorialPanel::GachaReward, TutorialPanel::IAP,        TutorialPanel::SagaMap,
+    TutorialPanel::Vault,       TutorialPanel::VaultPopup, TutorialPanel::VaultReveal};
+
 struct PanelWatch {
     bool (*IsOpen)();
 
-    // They only prompt a look at the state.
+    // They only prompt a look at the state: the event of opening, if there is one, and then that of closing.
     std::vector<TovakEvent> Events;
 };
 
@@ -63,6 +68,23 @@ PanelWatch WatchOf(TutorialPanel panel) {
 }
 
 } // namespace
+
+// Only the panels that are there can be asked; the others are neither open nor closed.
+bool IsPanelEventTrueNow(TovakEvent event) {
+    for (const TutorialPanel panel : k_Panels) {
+        const PanelWatch watch = WatchOf(panel);
+        const auto found = std::ranges::find(watch.Events, event);
+        if (found == watch.Events.end())
+            continue;
+        const bool isOpening = watch.Events.size() > 1 && found == watch.Events.begin();
+        try {
+            return watch.IsOpen() == isOpening;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return false;
+}
 
 std::unique_ptr<WaitForPanelStep> WaitForPanelStep::For(TutorialPanel panel, bool waitForActive) {
     switch (panel) {

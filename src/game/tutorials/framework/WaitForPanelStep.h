@@ -9,6 +9,10 @@ namespace Tovak {
 // The panels that a tutorial can wait for, each with its wait below.
 enum class TutorialPanel { Singular, Missions, Gacha, GachaReward, IAP, SagaMap, Vault, VaultPopup, VaultReveal };
 
+// Whether a panel's event of opening or closing tells how that panel stands now. A step that waits for such an event
+// has then nothing left to wait for.
+bool IsPanelEventTrueNow(TovakEvent event);
+
 // Waits until a panel is open, or closed. If it is so from the start, the step ends a frame later. The panel's own
 // events only prompt a look at it: the step ends when the panel is as it waits for, whatever the event said. The nine
 // waits below differ only in their panel.
