@@ -278,11 +278,10 @@ INSTANTIATE_TEST_SUITE_P(Era, DamagedSaves, ::testing::Range(1, 7));
 // Things in the place of a file of the game that are no regular file: a link to an endless device, a FIFO that no one
 // writes, a folder, a socket, and a file too large to be a save. The game must start at once on each, in place of each
 // file that it reads or appends to, keep the progress and name the file in any error. The short run puts each kind in
-// place of some file and each file in place of some kind; ORVALIA_MUTANTS=42 or more tries them all.
+// place of some file and each file in place of some kind, in a town of the second era; ORVALIA_MUTANTS=N tries N
+// cases: all 42 pairs in the town of one era after the other.
 TEST_F(DamagedFiles, NoFileIsReadThatIsNotARegularFileOfASaneSize) {
-    const fs::path& player = PlayersFolder(2);
-    const std::vector<fs::path> files{
-        k_Save, k_Preferences, "accounts.json", "store.json", CloudDocument(player), "orvalia.log", "services.jsonl"};
+    constexpr int k_Eras[] = {2, 3, 4, 5, 6, 1};
     const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> kinds{
         {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
         {"a link to /dev/urandom", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); }},
@@ -303,12 +302,16 @@ TEST_F(DamagedFiles, NoFileIsReadThatIsNotARegularFileOfASaneSize) {
              fs::resize_file(file, Platform::k_MostFileBytes + (1 << 20));
          }},
     };
-    const int era = EraOf(Platform::ParseJson(ReadFile(player / k_Save).value()));
-    const int cases = std::min<int>(std::max<int>(MutantCount(7), 7), 42);
-    for (int i = 0; i < cases; ++i) {
-        const fs::path& file = files[i % files.size()];
-        const auto& [kind, make] = kinds[(i % files.size() + i / files.size()) % kinds.size()];
-        SCOPED_TRACE(fmt::format("{} in place of {}", kind, file.string()));
+    for (int i = 0; i < MutantCount(7); ++i) {
+        const int pair = i % 42;
+        const fs::path& player = PlayersFolder(k_Eras[i / 42 % std::size(k_Eras)]);
+        const std::vector<fs::path> files{k_Save,          k_Preferences,         "accounts.json",
+                                          "store.json",    CloudDocument(player), "orvalia.log",
+                                          "services.jsonl"};
+        const int era = EraOf(Platform::ParseJson(ReadFile(player / k_Save).value()));
+        const fs::path& file = files[pair % files.size()];
+        const auto& [kind, make] = kinds[(pair % files.size() + pair / files.size()) % kinds.size()];
+        SCOPED_TRACE(fmt::format("{} in place of {} in era {}", kind, file.string(), era));
         const TemporaryFolder folder;
         fs::copy(player, folder.Path(), fs::copy_options::recursive);
         fs::remove(folder.Path() / file);
