@@ -48,6 +48,13 @@ std::optional<Read> ReadOrSetAside(const fs::path& path) {
     }
 }
 
+// A folder, a FIFO or a socket where a copy is about to be written or moved would make every commit fail, so it is set
+// aside. A device is written as it is, as a full disk is.
+void ClearTheWay(const fs::path& path, const fs::file_status& status) {
+    if (fs::is_directory(status) || fs::is_fifo(status) || fs::is_socket(status))
+        SetAside(path, "it is no regular file, and a copy of the save must be written there");
+}
+
 void Restore(const fs::path& copy, const fs::path& path) {
     Log::Warning("Restoring {} from {}", path.string(), copy.filename().string());
     // A damaged file that could not be moved keeps its place.
@@ -166,6 +173,7 @@ bool DurableFile::Store(const Value& map) const {
         if (current)
             CheckKeepsProgress(map, {m_Path, current->Records, current->Text});
         const fs::path draft = WithSuffix(m_Path, k_Draft);
+        ClearTheWay(draft, fs::status(draft));
         WriteFileSynced(draft, WriteJson(map, JsonStyle::Indented) + '\n');
         if (current)
             MoveGenerationsDown();
@@ -187,6 +195,8 @@ void DurableFile::CheckKeepsProgress(const Value& map, const Copy& current) cons
 
 void DurableFile::MoveGenerationsDown() const {
     const std::vector<fs::path> all = Copies();
+    for (auto backup = all.begin() + k_FirstBackup; backup != all.end(); ++backup)
+        ClearTheWay(*backup, fs::symlink_status(*backup));
     for (std::size_t older = all.size() - 1; older > k_FirstBackup; --older)
         if (fs::exists(fs::symlink_status(all[older - 1])))
             fs::rename(all[older - 1], all[older]);

@@ -280,6 +280,28 @@ TEST_F(SaveWithProgress, AFileThatIsNoRegularFileIsSetAsideAtOnce) {
     }
 }
 
+// Nor does a folder, a FIFO or a socket where a draft or a backup is written keep a commit from its file.
+TEST_F(SaveWithProgress, NothingInTheWayOfACopyStopsACommit) {
+    SaveStore store = Open(File);
+    store.Set("era", 1);
+    for (int coins = 1; coins <= 3; ++coins) {
+        store.Set("wallet", coins);
+        ASSERT_TRUE(store.Commit());
+    }
+    ASSERT_EQ(::mkfifo(Beside(".new").c_str(), 0600), 0);
+    fs::remove(Beside(".bak"));
+    fs::create_directory(Beside(".bak"));
+    fs::remove(Beside(".bak3"));
+    fs::create_directory(Beside(".bak3"));
+    store.Set("wallet", 4);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(Loaded(), Value(4));
+    EXPECT_EQ(ParseJson(ReadFile(Beside(".bak")).value()).At("wallet"), Value(3));
+    EXPECT_TRUE(fs::is_fifo(Beside(".new.damaged-1")));
+    EXPECT_TRUE(fs::is_directory(Beside(".bak.damaged-1")));
+    EXPECT_TRUE(fs::is_directory(Beside(".bak3.damaged-1")));
+}
+
 // The log and the journal never wait for a reader, and a FIFO, a folder or a device in their place moves aside.
 TEST(AppendedFiles, NeverWaitAndMoveWhatIsNoFileAside) {
     const Testing::TemporaryFolder folder;
