@@ -52,7 +52,7 @@ std::optional<Read> ReadOrSetAside(const fs::path& path) {
 // aside. A device is written as it is, as a full disk is.
 void ClearTheWay(const fs::path& path, const fs::file_status& status) {
     if (fs::is_directory(status) || fs::is_fifo(status) || fs::is_socket(status))
-        SetAside(path, "it is no regular file, and a copy of the save must be written there");
+        SetAside(path, "it is no regular file, and a copy must be written there");
 }
 
 void Restore(const fs::path& copy, const fs::path& path) {
