@@ -88,7 +88,7 @@ DataFolder::DataFolder(const fs::path& path, bool isThrowAway)
 }
 
 DataFolder DataFolder::ThrowAway() {
-    std::string path = fs::temp_directory_path() / "orvalia-XXXXXX";
+    std::string path = TemporaryFolder() / "orvalia-XXXXXX";
     if (!::mkdtemp(path.data()))
         Refuse(path, std::strerror(errno));
     return DataFolder(path, true);

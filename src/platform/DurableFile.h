@@ -3,35 +3,63 @@
 #include "platform/Value.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace Platform {
 
 // A JSON map on disk that survives a kill at any moment, a full disk and damage to the file.
 //
-// A write goes to "<name>.new", then the current file becomes "<name>.bak" and the new one takes its place. A file
-// that cannot be read is renamed to "<name>.damaged-N" and is never written over.
+// A write goes to "<name>.new", then the older copies move one generation down ("<name>.bak" to "<name>.bak2", and so
+// on to "<name>.bak3", the last), the current file becomes "<name>.bak" and the new one takes its place. A file that
+// cannot be read is renamed to "<name>.damaged-N" and is never written over.
+//
+// The owner may name the records that hold a player's progress. A copy that holds none of them is then never taken
+// for a fresh start while a backup holds some, and no write silently replaces a copy with one that holds fewer.
 class DurableFile {
 public:
-    explicit DurableFile(std::filesystem::path path) : m_Path(std::move(path)) {}
+    static constexpr int k_Backups = 3;
+
+    explicit DurableFile(std::filesystem::path path, std::vector<std::string> progressKeys = {})
+        : m_Path(std::move(path)), m_ProgressKeys(std::move(progressKeys)) {}
 
     const std::filesystem::path& Path() const { return m_Path; }
 
     // The newest good copy, which is put back in place if need be; an empty map when there is none. `text` gets that
-    // copy as it was read.
-    Value Load(std::string* text = nullptr) const;
-
-    // The backup as a map, read and left where it is; an empty map when there is none or it cannot be read.
-    Value LoadBackup() const;
+    // copy as it was read, and `olderBackups` the backups older than it that read, newest first.
+    //
+    // The file or the draft that holds no progress while a backup does is set aside as "<name>.damaged-N", and the
+    // newest backup with progress is used.
+    Value Load(std::string* text = nullptr, std::vector<Value>* olderBackups = nullptr) const;
 
     // Writes `text`, a copy that reads and still holds something unusable, beside the file as "<name>.damaged-N", and
     // logs why. Gives the copy's name; a failure is logged and gives nothing.
     std::optional<std::filesystem::path> KeepAside(std::string_view text, std::string_view reason) const;
 
-    // A failure is logged as an error, gives false and leaves the old contents whole.
+    // A failure is logged as an error, gives false and leaves the old contents whole. A map that holds none of the
+    // progress records of the file is refused so; one that lacks only some is written, and the file it replaces is
+    // also kept as "<name>.damaged-N", with a warning.
     bool Store(const Value& map) const;
 
+    // Empties the file on purpose, with its backups.
+    bool Clear() const;
+
 private:
+    struct Copy {
+        std::filesystem::path Path;
+        Value Records;
+        std::string Text;
+    };
+
+    // The file, the draft, and the backups from the newest.
+    std::vector<std::filesystem::path> Copies() const;
+    std::vector<std::string> ProgressIn(const Value& map) const;
+    const Copy& ChooseToLoad(const std::vector<Copy>& read) const;
+    static std::optional<Value> ReadBackup(const std::filesystem::path& backup);
+    void CheckKeepsProgress(const Value& map, const Copy& current) const;
+    void MoveGenerationsDown() const;
+
     std::filesystem::path m_Path;
+    std::vector<std::string> m_ProgressKeys;
 };
 
 } // namespace Platform

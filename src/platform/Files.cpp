@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -33,7 +35,9 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(m_Descriptor); }
 
+    // Whatever is not a regular file of a sane size could be endless or never answer, and is refused unread.
     std::string ReadAll() const {
+        CheckIsSaneFile();
         std::string text;
         std::array<char, 16384> block;
         while (const ssize_t count = ::read(m_Descriptor, block.data(), block.size())) {
@@ -41,8 +45,21 @@ public:
                 text.append(block.data(), count);
             else if (errno != EINTR)
                 Fail("read");
+            if (text.size() > k_MostFileBytes)
+                Refuse(EFBIG, fmt::format("it grew past {} MB while it was read", k_MostFileBytes >> 20));
         }
         return text;
+    }
+
+    void CheckIsSaneFile() const {
+        struct stat facts{};
+        if (::fstat(m_Descriptor, &facts) != 0)
+            Fail("examine");
+        if (!S_ISREG(facts.st_mode))
+            Refuse(EINVAL, fmt::format("it is {}, not a regular file", KindOf(facts.st_mode)));
+        if (static_cast<std::uintmax_t>(facts.st_size) > k_MostFileBytes)
+            Refuse(EFBIG, fmt::format("it holds {} bytes, more than the {} MB that a file of the game may",
+                                      facts.st_size, k_MostFileBytes >> 20));
     }
 
     void Write(std::string_view text) const {
@@ -65,12 +82,30 @@ private:
     static int Open(const fs::path& path, int flags) {
         if (IsWrite(flags))
             WriteFault::Check(path, "open");
-        return ::open(path.c_str(), flags | O_CLOEXEC, 0600);
+        // Without O_NONBLOCK, opening a FIFO waits for its other end for ever.
+        return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600);
     }
 
     [[noreturn]] void Fail(std::string_view action) const {
         const int error = errno;
         throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, m_Path.string()));
+    }
+
+    [[noreturn]] void Refuse(int error, std::string_view why) const {
+        throw std::system_error(error, std::generic_category(),
+                                fmt::format("cannot read {}: {}", m_Path.string(), why));
+    }
+
+    static std::string_view KindOf(mode_t mode) {
+        if (S_ISDIR(mode))
+            return "a folder";
+        if (S_ISFIFO(mode))
+            return "a FIFO";
+        if (S_ISSOCK(mode))
+            return "a socket";
+        if (S_ISCHR(mode) || S_ISBLK(mode))
+            return "a device";
+        return "something else";
     }
 
     fs::path m_Path;
@@ -101,6 +136,14 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
+fs::path TemporaryFolder() {
+    std::error_code error;
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP"})
+        if (const char* folder = std::getenv(variable); folder && *folder && fs::is_directory(folder, error))
+            return folder;
+    return "/tmp";
+}
+
 void WriteFileAtomically(const fs::path& path, std::string_view text) {
     const fs::path draft = WithSuffix(path, ".new");
     WriteFileSynced(draft, text);
@@ -127,8 +170,8 @@ void RenameSynced(const fs::path& from, const fs::path& to) {
 
 void AppendLineCapped(const fs::path& path, std::string_view line, std::uintmax_t capBytes) {
     std::error_code missing;
-    const std::uintmax_t size = fs::file_size(path, missing);
-    if (!missing && size + line.size() >= capBytes)
+    const fs::file_status status = fs::status(path, missing);
+    if (fs::exists(status) && (!fs::is_regular_file(status) || fs::file_size(path) + line.size() >= capBytes))
         fs::rename(path, WithSuffix(path, ".old"));
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(std::string(line) + '\n');
 }

@@ -9,7 +9,11 @@
 // Whole-file reading and writing. A failure throws std::system_error, with the path in its message.
 namespace Platform {
 
-// Nothing when there is no such file.
+// The most that a file of the game may hold. Nothing the game writes comes near it.
+constexpr std::uintmax_t k_MostFileBytes = std::uintmax_t{64} << 20;
+
+// Nothing when there is no such file. Only a regular file of at most k_MostFileBytes is read, also through a link: a
+// folder, a device, a FIFO or a socket in its place, or a larger file, throws at once and is never waited for.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Whenever the program is killed, the file is either all old or all new. Missing folders are made.
@@ -19,8 +23,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
 void WriteFileSynced(const std::filesystem::path& path, std::string_view text);
 void RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Adds one line. A file that would outgrow the cap first becomes "<name>.old", replacing the previous one.
+// Adds one line. A file that would outgrow the cap first becomes "<name>.old", replacing the previous one, and so does
+// anything in its place that is not a regular file. Never waits for a reader.
 void AppendLineCapped(const std::filesystem::path& path, std::string_view line, std::uintmax_t capBytes);
+
+// The folder for temporary files: $TMPDIR when it names one, else /tmp.
+std::filesystem::path TemporaryFolder();
 
 // "save.json" and ".bak" give "save.json.bak".
 std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix);

@@ -3,6 +3,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/Dispatcher.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
 #include "platform/services/local/LocalServices.h"
@@ -46,7 +47,7 @@ Host::~Host() {
 void Host::UseThrowAwayFolder() {
     if (m_IsThrowAway)
         return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvalia-scratch-XXXXXX").string();
+    std::string pattern = (TemporaryFolder() / "orvalia-scratch-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a throw-away data folder: " + std::string(std::strerror(errno)));
     std::unique_ptr<Platform::Device> device = std::move(m_Members->Device);

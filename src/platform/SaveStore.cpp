@@ -11,6 +11,13 @@ std::vector<std::string> SaveStore::Keys() const {
     return keys;
 }
 
+const Value* SaveStore::FindInBackup(std::string_view key) const {
+    for (const Value& backup : m_BackupRecords)
+        if (const Value* record = backup.Find(key))
+            return record;
+    return nullptr;
+}
+
 bool SaveStore::SetInFile(std::string_view key, Value record) const {
     Value records = FileRecords();
     records.Set(key, std::move(record));

@@ -8,13 +8,15 @@ namespace Platform {
 // Whatever writes the file logs a failure as an error, gives false and leaves the old file whole.
 class SaveStore {
 public:
-    // The memory copy is empty until Load.
-    explicit SaveStore(std::filesystem::path file) : m_File(std::move(file)) {}
+    // The memory copy is empty until Load. `progressKeys` name the records that hold the player's progress, as
+    // DurableFile says.
+    explicit SaveStore(std::filesystem::path file, std::vector<std::string> progressKeys = {})
+        : m_File(std::move(file), std::move(progressKeys)) {}
 
     // Replace the memory copy with the file, and the file with the memory copy.
     void Load() {
-        m_Records = m_File.Load(&m_LoadedText);
-        m_BackupRecords = m_File.LoadBackup();
+        m_BackupRecords.clear();
+        m_Records = m_File.Load(&m_LoadedText, &m_BackupRecords);
         m_IsLoadedCopyKept = false;
     }
     bool Commit() const { return m_File.Store(m_Records); }
@@ -26,14 +28,16 @@ public:
     void Delete(std::string_view key) { m_Records.Take(key); }
     std::vector<std::string> Keys() const;
 
-    // The records of the backup as Load found them, for a record of the file that cannot be used; empty without one.
-    const Value* FindInBackup(std::string_view key) const { return m_BackupRecords.Find(key); }
+    // The record of the newest backup that holds it, as Load found them, for a record of the file that cannot be
+    // used; null without one. Only backups older than the copy that Load used count.
+    const Value* FindInBackup(std::string_view key) const;
 
     // The file itself, as a map; the memory copy is neither read nor changed.
     Value FileRecords() const { return m_File.Load(); }
     bool SetInFile(std::string_view key, Value record) const;
     bool DeleteInFile(std::span<const std::string> keys) const;
-    bool ClearFile() const { return m_File.Store(Value::Map()); }
+    // Empties the file and its backups on purpose.
+    bool ClearFile() const { return m_File.Clear(); }
 
     // A record of what Load read cannot be used: the file as it was then is kept beside it as "<name>.damaged-N", once
     // for each Load, so that nothing that the game passes over is lost at the next commit.
@@ -45,7 +49,7 @@ public:
 private:
     DurableFile m_File;
     Value m_Records = Value::Map();
-    Value m_BackupRecords = Value::Map();
+    std::vector<Value> m_BackupRecords;
     std::string m_LoadedText;
     bool m_IsLoadedCopyKept = false;
 };

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -45,6 +47,11 @@ bool IsDigits(std::string_view text) {
 }
 
 } // namespace
+
+int MutantCount(int shortRun) {
+    const char* count = std::getenv("ORVALIA_MUTANTS");
+    return count ? std::max(1, std::atoi(count)) : shortRun;
+}
 
 std::string_view NameOf(Damage damage) {
     constexpr std::string_view names[] = {"cut short",  "wrong type",   "huge",        "negative",

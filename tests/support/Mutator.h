@@ -22,6 +22,9 @@ inline constexpr int k_DamageKinds = 8;
 
 std::string_view NameOf(Damage damage);
 
+// How many cases a test of damage tries: `shortRun`, or ORVALIA_MUTANTS when it is set, for the long form.
+int MutantCount(int shortRun);
+
 struct Mutant {
     Damage Kind;
     std::string Text;

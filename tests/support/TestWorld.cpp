@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/Yaml.h"
+#include "platform/Files.h"
 #include "platform/Host.h"
 #include "platform/Installation.h"
 
@@ -49,7 +50,7 @@ ToleratedErrors::~ToleratedErrors() {
 }
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "orvalia-test-XXXXXX";
+    std::string pattern = Platform::TemporaryFolder() / "orvalia-test-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
     m_Path = pattern;

@@ -5,10 +5,9 @@
 #include "engine/content/Yaml.h"
 #include "engine/core/Guard.h"
 #include "engine/core/World.h"
+#include "platform/Files.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace Engine {
 
@@ -74,12 +73,7 @@ std::vector<std::string> Content::List(std::string_view folder) const {
 std::optional<std::string> Content::ReadFile(std::string_view relativePath) const {
     if (const auto added = m_AddedFiles.find(relativePath); added != m_AddedFiles.end())
         return added->second;
-    const std::ifstream file(m_Folder / relativePath, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    return Platform::ReadFile(m_Folder / relativePath);
 }
 
 void Content::AddFile(std::string relativePath, std::string text) {

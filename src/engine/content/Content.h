@@ -32,7 +32,8 @@ public:
     // The names of the files below a folder, sorted.
     std::vector<std::string> List(std::string_view folder) const;
 
-    // Any other file, whole; nothing when it is missing.
+    // Any other file, whole; nothing when it is missing. What is not a regular file of a sane size throws, as
+    // Platform::ReadFile says.
     std::optional<std::string> ReadFile(std::string_view relativePath) const;
 
     // Stands in for a file, so that tests can bring their own content. The path has its extension.

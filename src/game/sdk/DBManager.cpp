@@ -66,6 +66,14 @@ constexpr std::string_view ExcludeKeys[] = {
     IAPVaultFastLaneOfferUI::DB_KEY_VAULT_FASTLANE,
 };
 
+// The records that every save with progress holds, from the first minute of play on. They outlive an era, so that a
+// copy that lacks one has lost something: the save store never takes it for a new game while a backup holds them.
+constexpr std::string_view k_ProgressKeys[] = {
+    GameLevelManagerV2::PayloadKey,
+    CurrencyManager::PayloadKey,
+    XPManager::Key_XPManager,
+};
+
 } // namespace
 
 DBManager::DBManager() = default;
@@ -78,7 +86,9 @@ void DBManager::Payload::Describe(Fields& fields) {
 }
 
 void DBManager::Init() {
-    m_Store = std::make_unique<Platform::SaveStore>(World::Current().Host().DataPath() / DB_FILE_NAME);
+    m_Store = std::make_unique<Platform::SaveStore>(
+        World::Current().Host().DataPath() / DB_FILE_NAME,
+        std::vector<std::string>(std::begin(k_ProgressKeys), std::end(k_ProgressKeys)));
     m_Store->Load();
     // From the first start on there is a file, whatever happens before the first commit.
     if (!HasKey(k_FirstKey)) {
@@ -120,11 +130,11 @@ void DBManager::KeepDamagedCopy(std::string_view reason) const {
     Store().KeepLoadedCopy(reason);
 }
 
-void DBManager::CommitDB() {
+bool DBManager::CommitDB() {
     if (m_AreCommitsSuspended)
-        return;
+        return false;
     HandleGeneralStuff();
-    Store().Commit();
+    return Store().Commit();
 }
 
 void DBManager::ResumeCommits() {

@@ -46,7 +46,8 @@ public:
     // is kept as "gameData.es3.damaged-N", once a run.
     void KeepDamagedCopy(std::string_view reason) const;
 
-    void CommitDB();
+    // False when commits are suspended or the file could not be written.
+    bool CommitDB();
 
     // Nothing is written between these two, and the second commits: for changes that must reach the file together.
     void SuspendCommits() { m_AreCommitsSuspended = true; }

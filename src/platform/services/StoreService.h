@@ -48,8 +48,17 @@ public:
         return nullptr;
     }
 
-    // Asks the player to pay. The purchase counts as finished once `done` has returned.
+    // Asks the player to pay. A purchase that `done` receives stays pending with the store, also across restarts,
+    // until the game confirms it.
     virtual void Purchase(const std::string& id, Reply<StoreProduct> done) = 0;
+
+    // What was paid for in an earlier run and never confirmed, oldest first, each with its transaction id: a game that
+    // ended before it had saved the grant pays it now. Empty until the store is ready.
+    virtual std::vector<StoreProduct> PendingPurchases() const = 0;
+
+    // Once the grant of a purchase is saved: the store forgets the purchase and never delivers it again. An id that
+    // is not pending does nothing.
+    virtual void Confirm(const std::string& transactionId) = 0;
 };
 
 } // namespace Platform

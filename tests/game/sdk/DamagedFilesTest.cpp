@@ -13,9 +13,15 @@
 #include "support/GameTest.h"
 #include "support/Mutator.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace Testing {
@@ -30,11 +36,6 @@ constexpr double k_CaseLimitSeconds = 120;
 constexpr std::string_view k_Save = "gameData.es3";
 constexpr std::string_view k_Preferences = "preferences.json";
 constexpr std::string_view k_CardEconomy = "config/GachaConfig/gacha_config.json";
-
-int MutantCount() {
-    const char* count = std::getenv("ORVALIA_MUTANTS");
-    return count ? std::max(1, std::atoi(count)) : k_ShortRun;
-}
 
 // A hang cannot be interrupted from inside, so a case that outlives its limit ends the program and says which it was.
 class Watchdog {
@@ -133,6 +134,13 @@ const fs::path& PlayersFolder(int era) {
     return folder->Path();
 }
 
+// The era of a save; a save of the first era may not have written it yet.
+int EraOf(const Platform::Value& save) {
+    const Platform::Value* record = save.Find("GameLevelManagerV2");
+    const Platform::Value* era = record ? record->Find("CurrentLevelNumber") : nullptr;
+    return era ? static_cast<int>(era->AsInteger()) : 1;
+}
+
 fs::path CloudDocument(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder / "cloud/users"))
         if (entry.path().extension() == ".json")
@@ -201,7 +209,7 @@ protected:
     // Of each kind in turn, so that a short run has some of all.
     static void ForEachMutant(std::string_view original, std::uint64_t seed, const std::function<void(Mutant)>& play) {
         Mutator mutator(seed);
-        for (int i = 0; i < MutantCount(); ++i)
+        for (int i = 0; i < MutantCount(k_ShortRun); ++i)
             play(mutator.Mutate(original, static_cast<Damage>(i % k_DamageKinds)));
     }
 };
@@ -214,7 +222,118 @@ TEST_P(DamagedSaves, OfEachEra) {
                   [&](const Mutant& mutant) { Survive(player, k_Save, false, mutant); });
 }
 
+// Copies that parse and hold no progress: what a cheat, a sync tool or a half-done reset may leave in place of a grown
+// town. Each is put in place of the save, or of a draft beside a missing save, with the save of the town as the newest
+// backup, and the game must load the town, keep the copy aside and commit the town again. The long form adds copies
+// of the save without the records of the account, with a random choice of the others.
+TEST_P(DamagedSaves, AnEmptyCopyNeverStartsANewGameOverABackup) {
+    const fs::path& player = PlayersFolder(GetParam());
+    const std::string save = ReadFile(player / k_Save).value();
+    const Platform::Value records = Platform::ParseJson(save);
+    std::vector<std::string> empties{
+        "{}", R"({"Dummy": "Dummy"})",
+        Platform::WriteJson(Platform::Value::Map({{"General_Key", records.At("General_Key")}}))};
+    Mutator random(5000 + GetParam());
+    const std::set<std::string> account{"GameLevelManagerV2", "CurrencyManagerDBKey", "XPManager_Key"};
+    while (static_cast<int>(empties.size()) < MutantCount(3)) {
+        Platform::Value others = Platform::Value::Map();
+        for (const auto& [key, record] : records.Entries())
+            if (!account.contains(key) && random.Below(2) == 0)
+                others.Set(key, record);
+        empties.push_back(Platform::WriteJson(others));
+    }
+    for (std::size_t i = 0; i < empties.size() * 2; ++i) {
+        const std::string& empty = empties[i / 2];
+        const std::string place = i % 2 == 0 ? std::string(k_Save) : std::string(k_Save) + ".new";
+        SCOPED_TRACE(fmt::format("{} as {}", empty.substr(0, 80), place));
+        const TemporaryFolder folder;
+        fs::copy(player, folder.Path(), fs::copy_options::recursive);
+        fs::remove(folder.Path() / k_Save);
+        Platform::WriteFileSynced(folder.Path() / (std::string(k_Save) + ".bak"), save);
+        Platform::WriteFileSynced(folder.Path() / place, empty);
+        const LogLines log;
+        const Watchdog watchdog(k_CaseLimitSeconds, place);
+        {
+            Playtest::Driver game({.DataFolder = folder.Path()});
+            ASSERT_TRUE(game.WaitUntil(IsInTown, 20)) << "the town did not load:" << Describe(log.Since(0));
+            game.Away(60);
+            game.Quit();
+        }
+        const Platform::Value committed = Platform::ParseJson(ReadFile(folder.Path() / k_Save).value());
+        for (const std::string& key : account)
+            EXPECT_EQ(committed.Find(key) != nullptr, records.Find(key) != nullptr) << key;
+        EXPECT_EQ(EraOf(committed), EraOf(records));
+        EXPECT_TRUE(IsKept(folder.Path() / place, empty)) << "the empty copy was not kept";
+        const std::vector<LogLines::Line> lines = log.Since(0);
+        EXPECT_TRUE(std::ranges::any_of(
+            lines,
+            [&](const LogLines::Line& line) { return line.Text.find(place + ".damaged-") != std::string::npos; }))
+            << "no line names the copy:" << Describe(lines);
+        EXPECT_FALSE(std::ranges::any_of(lines, IsError)) << Describe(lines);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Era, DamagedSaves, ::testing::Range(1, 7));
+
+// Things in the place of a file of the game that are no regular file: a link to an endless device, a FIFO that no one
+// writes, a folder, a socket, and a file too large to be a save. The game must start at once on each, in place of each
+// file that it reads or appends to, keep the progress and name the file in any error. The short run puts each kind in
+// place of some file and each file in place of some kind, in a town of the second era; ORVALIA_MUTANTS=N tries N
+// cases: all 42 pairs in the town of one era after the other.
+TEST_F(DamagedFiles, NoFileIsReadThatIsNotARegularFileOfASaneSize) {
+    constexpr int k_Eras[] = {2, 3, 4, 5, 6, 1};
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> kinds{
+        {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a link to /dev/urandom", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); }},
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a socket",
+         [](const fs::path& file) {
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             ASSERT_LT(file.string().size(), sizeof(address.sun_path));
+             file.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+             ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+             ::close(socket);
+         }},
+        {"a sparse file of 65 MB",
+         [](const fs::path& file) {
+             Platform::WriteFileSynced(file, "{}");
+             fs::resize_file(file, Platform::k_MostFileBytes + (1 << 20));
+         }},
+    };
+    for (int i = 0; i < MutantCount(7); ++i) {
+        const int pair = i % 42;
+        const fs::path& player = PlayersFolder(k_Eras[i / 42 % std::size(k_Eras)]);
+        const std::vector<fs::path> files{k_Save,          k_Preferences,         "accounts.json",
+                                          "store.json",    CloudDocument(player), "orvalia.log",
+                                          "services.jsonl"};
+        const int era = EraOf(Platform::ParseJson(ReadFile(player / k_Save).value()));
+        const fs::path& file = files[pair % files.size()];
+        const auto& [kind, make] = kinds[(pair % files.size() + pair / files.size()) % kinds.size()];
+        SCOPED_TRACE(fmt::format("{} in place of {} in era {}", kind, file.string(), era));
+        const TemporaryFolder folder;
+        fs::copy(player, folder.Path(), fs::copy_options::recursive);
+        fs::remove(folder.Path() / file);
+        make(folder.Path() / file);
+        const LogLines log;
+        const ToleratedErrors tolerated;
+        const Watchdog watchdog(k_CaseLimitSeconds, kind + " in place of " + file.string());
+        {
+            Playtest::Driver game({.DataFolder = folder.Path()});
+            ASSERT_TRUE(game.WaitUntil(IsInTown, 20)) << "the town did not load:" << Describe(log.Since(0));
+            game.Away(60);
+            game.Restart();
+            ASSERT_TRUE(game.WaitUntil(IsInTown, 20)) << "the town did not load again:" << Describe(log.Since(0));
+            game.Quit();
+        }
+        EXPECT_EQ(EraOf(Platform::ParseJson(ReadFile(folder.Path() / k_Save).value())), era);
+        const std::vector<LogLines::Line> lines = log.Since(0);
+        for (const LogLines::Line& line : lines)
+            if (IsError(line))
+                EXPECT_NE(line.Text.find(file.filename().string()), std::string::npos) << line.Text;
+    }
+}
 
 TEST_F(DamagedFiles, Preferences) {
     const fs::path& player = PlayersFolder(2);

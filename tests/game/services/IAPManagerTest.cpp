@@ -3,6 +3,7 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/online/CloudDBManager.h"
+#include "platform/Files.h"
 #include "support/ServicesTest.h"
 
 namespace Tovak {
@@ -105,8 +106,7 @@ TEST_F(Purchases, ATransactionIsCountedAndReportedOnce) {
     const Platform::StoreProduct bought = *TovakSDK::IAP->GetProductDetailFor(GEMS_PACK_1);
     TovakSDK::IAP->ProcessPurchase(bought);
     TovakSDK::IAP->ProcessPurchase({.Id = "com.tovak.orvalia.unknown", .TransactionId = "other"});
-    EXPECT_THAT(events.Heard,
-                ElementsAre("IAP.ProductPurchased", "IAP.ProductPurchasedUnique", "IAP.ProductPurchased"));
+    EXPECT_THAT(events.Heard, ElementsAre("IAP.ProductPurchased", "IAP.ProductPurchasedUnique"));
     EXPECT_THAT(Journal("attribution", "purchase", "product"), ElementsAre("com.tovak.orvalia.gems_pack_1"));
     EXPECT_THAT(Journal("gameplay", "business", "itemId"), ElementsAre("com.tovak.orvalia.gems_pack_1"));
 
@@ -115,6 +115,34 @@ TEST_F(Purchases, ATransactionIsCountedAndReportedOnce) {
     Complete(GEMS_PACK_4, "second");
     EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), 2);
     EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseValueUSD(), 21.98);
+}
+
+// A purchase that the game never received, because it ended in the frame after Buy, is paid from the catalogue at the
+// next start; one whose confirmation never reached the store is only confirmed again. Each transaction pays once.
+TEST_F(Purchases, APurchaseOfAnEndedRunIsPaidAtTheNextStartAndOnlyOnce) {
+    const auto gems = [] { return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Jewel); };
+    const std::filesystem::path storeFile = DataFolder.Path() / "store.json";
+    const double before = gems();
+    Ask(GEMS_PACK_3, "gems");
+    StandIns().Store.Buy();
+    const std::string unconfirmed = Platform::ReadFile(storeFile).value();
+    Crash();
+    StartSdk();
+    Run(1);
+    EXPECT_EQ(gems(), before + 500);
+    EXPECT_TRUE(StandIns().Store.PendingPurchases().empty());
+    EXPECT_THAT(Journal("store", "confirmed", "transaction"), testing::SizeIs(1));
+
+    Platform::WriteFileAtomically(storeFile, unconfirmed);
+    for (int start = 0; start < 2; ++start) {
+        Crash();
+        StartSdk();
+        Run(1);
+        EXPECT_EQ(gems(), before + 500);
+        EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), 1);
+    }
+    EXPECT_THAT(Journal("store", "confirmed", "transaction"), testing::SizeIs(2));
+    EXPECT_THAT(Calls, testing::IsEmpty());
 }
 
 TEST_F(Purchases, EachProductSetsItsFlagsNowAndAtTheNextStart) {

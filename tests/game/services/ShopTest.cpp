@@ -26,6 +26,7 @@
 #include "game/ui/hud/UIMenuManager.h"
 #include "platform/Host.h"
 #include "platform/services/local/LocalServices.h"
+#include "support/Mutator.h"
 #include "support/PlayedGame.h"
 
 namespace {
@@ -185,6 +186,30 @@ TEST_F(Shop, BoughtGemsAndTicketsSurviveAKillOrAQuitInMidFlightAndArePaidOnce) {
     RestartGame();
     EXPECT_EQ(Balance(Currency::SkipIt), tickets + 10);
     EXPECT_EQ(Balance(Currency::Jewel), 220);
+}
+
+// The store keeps a purchase until its grant is on the disk, so a kill in any frame after Buy loses nothing, and the
+// purchase that is delivered again pays once.
+TEST_F(Shop, AKillInAnyFrameAfterBuyLosesNoGemsAndPaysThemOnce) {
+    const int frames = Testing::MutantCount(8);
+    double gems = Balance(Currency::Jewel);
+    for (int frame = 0; frame <= frames; ++frame) {
+        SCOPED_TRACE(fmt::format("killed {} frames after Buy", frame));
+        Open();
+        Tap(BuyButtonOf("GemPacks", "Pack2"));
+        Run(0.5);
+        Tap(Part<Button>(Sheet(), "Buy"));
+        Step(frame);
+        Crash();
+        LoadStartScene({});
+        EnterTown();
+        Run(1);
+        gems += 220;
+        ASSERT_EQ(Balance(Currency::Jewel), gems);
+        EXPECT_TRUE(Store().PendingPurchases().empty());
+    }
+    RestartGame();
+    EXPECT_EQ(Balance(Currency::Jewel), gems);
 }
 
 TEST_F(Shop, AGemChestTakesItsPriceAsTheIconsLandAndHoldsOtherGemPurchasesUntilThen) {

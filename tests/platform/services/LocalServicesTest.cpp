@@ -187,6 +187,30 @@ TEST_F(LocalStoreTest, OwnershipAndTransactionIdsOutlastARestart) {
     EXPECT_EQ(Buy("boost"), "AlreadyOwned");
 }
 
+// As a real store does, it keeps every purchase until the game confirms it, and delivers it again at each start.
+TEST_F(LocalStoreTest, APurchaseIsDeliveredAgainUntilItIsConfirmed) {
+    Open();
+    const std::string gems = Buy("gems");
+    const std::string boost = Buy("boost");
+    EXPECT_TRUE(Local().Store.PendingPurchases().empty()) << "only a start delivers again";
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        Open();
+        std::vector<std::string> pending;
+        for (const StoreProduct& product : Local().Store.PendingPurchases())
+            pending.push_back(product.Id + " " + product.TransactionId);
+        EXPECT_THAT(pending, ElementsAre("gems " + gems, "boost " + boost));
+    }
+    Local().Store.Confirm(gems);
+    Local().Store.Confirm("unknown");
+    EXPECT_EQ(Local().Store.PendingPurchases().size(), 1u);
+    Restart();
+    Open();
+    ASSERT_EQ(Local().Store.PendingPurchases().size(), 1u);
+    EXPECT_EQ(Local().Store.PendingPurchases()[0].TransactionId, boost);
+    EXPECT_TRUE(Local().Store.Find("boost")->IsOwned);
+}
+
 TEST_F(LocalStoreTest, EveryRequestHasExactlyOneOutcome) {
     Local().SetNextOutcome("store", "cancel");
     Open();

@@ -41,7 +41,7 @@ UserData ReadUserDocument(const Value& document, const std::vector<std::string>&
     {
         const Log::Listener counter(
             [&faults](Log::Level level, std::string_view) { faults += level == Log::Level::Error ? 1 : 0; });
-        data = UserData::FromDictionary(document);
+        data = UserData::FromDictionary(document, fmt::to_string(fmt::join(path, "/")));
         // An override is read only when the store asks about it, later. Asked now, a fault in it is told with the
         // document that holds it.
         data->IsProfitBoostOverrideActive();

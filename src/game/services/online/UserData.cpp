@@ -84,16 +84,17 @@ std::span<const Value> ItemsOf(const Value& map, std::string_view key) {
     return field && field->IsList() ? std::span(field->Items()) : std::span<const Value>();
 }
 
-Grant ReadGrant(const Value& map, bool complains) {
-    return {ReadOr(map, "currency", IntegerOf<int>, complains ? "[UserData] Bad grant currency value" : ""),
-            ReadOr(map, "amount", NumberOf, complains ? "[UserData] Bad grant amount value" : ""),
+Grant ReadGrant(const Value& map, std::string_view prefix) {
+    const bool complains = !prefix.empty();
+    return {ReadOr(map, "currency", IntegerOf<int>, complains ? fmt::format("{}Bad grant currency value", prefix) : ""),
+            ReadOr(map, "amount", NumberOf, complains ? fmt::format("{}Bad grant amount value", prefix) : ""),
             OptionalText(map, "reason"), OptionalText(map, "status")};
 }
 
 } // namespace
 
-Grant Grant::FromDictionary(const Value& map) {
-    return ReadGrant(map, true);
+Grant Grant::FromDictionary(const Value& map, std::string_view prefix) {
+    return ReadGrant(map, prefix);
 }
 
 Value Grant::ToDictionary() const {
@@ -101,10 +102,13 @@ Value Grant::ToDictionary() const {
         {{"currency", Currency}, {"amount", Amount}, {"reason", TextOrNull(Reason)}, {"status", TextOrNull(Status)}});
 }
 
-UserData UserData::FromDictionary(const Value& map) {
+UserData UserData::FromDictionary(const Value& map, std::string_view document) {
     UserData data;
+    if (!document.empty())
+        data.FaultPrefix = fmt::format("[UserData] {}: ", document);
     if (const Value* flag = map.Find("isPurchaser"))
-        Reporting::Attempt("[UserData] Failed to parse isPurchaser: ", [&] { data.IsPurchaser = FlagOf(*flag); });
+        Reporting::Attempt(data.FaultPrefix + "Failed to parse isPurchaser: ",
+                           [&] { data.IsPurchaser = FlagOf(*flag); });
     for (const Value& product : ItemsOf(map, "purchasedProducts"))
         if (product.IsText())
             data.PurchasedProducts.push_back(product.AsText());
@@ -114,11 +118,11 @@ UserData UserData::FromDictionary(const Value& map) {
         if (overrides->IsMap())
             data.Overrides = *overrides;
         else
-            Log::Error("[UserData] Overrides field is not a Dictionary, skipping");
+            Log::Error("{}Overrides field is not a Dictionary, skipping", data.FaultPrefix);
     }
     for (const Value& entry : ItemsOf(map, "grants"))
         if (entry.IsMap())
-            data.Grants.push_back(Grant::FromDictionary(entry));
+            data.Grants.push_back(Grant::FromDictionary(entry, data.FaultPrefix));
     return data;
 }
 
@@ -134,7 +138,7 @@ Value UserData::ToDictionary() const {
 }
 
 bool UserData::IsOverrideActive(std::string_view key) const {
-    return ReadOr(Overrides, key, FlagOf, fmt::format("[UserData] Failed to parse {} override", key));
+    return ReadOr(Overrides, key, FlagOf, fmt::format("{}Failed to parse {} override", FaultPrefix, key));
 }
 
 bool UserData::HasPendingGrants() const {
@@ -162,7 +166,7 @@ bool UserData::MarkApplied(Value& document, const std::vector<Grant>& paid, doub
     for (const Grant& grant : paid) {
         // Grants have no id, and the list may have been edited since it was read. The reason is only a note.
         const auto entry = std::ranges::find_if(grants->Items(), [&](const Value& candidate) {
-            const Grant stored = ReadGrant(candidate, false);
+            const Grant stored = ReadGrant(candidate, "");
             return stored.IsPending() && stored.Currency == grant.Currency && stored.Amount == grant.Amount;
         });
         if (entry != grants->Items().end()) {

@@ -17,7 +17,8 @@ struct Grant {
     std::optional<std::string> Reason;
     std::optional<std::string> Status;
 
-    static Grant FromDictionary(const Value& map);
+    // A fault is logged with `prefix` in front, which names the document.
+    static Grant FromDictionary(const Value& map, std::string_view prefix = "[UserData] ");
     Value ToDictionary() const;
 
     bool IsPending() const { return Status == k_Pending; }
@@ -35,8 +36,9 @@ struct UserData {
     Value Overrides = Value::Map();
     std::vector<Grant> Grants;
 
-    // Reading never fails: a field that makes no sense is logged and keeps its default.
-    static UserData FromDictionary(const Value& map);
+    // Reading never fails: a field that makes no sense is logged, with the name of the document when it is given, and
+    // keeps its default.
+    static UserData FromDictionary(const Value& map, std::string_view document = {});
     Value ToDictionary() const;
 
     // An override makes the products of its kind count as owned.
@@ -52,6 +54,9 @@ struct UserData {
     static bool MarkApplied(Value& document, const std::vector<Grant>& paid);
     // The same, adding up the amounts of the entries that it marked.
     static bool MarkApplied(Value& document, const std::vector<Grant>& paid, double& markedAmount);
+
+    // What every line about a fault of the document begins with; FromDictionary puts the document's name in it.
+    std::string FaultPrefix = "[UserData] ";
 
 private:
     bool IsOverrideActive(std::string_view key) const;

@@ -147,6 +147,25 @@ void IAPManager::OnInitialized() {
     m_StarterBundle->PostIAPInit();
     if (m_VaultIAPHandler)
         m_VaultIAPHandler->PostIAPInit();
+    DeliverPending();
+}
+
+// A purchase of an earlier run whose grant never reached the save, because the game ended first: the seller who asked
+// for it is gone, so the catalogue's grant is paid.
+void IAPManager::DeliverPending() {
+    for (const StoreProduct& entry : Store().PendingPurchases()) {
+        const std::optional<IAPProduct> product = EnumInfoExtensions::TryParseID<IAPProduct>(entry.Id);
+        if (!product)
+            continue;
+        Log::Info("[IAP] Delivering the purchase {} of {} again", entry.TransactionId, entry.Id);
+        ProcessPurchase(entry, {this, [this, product] { PayFromCatalogue(*product); }});
+    }
+}
+
+void IAPManager::PayFromCatalogue(IAPProduct product) const {
+    for (const Bindings::Currency currency : EnumValues<Bindings::Currency>())
+        if (const double amount = m_Catalogue->GrantOf(product, currency); amount > 0)
+            TovakSDK::Currency->IncrementCurrencyCountBy(currency, amount);
 }
 
 void IAPManager::BuyProduct(IAPProduct product, Action onPurchaseDone, Action onPurchaseFailed) {
@@ -180,16 +199,23 @@ void IAPManager::ProcessPurchase(const StoreProduct& entry, const Action& onPurc
     const std::optional<IAPProduct> product = EnumInfoExtensions::TryParseID<IAPProduct>(entry.Id);
     if (!product)
         return;
+    const bool hasTransaction = !entry.TransactionId.empty();
+    if (hasTransaction && m_Payload.TransactionIDs.Contains(entry.TransactionId)) {
+        Log::Info("[IAP] The purchase {} was granted before", entry.TransactionId);
+        return Store().Confirm(entry.TransactionId);
+    }
     onPurchaseDone();
     HandlePurchase(*product);
     m_Payload.PurchasedProducts.Add(*product);
     m_Products.Set(entry.Id, entry);
     Save();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchased, IAPProductPurchasedEventData(*product));
-    if (!entry.TransactionId.empty() && m_Payload.TransactionIDs.Add(entry.TransactionId))
+    if (hasTransaction && m_Payload.TransactionIDs.Add(entry.TransactionId))
         CountTransaction(*product, entry);
-    // Paid for with money: what the seller granted must outlive the app being killed a moment later.
-    TovakSDK::DB->CommitDB();
+    // Paid for with money: what the seller granted must outlive the app being killed a moment later. Until the
+    // commit has held, the store keeps the purchase and delivers it again at the next start.
+    if (TovakSDK::DB->CommitDB() && hasTransaction)
+        Store().Confirm(entry.TransactionId);
 }
 
 void IAPManager::CountTransaction(IAPProduct product, const StoreProduct& entry) {

@@ -72,8 +72,12 @@ public:
     // The vault's offers; there may be none.
     Ref<Tovak::VaultIAPHandler> VaultIAPHandler() const { return m_VaultIAPHandler; }
 
-    // Grants, records and announces a completed purchase. A transaction is counted and reported only once.
+    // Grants, records, announces and commits a completed purchase, and then confirms it to the store. A transaction
+    // that was granted before is only confirmed again.
     void ProcessPurchase(const Platform::StoreProduct& entry, const Action& onPurchaseDone = {});
+
+    // What each product is called, costs and grants.
+    const ProductCatalogue& Catalogue() const { return *m_Catalogue; }
 
     // Bought at some time, included in another product, or given by the player's cloud document.
     bool IsPurchased(IAPProduct product) const;
@@ -115,6 +119,8 @@ private:
     void InitializeIAP();
     void OnStoreAnswered(const Platform::Result<>& ready);
     void OnInitialized();
+    void DeliverPending();
+    void PayFromCatalogue(IAPProduct product) const;
     void CountTransaction(IAPProduct product, const Platform::StoreProduct& entry);
     bool IsIncludedInAnother(IAPProduct product) const;
     void Save() const;

@@ -12,6 +12,9 @@ void ProductCatalogue::Listing::Describe(Fields& fields) {
     fields.Required("Icon", Icon);
     fields.Required("USDCents", USDCents);
     fields.Check(USDCents > 0, "USDCents", "a price above zero");
+    fields("Grants", Grants);
+    fields.Check(std::ranges::all_of(Grants, [](const auto& grant) { return grant.second > 0; }), "Grants",
+                 "amounts above zero");
 }
 
 void ProductCatalogue::Describe(Fields& fields) {

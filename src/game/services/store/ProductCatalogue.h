@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sdk/Bindings.h"
 #include "game/sdk/support/SerializedDictionary.h"
 #include "game/services/store/IAPProduct.h"
 
@@ -12,6 +13,8 @@ public:
         std::string TitleKey;
         Ref<Sprite> Icon;
         int USDCents = 0;
+        // What a pack pays into the wallet, however it is delivered: none for a product whose seller pays in kind.
+        SerializedDictionary<Bindings::Currency, double> Grants;
 
         void Describe(Fields& fields);
     };
@@ -23,6 +26,11 @@ public:
 
     // The list price; zero for such a number.
     int USDCentsOf(IAPProduct product) const { return m_Products.GetOr(product).USDCents; }
+
+    // What the product pays of a currency; zero when it pays none.
+    double GrantOf(IAPProduct product, Bindings::Currency currency) const {
+        return m_Products.GetOr(product).Grants.GetOr(currency);
+    }
 
 private:
     SerializedDictionary<IAPProduct, Listing> m_Products;

@@ -7,7 +7,7 @@
 
 #include <fmt/chrono.h>
 
-#include <fstream>
+#include <sstream>
 
 namespace Platform {
 
@@ -28,7 +28,7 @@ void Journal::Write(std::string_view service, std::string_view call, std::vector
 
 std::vector<Value> Journal::Read(std::string_view service, std::string_view call) const {
     std::vector<Value> lines;
-    std::ifstream file(m_Path);
+    std::istringstream file(ReadFile(m_Path).value_or(""));
     for (std::string text; std::getline(file, text);)
         if (Value line = ParseJson(text); line.At("service") == service && line.At("call") == call)
             lines.push_back(std::move(line));

@@ -10,7 +10,10 @@ namespace Platform {
 
 namespace {
 
-// The file maps the id of each owned product to the transaction that bought it.
+// The file maps the id of each owned product to the transaction that bought it, and lists under this key the purchases
+// that wait for the game's confirmation.
+constexpr std::string_view k_Pending = "pending";
+
 StoreProduct Listed(const ProductDefinition& definition, const Value& state) {
     const int cents = definition.ListPriceCents;
     return {.Id = definition.Id,
@@ -21,6 +24,16 @@ StoreProduct Listed(const ProductDefinition& definition, const Value& state) {
             .CurrencyCode = "USD",
             .PriceCents = cents,
             .IsOwned = !definition.IsConsumable && state.Find(definition.Id)};
+}
+
+// The entries under k_Pending; a file of an older kind, or a damaged one, has none.
+std::vector<Value> ReadPendingEntries(const Value& state) {
+    const Value* pending = state.Find(k_Pending);
+    if (!pending || !pending->IsList())
+        return {};
+    std::vector<Value> entries = pending->Items();
+    std::erase_if(entries, [](const Value& entry) { return !entry.IsMap(); });
+    return entries;
 }
 
 } // namespace
@@ -37,6 +50,7 @@ void LocalStore::Initialize(std::vector<ProductDefinition> catalogue, Reply<> re
         m_Products.clear();
         for (const ProductDefinition& definition : catalogue)
             m_Products.push_back(Listed(definition, state));
+        m_Pending = ReadPending(state);
         return std::monostate();
     });
 }
@@ -71,10 +85,42 @@ void LocalStore::Buy() {
     bought.IsOwned = !bought.IsConsumable;
     if (bought.IsOwned)
         state.Set(bought.Id, bought.TransactionId);
+    Value pending = Value::List(ReadPendingEntries(state));
+    pending.Items().push_back(Value::Map({{"product", bought.Id}, {"transaction", bought.TransactionId}}));
+    state.Set(k_Pending, std::move(pending));
     if (!m_File.Store(state))
         return Close({.Error = "PurchasingUnavailable"});
     m_Products.at(m_Offer->Index) = bought;
     Close({bought});
+}
+
+void LocalStore::Confirm(const std::string& transactionId) {
+    Value state = m_File.Load();
+    std::vector<Value> pending = ReadPendingEntries(state);
+    const std::size_t erased = std::erase_if(pending, [&](const Value& entry) {
+        const Value* transaction = entry.Find("transaction");
+        return transaction && transaction->IsText() && transaction->AsText() == transactionId;
+    });
+    std::erase_if(m_Pending, [&](const StoreProduct& product) { return product.TransactionId == transactionId; });
+    if (erased == 0)
+        return;
+    state.Set(k_Pending, Value::List(std::move(pending)));
+    Note("confirmed", {{"transaction", transactionId}});
+    m_File.Store(state);
+}
+
+std::vector<StoreProduct> LocalStore::ReadPending(const Value& state) const {
+    std::vector<StoreProduct> pending;
+    for (const Value& entry : ReadPendingEntries(state)) {
+        const Value* id = entry.Find("product");
+        const Value* transaction = entry.Find("transaction");
+        const StoreProduct* product = id && id->IsText() ? Find(id->AsText()) : nullptr;
+        if (!product || !transaction || !transaction->IsText())
+            continue;
+        pending.push_back(*product);
+        pending.back().TransactionId = transaction->AsText();
+    }
+    return pending;
 }
 
 void LocalStore::Close(const Result<StoreProduct>& result) {

@@ -7,8 +7,8 @@
 
 namespace Platform {
 
-// Sells at the list price and charges nothing; "store.json" remembers what the player owns. It draws nothing itself:
-// a view in the game polls Sheet.
+// Sells at the list price and charges nothing; "store.json" remembers what the player owns and which purchases the
+// game has not yet confirmed. It draws nothing itself: a view in the game polls Sheet.
 class LocalStore final : public StoreService, public StandIn {
 public:
     explicit LocalStore(const StandInContext& context);
@@ -28,6 +28,8 @@ public:
     void Initialize(std::vector<ProductDefinition> catalogue, Reply<> ready) override;
     const std::vector<StoreProduct>& Products() const override { return m_Products; }
     void Purchase(const std::string& id, Reply<StoreProduct> done) override;
+    std::vector<StoreProduct> PendingPurchases() const override { return m_Pending; }
+    void Confirm(const std::string& transactionId) override;
 
 private:
     struct Offer {
@@ -39,8 +41,11 @@ private:
     void Close(const Result<StoreProduct>& result);
     void Conclude(const std::string& id, const Reply<StoreProduct>& done, const Result<StoreProduct>& result);
 
+    std::vector<StoreProduct> ReadPending(const Value& state) const;
+
     DurableFile m_File;
     std::vector<StoreProduct> m_Products;
+    std::vector<StoreProduct> m_Pending;
     std::optional<Offer> m_Offer;
     std::optional<std::string> m_Refusal;
 };

@@ -9,7 +9,7 @@ namespace {
 using Testing::ExpectedError;
 
 UserData Read(std::string_view json) {
-    return UserData::FromDictionary(Platform::ParseJson(json));
+    return UserData::FromDictionary(Platform::ParseJson(json), "users/u1");
 }
 
 TEST(UserData, TakesWhatItCanFromAHandWrittenDocument) {
@@ -44,7 +44,8 @@ TEST(UserData, LogsABadFieldAndKeepsItsDefault) {
     };
     for (const auto& [json, message, grantCount] : cases) {
         SCOPED_TRACE(json);
-        const ExpectedError expected(message);
+        // Each line names the document, so that a player's support can find it.
+        const ExpectedError expected(std::string("users/u1: ") + message);
         const UserData data = Read(json);
         EXPECT_FALSE(data.IsPurchaser);
         EXPECT_FALSE(data.IsSpeedBoostOverrideActive());

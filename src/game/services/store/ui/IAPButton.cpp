@@ -8,6 +8,7 @@
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/IAPManager.h"
+#include "game/services/store/ProductCatalogue.h"
 #include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {
@@ -66,7 +67,7 @@ void IAPButton::Purchase() {
 
 void IAPButton::PostPurchase() {
     if (m_PurchaseHandler)
-        m_PurchaseHandler->HandlePurchase();
+        m_PurchaseHandler->HandlePurchase(m_IAPProduct);
     HandleUIForOneTimeProducts();
 }
 
@@ -95,21 +96,14 @@ void IIAPPurchaseHandler::FlyToHud(Bindings::Currency currency, double amount) c
                                                   {CollectionData::k_UsualIconCount, share});
 }
 
-void JewelPurchaseHandler::Describe(Fields& fields) {
-    fields("m_JewelToPurchase", m_JewelToPurchase);
+void JewelPurchaseHandler::HandlePurchase(IAPProduct product) {
+    const double gems = TovakSDK::IAP->Catalogue().GrantOf(product, Bindings::Currency::Jewel);
+    FlyToHud(Bindings::Currency::Jewel, gems);
+    TovakSDK::Stats->PublishResourceSource(ToInt(gems), "IAP", fmt::format("Gems_{0}", gems));
 }
 
-void JewelPurchaseHandler::HandlePurchase() {
-    FlyToHud(Bindings::Currency::Jewel, m_JewelToPurchase);
-    TovakSDK::Stats->PublishResourceSource(m_JewelToPurchase, "IAP", fmt::format("Gems_{0}", m_JewelToPurchase));
-}
-
-void SkipItPurchaseHandler::Describe(Fields& fields) {
-    fields("m_SkipItsToPurchase", m_SkipItsToPurchase);
-}
-
-void SkipItPurchaseHandler::HandlePurchase() {
-    FlyToHud(Bindings::Currency::SkipIt, m_SkipItsToPurchase);
+void SkipItPurchaseHandler::HandlePurchase(IAPProduct product) {
+    FlyToHud(Bindings::Currency::SkipIt, TovakSDK::IAP->Catalogue().GrantOf(product, Bindings::Currency::SkipIt));
 }
 
 } // namespace Tovak

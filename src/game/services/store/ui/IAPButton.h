@@ -49,35 +49,28 @@ private:
 // Pays one bought product.
 class IIAPPurchaseHandler : public Component {
 public:
-    virtual void HandlePurchase() = 0;
+    virtual void HandlePurchase(IAPProduct product) = 0;
 
 protected:
     // Credits the amount at once, and flies it in ten icons from this handler to its counter in the HUD.
     void FlyToHud(Bindings::Currency currency, double amount) const;
 };
 
+// Pay what the product catalogue says that the pack grants.
 class JewelPurchaseHandler : public IIAPPurchaseHandler {
 public:
-    void Describe(Fields& fields) override;
-    void HandlePurchase() override;
-
-private:
-    int m_JewelToPurchase = 10;
+    void HandlePurchase(IAPProduct product) override;
 };
 
 class SkipItPurchaseHandler : public IIAPPurchaseHandler {
 public:
-    void Describe(Fields& fields) override;
-    void HandlePurchase() override;
-
-private:
-    int m_SkipItsToPurchase = 10;
+    void HandlePurchase(IAPProduct product) override;
 };
 
 // The piggy bank pays itself out.
 class PiggyPurchaseHandler : public IIAPPurchaseHandler {
 public:
-    void HandlePurchase() override {}
+    void HandlePurchase(IAPProduct) override {}
 };
 
 } // namespace Tovak
