@@ -4,6 +4,7 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "support/SdkTest.h"
 
 #include <fstream>
@@ -20,6 +21,8 @@ protected:
         std::ofstream(DataFolder.Path() / DBManager::DB_FILE_NAME) << text;
         StartSdk();
     }
+
+public:
     static double Coins() { return TovakSDK::Currency->GetCurrencyCount(Currency::Coin); }
 };
 
@@ -53,23 +56,92 @@ TEST_F(SaveDatabase, PlayTimeLeavesOutTimeWithoutFocus) {
     EXPECT_NEAR(TovakSDK::DB->GetTotalPlayTimeSeconds(), 20, 1e-6);
 }
 
-TEST_F(SaveDatabase, AnUnreadableRecordGivesItsDefaultAndSparesTheOthers) {
-    const std::string damaged = R"({"GameData_Payload": {"GameStates": [3, "NoSuchMilestone"]},
-                          "GameLevelManagerV2": {"CurrentLevelNumber": 9},
-                          "CurrencyManagerDBKey": {"CurrencyToCountDict": {"0": 12, "Potion": 3}}})";
-    {
-        const Testing::ExpectedError error("\"GameData_Payload\" cannot be read");
-        StartWithSaveFile(damaged);
-    }
-    EXPECT_FALSE(TovakSDK::GameData->IsGameStateActive(GameStates::FirstTrainStationBuilt));
-    EXPECT_EQ(TovakSDK::GameLevel->CurrentLevelNumber(), 6);
-    EXPECT_EQ(Coins(), 12);
+// Each case is one record that holds what the game never writes, with or without a sound copy in the backup.
+struct BadRecord {
+    std::string_view Key;
+    std::string_view Stored; // the record in the file; empty for none
+    std::string_view Backup; // its copy in the backup; empty for none
+    double (*Read)();
+    double Expected;
+};
 
-    // The file as it was is kept, and the next commit leaves the record out, so that it is not refused again.
-    EXPECT_EQ(Platform::ReadFile(DataFolder.Path() / "gameData.es3.damaged-1"), damaged);
-    RestartSdk();
-    EXPECT_EQ(Coins(), 12);
-    EXPECT_FALSE(std::filesystem::exists(DataFolder.Path() / "gameData.es3.damaged-2"));
+double Jewels() {
+    return TovakSDK::Currency->GetCurrencyCount(Currency::Jewel);
+}
+double Era() {
+    return TovakSDK::GameLevel->CurrentLevelNumber();
+}
+double PlayTime() {
+    return TovakSDK::DB->GetTotalPlayTimeSeconds();
+}
+double HasBuiltTheFirstStation() {
+    return TovakSDK::GameData->IsGameStateActive(GameStates::FirstTrainStationBuilt);
+}
+
+constexpr std::string_view k_Wallet = "CurrencyManagerDBKey";
+constexpr std::string_view k_Era = "GameLevelManagerV2";
+
+const BadRecord k_BadRecords[] = {
+    {k_Wallet, R"({"CurrencyToCountDict": {"0": 12, "1": -500}})", "", Jewels, 0},
+    {k_Wallet, R"({"CurrencyToCountDict": {"0": 12, "1": -500}})", "", [] { return SaveDatabase::Coins(); }, 12},
+    {k_Wallet, R"({"CurrencyToCountDict": {"0": 12, "Jewel": -1e308}})", R"({"CurrencyToCountDict": {"Jewel": 40}})",
+     Jewels, 40},
+    {k_Wallet, R"({"CurrencyToCountDict": {"Coin": 12, "Jewel": 1e308}})", "", Jewels, 0},
+    {k_Wallet, R"({"CurrencyToCountDict": {"Coin": 12, "Jewel": 5e-324}})", "", Jewels, 0},
+    {k_Wallet, R"({"CurrencyToCountDict": {"Coin": 12, "Jewel": "500"}})", R"({"CurrencyToCountDict": {"1": 30}})",
+     Jewels, 30},
+    {k_Wallet, R"({"CurrencyToCountDict": {"Ruby": 9, "Jewel": 7}})", "", Jewels, 7},
+    {k_Wallet, R"({"CurrencyToCountDict": {"Coin": -1, "Jewel": 7}})", R"({"CurrencyToCountDict": {"Coin": 3}})",
+     [] { return SaveDatabase::Coins(); }, 3},
+    {k_Wallet, R"({"CurrencyToCountDict": [1, 2]})", R"({"CurrencyToCountDict": {"Jewel": 8}})", Jewels, 8},
+    {k_Wallet, R"("broken")", R"({"CurrencyToCountDict": {"Jewel": 9}})", Jewels, 9},
+    {k_Era, R"({"CurrentLevelNumber": 0})", "", Era, 1},
+    {k_Era, R"({"CurrentLevelNumber": -1})", "", Era, 1},
+    {k_Era, R"({"CurrentLevelNumber": 7})", "", Era, 6},
+    {k_Era, R"({"CurrentLevelNumber": 99999})", "", Era, 6},
+    {k_Era, R"({"CurrentLevelNumber": 99999})", R"({"CurrentLevelNumber": 3})", Era, 3},
+    {k_Era, R"({"CurrentLevelNumber": "two"})", R"({"CurrentLevelNumber": 2})", Era, 2},
+    {k_Era, "", R"({"CurrentLevelNumber": 4})", Era, 4},
+    {"General_Key", R"({"TotalPlayTimeSeconds": -100})", R"({"TotalPlayTimeSeconds": 50})", PlayTime, 50},
+    {"General_Key", R"({"TotalPlayTimeSeconds": -1e308})", "", PlayTime, 0},
+    {"GameData_Payload", R"({"GameStates": [3, "NoSuchMilestone"]})", "", HasBuiltTheFirstStation, 1},
+    {"GameData_Payload", R"({"GameStates": ["FirstTrainStationBuilt", 123456]})", "", HasBuiltTheFirstStation, 1},
+};
+
+TEST_F(SaveDatabase, ARecordOfWhatTheGameNeverWritesIsLoggedAndMendedPartByPart) {
+    for (const BadRecord& bad : k_BadRecords) {
+        SCOPED_TRACE(fmt::format("{}: {} over the backup {}", bad.Key, bad.Stored, bad.Backup));
+        const auto file = [&](std::string_view record) {
+            return record.empty() ? std::string("{}") : fmt::format(R"({{"{}": {}}})", bad.Key, record);
+        };
+        std::vector<std::string> lines;
+        const Platform::Log::Listener listener([&](Platform::Log::Level level, std::string_view text) {
+            if (level != Platform::Log::Level::Info)
+                lines.emplace_back(text);
+        });
+        {
+            const Testing::ToleratedErrors tolerated;
+            Crash();
+            std::filesystem::remove_all(DataFolder.Path());
+            std::filesystem::create_directories(DataFolder.Path());
+            std::ofstream(DataFolder.Path() / DBManager::DB_FILE_NAME) << file(bad.Stored);
+            std::ofstream(DataFolder.Path() / "gameData.es3.bak") << file(bad.Backup);
+            StartSdk();
+        }
+        EXPECT_NEAR(bad.Read(), bad.Expected, 0.5);
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
+            return line.find("gameData.es3") != std::string::npos &&
+                   line.find(fmt::format("\"{}\"", bad.Key)) != std::string::npos;
+        })) << "nothing names the file and the record";
+        if (!bad.Stored.empty())
+            EXPECT_EQ(Platform::ReadFile(DataFolder.Path() / "gameData.es3.damaged-1"), file(bad.Stored));
+
+        // What was mended is what the next commit writes, and it is not refused again.
+        lines.clear();
+        RestartSdk();
+        EXPECT_NEAR(bad.Read(), bad.Expected, 0.5);
+        EXPECT_EQ(lines, std::vector<std::string>());
+    }
 }
 
 TEST_F(SaveDatabase, TheEraWipeKeepsOnlyTheAccountAndCommits) {

@@ -6,8 +6,8 @@ namespace Tovak {
 
 void GachaCardData::Describe(Fields& fields) {
     fields("CardState", CardState);
-    fields("CurrentLevel", CurrentLevel);
-    fields("FragmentCount", FragmentCount);
+    fields("CurrentLevel", CurrentLevel, AtLeast(0));
+    fields("FragmentCount", FragmentCount, AtLeast(0));
 }
 
 } // namespace Tovak

@@ -6,8 +6,8 @@ namespace Tovak {
 
 void VaultItemData::Describe(Fields& fields) {
     fields("IsUnlocked", IsUnlocked);
-    fields("CurrentLevel", CurrentLevel);
-    fields("FragmentCount", FragmentCount);
+    fields("CurrentLevel", CurrentLevel, AtLeast(0));
+    fields("FragmentCount", FragmentCount, AtLeast(0));
 }
 
 } // namespace Tovak
