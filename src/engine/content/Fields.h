@@ -64,8 +64,7 @@ void Enforce(std::string_view name, T& field, const T& before, const NumberRange
                 kept[key] = number;
                 continue;
             }
-            const std::string where =
-                fmt::format("{}/{}", name, Decoding::KeyText(Encode(key, {CodecContext::Purpose::Save})));
+            const std::string where = fmt::format("{}/{}", name, Decoding::KeyText(Encode(key)));
             faults.Note(where, Problem(number, range));
             if (const auto replacement = Replacement(number, MapCodec<T>::Find(before, key), range, faults))
                 kept[key] = *replacement;

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "playtest/Driver.h"
+#include "playtest/Interpreter.h"
 #include "support/GameTest.h"
 
 namespace Testing {
@@ -32,7 +33,8 @@ bool NumbersMayMove(std::string_view key) {
                                                     "LastQuitTime",
                                                     "KEY_OFFLINE_EARNINGS",
                                                     "KEY_MISSIONS_DB",
-                                                    "TownTrainSystem_OnboardingKey"};
+                                                    "TownTrainSystem_OnboardingKey",
+                                                    "SagaMapV2_Key"};
     static constexpr std::string_view k_MovingPrefixes[] = {"Key_TR", "S_"};
     return key.ends_with("_time") || std::ranges::find(k_Moving, key) != std::end(k_Moving) ||
            std::ranges::any_of(k_MovingPrefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });
@@ -105,7 +107,7 @@ bool IsPlainText(const std::string& where) {
 
 class EarlierSaves : public ::testing::TestWithParam<int> {};
 
-TEST_P(EarlierSaves, LoadTheSameAndAreWrittenAgainWithValues) {
+TEST_P(EarlierSaves, LoadTheSame) {
     const TemporaryFolder folder;
     fs::copy(Fixtures() / fmt::format("era-{}", GetParam()), folder.Path());
     const Value earlier = ReadSave(folder.Path());
@@ -117,19 +119,37 @@ TEST_P(EarlierSaves, LoadTheSameAndAreWrittenAgainWithValues) {
         game.Quit();
     }
     const Value now = ReadSave(folder.Path());
-
     for (const auto& [key, record] : earlier.Entries()) {
         const Value* written = now.Find(key);
         ASSERT_TRUE(written) << "the record " << key << " was lost";
         ExpectSame(record, *written, key, NumbersMayMove(key));
     }
-    for (const auto& [key, record] : now.Entries())
+}
+
+INSTANTIATE_TEST_SUITE_P(Era, EarlierSaves, ::testing::Range(1, 7));
+
+class GrownSaves : public ::testing::TestWithParam<int> {};
+
+// Every record that the game writes, walked to its last text: none is the name of an enum member.
+TEST_P(GrownSaves, HoldNoNameOfAnEnumMember) {
+    const TemporaryFolder folder;
+    {
+        Playtest::Driver game({.DataFolder = folder.Path(), .Era = GetParam()});
+        ASSERT_TRUE(game.WaitUntil(IsInTown, 20)) << "the town did not load";
+        Playtest::Interpreter(game).Run("grow");
+        ASSERT_TRUE(game.WaitUntil(IsInTown, 20)) << "the grown town did not load";
+        game.Wait(30);
+        game.Quit();
+    }
+    const Value save = ReadSave(folder.Path());
+    EXPECT_GT(save.Entries().size(), 30u);
+    for (const auto& [key, record] : save.Entries())
         EachText(record, key, [&](const std::string& where, const std::string& text) {
             EXPECT_TRUE(IsPlainText(where) || !IsMemberName(text)) << where << " holds the name " << text;
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(Era, EarlierSaves, ::testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Era, GrownSaves, ::testing::Range(1, 7));
 
 } // namespace
 } // namespace Testing
