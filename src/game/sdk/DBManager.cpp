@@ -125,9 +125,11 @@ const Value* DBManager::AccountRecordInBackup(std::string_view key) const {
     if (std::ranges::find(ExcludeKeys, key) == std::end(ExcludeKeys))
         return nullptr;
     const Value* backup = FindInBackup(key);
-    if (backup)
+    if (backup) {
         Log::Warning("[DBManager] {} lacks the record \"{}\" of the account; the backup's copy is used", DB_FILE_NAME,
                      key);
+        KeepDamagedCopy(fmt::format("the record \"{}\" is missing", key));
+    }
     return backup;
 }
 

@@ -7,7 +7,7 @@ namespace Tovak {
 void GachaCardData::Describe(Fields& fields) {
     fields("CardState", CardState);
     fields("CurrentLevel", CurrentLevel, AtLeast(0));
-    fields("FragmentCount", FragmentCount, AtLeast(0));
+    fields("FragmentCount", FragmentCount);
 }
 
 } // namespace Tovak

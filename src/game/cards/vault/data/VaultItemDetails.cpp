@@ -7,7 +7,7 @@ namespace Tovak {
 void VaultItemData::Describe(Fields& fields) {
     fields("IsUnlocked", IsUnlocked);
     fields("CurrentLevel", CurrentLevel, AtLeast(0));
-    fields("FragmentCount", FragmentCount, AtLeast(0));
+    fields("FragmentCount", FragmentCount);
 }
 
 } // namespace Tovak
