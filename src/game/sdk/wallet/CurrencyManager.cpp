@@ -17,8 +17,8 @@ using Bindings::Currency;
 
 namespace {
 
-// Every price and income comes from curves reckoned in single precision, at most 3.4e38 each, so that no balance reaches
-// this in any number of runs.
+// Every price and income comes from curves reckoned in single precision, at most 3.4e38 each, so that no balance
+// reaches this in any number of runs.
 constexpr double k_LargestAmount = 1e100;
 
 } // namespace
