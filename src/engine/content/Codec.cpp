@@ -250,6 +250,16 @@ const std::vector<Value>& Items(const Value& value, std::size_t count) {
     return value.Items();
 }
 
+void EachItem(const Value& list, const CodecContext& context, const std::function<void(const Value&)>& read) {
+    const std::vector<Value>& items = list.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (context.Faults)
+            context.Faults->Try(std::to_string(i), [&] { read(items[i]); });
+        else
+            read(items[i]);
+    }
+}
+
 Tracked* Reference(const Value& value, const CodecContext& context, const std::type_info& type, TypeTest test) {
     if (value.IsNull())
         return nullptr;

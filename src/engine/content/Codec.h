@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/content/SaveFaults.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Enum.h"
 #include "platform/Value.h"
@@ -26,9 +27,13 @@ struct CodecContext {
     Purpose For = Purpose::Content;
     const GameObject* Origin = nullptr;                                  // where paths start
     const std::unordered_map<std::uint64_t, Tracked*>* Copies = nullptr; // by the life of their originals
+    // Reading a save: each part of a record is read on its own, and one that cannot be used is noted here and passed
+    // over. Without it the first fault throws.
+    SaveFaults* Faults = nullptr;
 };
 
-// How a type is read from and written to plain data. Specialise it to let fields have a new type:
+// How a type is read from and written to plain data. A save holds the values of enums, which never change, and content
+// their names; both read either. Specialise it to let fields have a new type:
 //     static void Read(const Value&, T&, const CodecContext&);   throws a DataError
 //     static Value Write(const T&, const CodecContext&);
 template <class T>
@@ -100,6 +105,8 @@ Value Key(const std::string& key, const Value& entry);
 std::string KeyText(const Value& key);
 std::string KeyList(const Value& map);
 const std::vector<Value>& Items(const Value& value, std::size_t count);
+// Each item of a list; reading a save, one that cannot be used is noted and left out.
+void EachItem(const Value& list, const CodecContext& context, const std::function<void(const Value&)>& read);
 Tracked* Reference(const Value& value, const CodecContext& context, const std::type_info& type, TypeTest test);
 Tracked* AssetReference(const Value& value, const CodecContext& context, const AssetKind& kind, TypeTest test);
 Value WriteReference(LifeId life, const CodecContext& context);
@@ -109,6 +116,19 @@ std::unique_ptr<Configurable> Polymorphic(const Value& value, const CodecContext
                                           TypeTest test);
 Value WritePolymorphic(const Configurable& object, const CodecContext& context);
 } // namespace Decoding
+
+// Whether a value of T can be kept aside while it is read, to be put back if the read fails. The standard containers
+// claim to be copyable whatever they hold.
+template <class T>
+struct IsCopyable : std::bool_constant<std::copy_constructible<T>> {};
+template <class T>
+struct IsCopyable<std::vector<T>> : IsCopyable<T> {};
+template <class T>
+struct IsCopyable<std::optional<T>> : IsCopyable<T> {};
+template <class Key, class T, class Less>
+struct IsCopyable<std::map<Key, T, Less>> : IsCopyable<T> {};
+template <class T>
+concept Copyable = IsCopyable<T>::value;
 
 template <class T>
 T Decode(const Value& value, const CodecContext& context = {}) {
@@ -137,7 +157,11 @@ struct Codec<E> {
     static void Read(const Value& value, E& target, const CodecContext&) {
         target = static_cast<E>(Decoding::EnumMember(value, EnumTable::Of<E>()));
     }
-    static Value Write(E source, const CodecContext&) { return Value::FromWord(EnumName(source)); }
+    static Value Write(E source, const CodecContext& context) {
+        if (context.For == CodecContext::Purpose::Save)
+            return static_cast<int>(source);
+        return Value::FromWord(EnumName(source));
+    }
 };
 
 template <class T>
@@ -154,8 +178,7 @@ template <class T>
 struct Codec<std::vector<T>> {
     static void Read(const Value& value, std::vector<T>& target, const CodecContext& context) {
         target.clear();
-        for (const Value& item : value.Items())
-            target.push_back(Decode<T>(item, context));
+        Decoding::EachItem(value, context, [&](const Value& item) { target.push_back(Decode<T>(item, context)); });
     }
     static Value Write(const std::vector<T>& source, const CodecContext& context) {
         Value list = Value::List();
@@ -177,14 +200,42 @@ struct Codec<std::array<T, Count>> {
     }
 };
 
-// Serves any map whose keys are texts, numbers or named enums.
+// Serves any map whose keys are texts, numbers or named enums. Reading a save, an entry that cannot be used keeps what
+// the map held under its key before, or is left out.
 template <class Map>
 struct MapCodec {
+    using Key = typename Map::key_type;
+    using Entry = typename Map::mapped_type;
+
     static void Read(const Value& value, Map& target, const CodecContext& context) {
-        target = Map();
-        for (const auto& [key, entry] : value.Entries())
-            Codec<typename Map::mapped_type>::Read(
-                entry, target[Decode<typename Map::key_type>(Decoding::Key(key, entry), context)], context);
+        Map before = std::exchange(target, Map());
+        for (const auto& [key, entry] : value.Entries()) {
+            if constexpr (Copyable<Entry>) {
+                if (context.Faults) {
+                    ReadOnItsOwn(key, entry, before, target, context);
+                    continue;
+                }
+            }
+            Codec<Entry>::Read(entry, target[Decode<Key>(Decoding::Key(key, entry), context)], context);
+        }
+    }
+    static void ReadOnItsOwn(const std::string& key, const Value& entry, const Map& before, Map& target,
+                             const CodecContext& context) {
+        std::optional<Key> decoded;
+        if (!context.Faults->Try(key, [&] { decoded = Decode<Key>(Decoding::Key(key, entry), {context.For}); }))
+            return;
+        const Entry* earlier = Find(before, *decoded);
+        Entry read = earlier ? *earlier : Entry{};
+        if (context.Faults->Try(key, [&] { Codec<Entry>::Read(entry, read, context); }))
+            target[*decoded] = std::move(read);
+        else if (earlier)
+            target[*decoded] = *earlier;
+    }
+    static const Entry* Find(const Map& map, const Key& key) {
+        for (const auto& [candidate, entry] : map)
+            if (candidate == key)
+                return &entry;
+        return nullptr;
     }
     static Value Write(const Map& source, const CodecContext& context) {
         Value map = Value::Map();
@@ -202,8 +253,8 @@ template <class Set>
 struct SetCodec {
     static void Read(const Value& value, Set& target, const CodecContext& context) {
         target.Clear();
-        for (const Value& item : value.Items())
-            target.Add(Decode<typename Set::value_type>(item, context));
+        Decoding::EachItem(value, context,
+                           [&](const Value& item) { target.Add(Decode<typename Set::value_type>(item, context)); });
     }
     static Value Write(const Set& source, const CodecContext& context) { return Encode(source.ToVector(), context); }
 };

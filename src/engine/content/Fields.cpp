@@ -8,6 +8,10 @@ namespace Engine {
 
 using Purpose = CodecContext::Purpose;
 
+std::string Ranging::Problem(double number, const NumberRange& range) {
+    return fmt::format("expected {}, found {}", range.Describe(), number);
+}
+
 void Fields::Read(const Value& map, const CodecContext& context, const std::type_info& type,
                   const Describer& describe) {
     const bool isContent = context.For == Purpose::Content;

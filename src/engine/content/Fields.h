@@ -2,9 +2,86 @@
 
 #include "engine/content/Codec.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 namespace Engine {
+
+// How NumberRange apply to a field: to a number, to each number of a map or to each number of a list.
+namespace Ranging {
+template <class T>
+concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
+template <class T>
+concept NumberMap = requires { typename T::key_type; } && Number<typename T::mapped_type>;
+template <class T>
+concept NumberList =
+    !NumberMap<T> && requires(T list) { list.push_back(typename T::value_type{}); } && Number<typename T::value_type>;
+
+template <class T>
+concept Rangeable = Number<T> || NumberMap<T> || NumberList<T>;
+
+std::string Problem(double number, const NumberRange& range);
+
+template <Rangeable T>
+std::optional<std::string> FirstOutlier(const T& field, const NumberRange& range) {
+    if constexpr (Number<T>) {
+        return range.Admit(static_cast<double>(field)) ? std::nullopt : std::optional(Problem(field, range));
+    } else if constexpr (NumberMap<T>) {
+        for (const auto& [key, number] : field)
+            if (!range.Admit(static_cast<double>(number)))
+                return Problem(number, range);
+        return std::nullopt;
+    } else {
+        for (const auto& number : field)
+            if (!range.Admit(static_cast<double>(number)))
+                return Problem(number, range);
+        return std::nullopt;
+    }
+}
+
+// What takes the place of a number outside the range: what was there before, else the nearest bound if they say so.
+template <class N>
+std::optional<N> Replacement(N number, const N* before, const NumberRange& range, const SaveFaults& faults) {
+    if (before && (!range.TakesNearest || faults.IsOverSoundCopy()))
+        return *before;
+    if (range.TakesNearest && std::isfinite(static_cast<double>(number)))
+        return static_cast<N>(range.Nearest(static_cast<double>(number)));
+    return before ? std::optional(*before) : std::nullopt;
+}
+
+template <Rangeable T>
+void Enforce(std::string_view name, T& field, const T& before, const NumberRange& range, SaveFaults& faults) {
+    if (!FirstOutlier(field, range))
+        return;
+    if constexpr (Number<T>) {
+        faults.Note(name, Problem(field, range));
+        field = *Replacement(field, &before, range, faults);
+    } else if constexpr (NumberMap<T>) {
+        T kept;
+        for (const auto& [key, number] : field) {
+            if (range.Admit(static_cast<double>(number))) {
+                kept[key] = number;
+                continue;
+            }
+            const std::string where = fmt::format("{}/{}", name, Decoding::KeyText(Encode(key)));
+            faults.Note(where, Problem(number, range));
+            if (const auto replacement = Replacement(number, MapCodec<T>::Find(before, key), range, faults))
+                kept[key] = *replacement;
+        }
+        field = std::move(kept);
+    } else {
+        T kept;
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            if (range.Admit(static_cast<double>(field[i])))
+                kept.push_back(field[i]);
+            else
+                faults.Note(fmt::format("{}/{}", name, i), Problem(field[i], range));
+        }
+        field = std::move(kept);
+    }
+}
+} // namespace Ranging
 
 // What a Describe function lists its fields to. The one list serves loading, cloning and saving.
 //
@@ -23,13 +100,19 @@ public:
     static Value Write(const CodecContext& context, const Describer& describe);
     static BoundMethod FindMethod(std::string_view name, Configurable& object);
 
-    // A field that keeps its initial value when the data leaves it out.
+    // A field that keeps its initial value when the data leaves it out. Reading a save, it also keeps it when the data
+    // cannot be used, and the fault is noted.
     template <class T>
     void operator()(std::string_view name, T& field) {
-        if (const Value* value = Visit(name))
-            Codec<T>::Read(*value, field, m_Context);
-        else if (m_Written)
-            m_Written->Entries().emplace_back(name, Codec<T>::Write(field, m_Context));
+        Field(name, field, nullptr);
+    }
+
+    // A number, or a map or list of numbers, that can only hold numbers within `range`. Reading a save, a number
+    // outside is noted, and its field or entry keeps what it held before (or takes the nearest bound, if they say so);
+    // an entry that held nothing is left out.
+    template <Ranging::Rangeable T>
+    void operator()(std::string_view name, T& field, const NumberRange& range) {
+        Field(name, field, &range);
     }
 
     // A field that content must fill.
@@ -55,6 +138,40 @@ public:
 
 private:
     explicit Fields(const CodecContext& context) : m_Context(context) {}
+
+    template <class T>
+    void Field(std::string_view name, T& field, const NumberRange* range) {
+        if (const Value* value = Visit(name)) {
+            if constexpr (Copyable<T>) {
+                if (m_Context.Faults) {
+                    ReadOnItsOwn(name, *value, field, range);
+                    return;
+                }
+            }
+            Codec<T>::Read(*value, field, m_Context);
+            if constexpr (Ranging::Rangeable<T>) {
+                if (range && !IsCloning())
+                    if (const std::optional<std::string> problem = Ranging::FirstOutlier(field, *range))
+                        throw DataError(*value, fmt::format("{}: {}", name, *problem));
+            }
+        } else if (m_Written) {
+            m_Written->Entries().emplace_back(name, Codec<T>::Write(field, m_Context));
+        }
+    }
+
+    template <class T>
+    void ReadOnItsOwn(std::string_view name, const Value& value, T& field, const NumberRange* range) {
+        SaveFaults& faults = *m_Context.Faults;
+        T before = field;
+        if (!faults.Try(name, [&] { Codec<T>::Read(value, field, m_Context); })) {
+            field = std::move(before);
+            return;
+        }
+        if constexpr (Ranging::Rangeable<T>) {
+            if (range)
+                Ranging::Enforce(name, field, before, *range, faults);
+        }
+    }
 
     const Value* Visit(std::string_view name);
     void RequirePresent(std::string_view name) const;
@@ -90,6 +207,16 @@ Value ToSaved(const T& record) {
 template <class T>
 T FromSaved(const Value& value, T record = {}) {
     Codec<T>::Read(value, record, {CodecContext::Purpose::Save});
+    return record;
+}
+
+// The same, part by part: what cannot be used is noted in `faults` and keeps what `record` holds. A value that is not a
+// record at all is noted at the place "", and gives `record` whole.
+template <class T>
+T FromSaved(const Value& value, T record, SaveFaults& faults) {
+    T read = record;
+    if (faults.Try({}, [&] { Codec<T>::Read(value, read, {.For = CodecContext::Purpose::Save, .Faults = &faults}); }))
+        return read;
     return record;
 }
 

@@ -1,7 +1,10 @@
 #include "engine/data/Enum.h"
 
+#include "engine/data/EnumTables.h"
+
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 #include <stdexcept>
 
 namespace Engine {
@@ -11,6 +14,16 @@ namespace {
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+struct Registry {
+    std::mutex Mutex;
+    std::vector<const EnumTable*> Tables;
+};
+
+Registry& Known() {
+    static Registry registry;
+    return registry;
 }
 
 int ParseNumber(std::string_view text) {
@@ -35,6 +48,13 @@ EnumTable::EnumTable(std::string_view declaration) {
             m_Members.push_back({name, number++});
         start = end + 1;
     }
+    const std::scoped_lock lock(Known().Mutex);
+    Known().Tables.push_back(this);
+}
+
+std::vector<const EnumTable*> KnownEnumTables() {
+    const std::scoped_lock lock(Known().Mutex);
+    return Known().Tables;
 }
 
 const EnumTable::Member* EnumTable::Find(std::string_view name) const {

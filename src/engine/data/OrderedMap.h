@@ -15,6 +15,8 @@ template <class T>
 struct Codec;
 template <class Map>
 struct MapCodec;
+template <class T>
+struct IsCopyable;
 
 // A hash map that is walked in the order its keys were first inserted. Entries never move, so a reference or an
 // iterator lasts until that very entry is removed.
@@ -157,5 +159,7 @@ private:
 
 template <class Key, class T, class Hash>
 struct Codec<OrderedMap<Key, T, Hash>> : MapCodec<OrderedMap<Key, T, Hash>> {};
+template <class Key, class T, class Hash>
+struct IsCopyable<OrderedMap<Key, T, Hash>> : IsCopyable<T> {};
 
 } // namespace Engine

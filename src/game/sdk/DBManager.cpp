@@ -80,7 +80,7 @@ DBManager::DBManager() = default;
 DBManager::~DBManager() = default;
 
 void DBManager::Payload::Describe(Fields& fields) {
-    fields("TotalPlayTimeSeconds", TotalPlayTimeSeconds);
+    fields("TotalPlayTimeSeconds", TotalPlayTimeSeconds, AtLeast(0));
     fields("ActualInstallTime", ActualInstallTime);
     fields("InstalledAppVersion", InstalledAppVersion);
 }
@@ -114,16 +114,54 @@ const Value* DBManager::FindRecord(std::string_view key) const {
     return Store().Find(key);
 }
 
+const Value* DBManager::FindInBackup(std::string_view key) const {
+    return Store().FindInBackup(key);
+}
+
 void DBManager::StoreRecord(std::string_view key, Value record) {
     Store().Set(key, std::move(record));
 }
 
-// The record leaves the next commit, so that the same fault does not come back at every start; the file as it was read
-// is kept beside it, so that the record can still be mended by hand.
-void DBManager::ReportUnreadable(std::string_view key, const DataError& error) const {
-    Log::Error("[DBManager] The record \"{}\" cannot be read and starts afresh: {}", key, error.what());
-    KeepDamagedCopy(fmt::format("the record \"{}\" cannot be read", key));
-    Store().Delete(key);
+// The refusal is final, so that the same fault does not come back at every start: the mended record, or for a value
+// that is no record nothing, replaces the stored one at the next commit. The file as it was read is kept beside it, so
+// that the record can still be mended by hand.
+void DBManager::ReportFaults(std::string_view key, const SaveFaults& faults, bool isMendedFromBackup) const {
+    for (const SaveFaults::Fault& fault : faults.Found())
+        LogFault(key, fault.Where, fault.Problem);
+    Log::Warning("[DBManager] {}, record \"{}\": {}", DB_FILE_NAME, key,
+                 isMendedFromBackup ? "what was refused is taken from the backup's copy"
+                                    : "what was refused starts afresh");
+    KeepDamagedCopy(fmt::format("the record \"{}\" holds what cannot be used", key));
+}
+
+void DBManager::ReportImpossible(std::string_view key, std::string_view where, std::string_view problem) const {
+    LogFault(key, where, problem);
+    KeepDamagedCopy(fmt::format("the record \"{}\" holds what cannot be used", key));
+}
+
+void DBManager::LogFault(std::string_view key, std::string_view where, std::string_view problem) {
+    Log::Error("[DBManager] {}, record \"{}\"{}{}: {}", DB_FILE_NAME, key, where.empty() ? "" : ", at ", where,
+               problem);
+}
+
+void DBManager::RestoreRecord(std::string_view key, std::optional<Value> record) const {
+    if (record)
+        Store().Set(key, std::move(*record));
+    else
+        Store().Delete(key);
+}
+
+// The game never deletes a record of the account, so one that the file lacks was lost with it.
+const Value* DBManager::AccountRecordInBackup(std::string_view key) const {
+    if (std::ranges::find(ExcludeKeys, key) == std::end(ExcludeKeys))
+        return nullptr;
+    const Value* backup = FindInBackup(key);
+    if (backup) {
+        Log::Warning("[DBManager] {} lacks the record \"{}\" of the account; the backup's copy is used", DB_FILE_NAME,
+                     key);
+        KeepDamagedCopy(fmt::format("the record \"{}\" is missing", key));
+    }
+    return backup;
 }
 
 void DBManager::KeepDamagedCopy(std::string_view reason) const {

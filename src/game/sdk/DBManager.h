@@ -24,23 +24,41 @@ public:
     // Last of all, so that what others save at focus loss and quit is in the commit.
     int ExecutionOrder() const override { return 1000; }
 
-    // The stored record. One that is absent gives `fallback`, and so, with an error logged, does one that is
-    // unreadable: that one is dropped, and the file as it was read is kept as "gameData.es3.damaged-N".
+    // The stored record, or `fallback` for one that is absent. A record of the account that the file lacks and its
+    // backup holds is taken from the backup. Each part of a record that cannot be used, or holds what the game never
+    // writes there, is logged and passed over: it takes its value from the backup's copy of the record when that is
+    // wholly sound, else from `fallback`, and the record so mended replaces the stored one. The file as it was read is
+    // then kept as "gameData.es3.damaged-N". A stored value that is no record at all gives the backup's copy, or
+    // `fallback` and leaves the next commit.
     template <class T>
     T GetPayload(std::string_view key, T fallback = {}) const {
-        try {
-            const Value* stored = FindRecord(key);
-            return stored ? FromSaved<T>(*stored, fallback) : fallback;
-        } catch (const DataError& error) {
-            ReportUnreadable(key, error);
+        const Value* stored = FindRecord(key);
+        const bool isFromBackup = !stored;
+        if (isFromBackup)
+            stored = AccountRecordInBackup(key);
+        if (!stored)
             return fallback;
+        SaveFaults faults;
+        T record = FromSaved<T>(*stored, fallback, faults);
+        if (faults.IsEmpty()) {
+            if (isFromBackup)
+                RestoreRecord(key, ToSaved(record));
+            return record;
         }
+        const bool isMended = !isFromBackup && MendFromBackup(key, *stored, fallback, record);
+        ReportFaults(key, faults, isMended);
+        RestoreRecord(key, faults.IsWhole() && !isMended ? std::nullopt : std::optional(ToSaved(record)));
+        return record;
     }
     template <class T>
     void SetPayload(std::string_view key, const T& payload) {
         StoreRecord(key, ToSaved(payload));
     }
     bool HasKey(std::string_view key) const { return FindRecord(key) != nullptr; }
+
+    // For a part of a record that reads and still holds what its owner never writes there, and mends: logs it as the
+    // parts that GetPayload refuses are logged, and keeps the file as it was read.
+    void ReportImpossible(std::string_view key, std::string_view where, std::string_view problem) const;
 
     // For a record that reads and still holds something that its owner cannot use and drops: the file as it was read
     // is kept as "gameData.es3.damaged-N", once a run.
@@ -92,7 +110,23 @@ private:
     Platform::SaveStore& Store() const;
     const Value* FindRecord(std::string_view key) const;
     void StoreRecord(std::string_view key, Value record);
-    void ReportUnreadable(std::string_view key, const DataError& error) const;
+    const Value* FindInBackup(std::string_view key) const;
+    // Reads `stored` again over the backup's copy of the record, if that copy is wholly sound.
+    template <class T>
+    bool MendFromBackup(std::string_view key, const Value& stored, const T& fallback, T& record) const {
+        const Value* backup = FindInBackup(key);
+        SaveFaults backupFaults;
+        const T sound = backup ? FromSaved<T>(*backup, fallback, backupFaults) : fallback;
+        if (!backup || !backupFaults.IsEmpty())
+            return false;
+        SaveFaults overSound(true);
+        record = FromSaved<T>(stored, sound, overSound);
+        return true;
+    }
+    const Value* AccountRecordInBackup(std::string_view key) const;
+    void ReportFaults(std::string_view key, const SaveFaults& faults, bool isMendedFromBackup) const;
+    static void LogFault(std::string_view key, std::string_view where, std::string_view problem);
+    void RestoreRecord(std::string_view key, std::optional<Value> record) const;
     void OnBeforeSwitchScene();
     void HandleGeneralStuff();
     double PlayClock() const;

@@ -4,6 +4,7 @@
 #include "engine/content/Parameters.h"
 #include "engine/content/WiredCalls.h"
 #include "engine/content/Yaml.h"
+#include "platform/Json.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -170,6 +171,72 @@ TEST(SavedRecords, ReadBackAcrossVersionsAndStayFinite) {
 
     saved.Set("Level", 1e30);
     EXPECT_THROW(FromSaved<SavedRecord>(saved), DataError);
+}
+
+// A save keeps the values of enums, which never change, where content keeps their names; either reads back.
+TEST(SavedRecords, HoldEnumValuesAndStillReadNames) {
+    struct Moods {
+        void Describe(Fields& fields) {
+            fields("Now", Now);
+            fields("Seen", Seen);
+            fields("Hours", Hours);
+        }
+        Mood Now = Mood::Calm;
+        std::vector<Mood> Seen;
+        std::map<Mood, int> Hours;
+    };
+    const Moods moods{Mood::Asleep, {Mood::Busy, Mood::Calm}, {{Mood::Busy, 2}, {Mood::Asleep, 8}}};
+    EXPECT_EQ(Platform::WriteJson(ToSaved(moods)), R"({"Now":6,"Seen":[5,0],"Hours":{"5":2,"6":8}})");
+    EXPECT_EQ(Platform::WriteJson(Encode(moods)),
+              R"({"Now":"Asleep","Seen":["Busy","Calm"],"Hours":{"Busy":2,"Asleep":8}})");
+
+    const Moods named =
+        FromSaved<Moods>(ParseYaml("{Now: Busy, Seen: [Asleep, 5], Hours: {Calm: 1, 6: 3}}", "old.json"));
+    EXPECT_EQ(named.Now, Mood::Busy);
+    EXPECT_EQ(named.Seen, (std::vector{Mood::Asleep, Mood::Busy}));
+    EXPECT_EQ(named.Hours, (std::map<Mood, int>{{Mood::Calm, 1}, {Mood::Asleep, 3}}));
+}
+
+struct RangedRecord {
+    void Describe(Fields& fields) {
+        fields("Balances", Balances, AtLeast(0));
+        fields("Level", Level, Between(1, 6).OrNearest());
+        fields("Seen", Seen);
+        fields("Name", Name);
+    }
+    std::map<Mood, double> Balances;
+    int Level = 1;
+    std::vector<Mood> Seen;
+    std::string Name = "none";
+};
+
+// Each field, entry and item stands on its own: what cannot be used is noted with its place and keeps what was there.
+TEST(SavedRecords, AreReadPartByPartWithinTheirRanges) {
+    const Value stored = ParseYaml(
+        "{Balances: {Calm: -1, Busy: 5, Cross: 2, Asleep: 1.0e+400}, Level: 99, Seen: [Calm, Cross, [1]], Name: [x]}",
+        "gameData.es3");
+    SaveFaults faults;
+    const RangedRecord record = FromSaved<RangedRecord>(stored, {}, faults);
+    EXPECT_EQ(record.Balances, (std::map<Mood, double>{{Mood::Busy, 5}}));
+    EXPECT_EQ(record.Level, 6) << "the nearest bound";
+    EXPECT_EQ(record.Seen, std::vector{Mood::Calm});
+    EXPECT_EQ(record.Name, "none");
+    std::vector<std::string> places;
+    for (const SaveFaults::Fault& fault : faults.Found())
+        places.push_back(fault.Where);
+    EXPECT_THAT(places, ::testing::UnorderedElementsAre("Balances/Calm", "Balances/Cross", "Balances/Asleep", "Level",
+                                                        "Seen/1", "Seen/2", "Name"));
+
+    // Over a sound copy, what is refused keeps the copy's value, and no nearest bound is taken.
+    SaveFaults again(true);
+    const RangedRecord sound{{{Mood::Calm, 4}, {Mood::Asleep, 7}}, 3};
+    const RangedRecord mended = FromSaved<RangedRecord>(stored, sound, again);
+    EXPECT_EQ(mended.Balances, (std::map<Mood, double>{{Mood::Calm, 4}, {Mood::Busy, 5}, {Mood::Asleep, 7}}));
+    EXPECT_EQ(mended.Level, 3);
+
+    SaveFaults whole;
+    EXPECT_EQ(FromSaved<RangedRecord>(Value("broken"), sound, whole).Level, 3);
+    EXPECT_TRUE(whole.IsWhole());
 }
 
 } // namespace

@@ -30,7 +30,8 @@ std::map<std::string, std::string> FilesOf(const fs::path& folder) {
 
 double SavedCoins(const fs::path& folder) {
     const Platform::Value save = Platform::ParseJson(Platform::ReadFile(folder / DBManager::DB_FILE_NAME).value());
-    return save.At("CurrencyManagerDBKey").At("CurrencyToCountDict").At("Coin").AsReal();
+    const std::string coin = std::to_string(static_cast<int>(Bindings::Currency::Coin)); // stored by value
+    return save.At("CurrencyManagerDBKey").At("CurrencyToCountDict").At(coin).AsReal();
 }
 
 double Coins() {

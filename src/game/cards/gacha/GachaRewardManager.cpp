@@ -96,8 +96,8 @@ std::size_t PickPreferring(const Rewards& lines, Preference isPreferred) {
 } // namespace
 
 void GachaRewardManager::Payload::Describe(Fields& fields) {
-    fields("RewardsGivenCounter", RewardsGivenCounter);
-    fields("MissionChestGivenThisEraCounter", MissionChestGivenThisEraCounter);
+    fields("RewardsGivenCounter", RewardsGivenCounter, AtLeast(0));
+    fields("MissionChestGivenThisEraCounter", MissionChestGivenThisEraCounter, AtLeast(0));
 }
 
 void GachaRewardManager::Init(Ref<GachaManager> gachaManager) {

@@ -34,8 +34,8 @@ void VaultManager::Payload::Describe(Fields& fields) {
     fields("ItemsDataDict", ItemsDataDict);
     fields("HasPlayedTutorial", HasPlayedTutorial);
     fields("ChanceRigs", ChanceRigs);
-    fields("TotalDraws", TotalDraws);
-    fields("TotalPulls", TotalPulls);
+    fields("TotalDraws", TotalDraws, AtLeast(0));
+    fields("TotalPulls", TotalPulls, AtLeast(0));
 }
 
 bool VaultManager::IsActive() {

@@ -14,7 +14,7 @@ REGISTER_CLASS(SavedStock);
 REGISTER_CLASS(StockPersistenceManager);
 
 void StockPersistenceManager::Payload::Describe(Fields& fields) {
-    fields("StockData", StockData);
+    fields("StockData", StockData, AtLeast(0));
 }
 
 void StockPersistenceManager::Describe(Fields& fields) {

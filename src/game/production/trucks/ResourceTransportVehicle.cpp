@@ -31,8 +31,8 @@ constexpr float k_BoostDeceleration = 75;
 } // namespace
 
 void ResourceTransportVehicle::Payload::Describe(Fields& fields) {
-    fields("TotalItemsToBeLoaded", TotalItemsToBeLoaded);
-    fields("CurrentItemCount", CurrentItemCount);
+    fields("TotalItemsToBeLoaded", TotalItemsToBeLoaded, AtLeast(0));
+    fields("CurrentItemCount", CurrentItemCount, AtLeast(0));
     fields("LastState", LastState);
 }
 

@@ -31,11 +31,11 @@ void GiveMissionChest() {
 } // namespace
 
 void MissionManager::MissionPaylodData::Describe(Fields& fields) {
-    fields("RewardToBeClaimed", RewardToBeClaimed);
-    fields("CurrentStepCount", CurrentStepCount);
-    fields("IncomeCollectedSoFar", IncomeCollectedSoFar);
+    fields("RewardToBeClaimed", RewardToBeClaimed, AtLeast(0));
+    fields("CurrentStepCount", CurrentStepCount, AtLeast(0));
+    fields("IncomeCollectedSoFar", IncomeCollectedSoFar, AtLeast(0));
     fields("RewardDoubledByVault", RewardDoubledByVault);
-    fields("VaultBonusGems", VaultBonusGems);
+    fields("VaultBonusGems", VaultBonusGems, AtLeast(0));
 }
 
 void MissionManager::Payload::Describe(Fields& fields) {

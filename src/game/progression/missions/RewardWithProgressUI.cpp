@@ -15,8 +15,8 @@ namespace Tovak {
 REGISTER_CLASS(RewardWithProgressUI);
 
 void RewardWithProgressUI::Payload::Describe(Fields& fields) {
-    fields("StepsCompleted", StepsCompleted);
-    fields("RewardsClaimed", RewardsClaimed);
+    fields("StepsCompleted", StepsCompleted, AtLeast(0));
+    fields("RewardsClaimed", RewardsClaimed, AtLeast(0));
 }
 
 void RewardWithProgressUI::Describe(Fields& fields) {

@@ -16,12 +16,11 @@ constexpr float POTION_SCALING_FACTOR = 1.2f;
 } // namespace
 
 void GameLevelManagerV2::Payload::Describe(Fields& fields) {
-    fields("CurrentLevelNumber", CurrentLevelNumber);
+    fields("CurrentLevelNumber", CurrentLevelNumber, Between(k_FirstEra, k_LastEra).OrNearest());
 }
 
 void GameLevelManagerV2::Init() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(PayloadKey);
-    m_Payload.CurrentLevelNumber = std::clamp(m_Payload.CurrentLevelNumber, k_FirstEra, k_LastEra);
 }
 
 bool GameLevelManagerV2::CompleteLevel() {

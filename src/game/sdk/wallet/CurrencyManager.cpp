@@ -15,8 +15,16 @@ REGISTER_CLASS(CurrencyManager);
 
 using Bindings::Currency;
 
+namespace {
+
+// Every price and income comes from curves reckoned in single precision, at most 3.4e38 each, so that no balance
+// reaches this in any number of runs.
+constexpr double k_LargestAmount = 1e100;
+
+} // namespace
+
 void CurrencyManager::Payload::Describe(Fields& fields) {
-    fields("CurrencyToCountDict", CurrencyToCountDict);
+    fields("CurrencyToCountDict", CurrencyToCountDict, AtLeast(0).AtMost(k_LargestAmount));
 }
 
 Vec2 CurrencyManager::TransformData::ScreenPoint() const {

@@ -18,7 +18,7 @@ constexpr std::array k_WatchMilestones{5, 10, 15, 20, 25};
 } // namespace
 
 void AdsManager::Payload::Describe(Fields& fields) {
-    fields("LifetimeAdWatches", LifetimeAdWatches);
+    fields("LifetimeAdWatches", LifetimeAdWatches, AtLeast(0));
     fields("ReachedMilestones", ReachedMilestones);
 }
 

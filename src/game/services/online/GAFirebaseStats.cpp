@@ -39,8 +39,8 @@ bool AdvanceSchedule(int& lastSent, int lastMilestone, int minutesPlayed) {
 } // namespace
 
 void GAFirebaseStats::Payload::Describe(Fields& fields) {
-    fields("LastRetentionMinuteSent", LastRetentionMinuteSent);
-    fields("LastFirebaseRetentionMinuteSent", LastFirebaseRetentionMinuteSent);
+    fields("LastRetentionMinuteSent", LastRetentionMinuteSent, AtLeast(-1));
+    fields("LastFirebaseRetentionMinuteSent", LastFirebaseRetentionMinuteSent, AtLeast(-1));
     fields("ActualInstallTime", ActualInstallTime);
     fields("IsD1RetentionLogged", IsD1RetentionLogged);
 }

@@ -82,8 +82,8 @@ std::string DoublePriceText(const StoreProduct& entry) {
 void IAPManager::Payload::Describe(Fields& fields) {
     fields("PurchasedProducts", PurchasedProducts);
     fields("TransactionIDs", TransactionIDs);
-    fields("TotalPurchaseCount", TotalPurchaseCount);
-    fields("TotalPurchaseValue", TotalPurchaseValue);
+    fields("TotalPurchaseCount", TotalPurchaseCount, AtLeast(0));
+    fields("TotalPurchaseValue", TotalPurchaseValue, AtLeast(0));
     fields("LastSkipItRefillDate", LastSkipItRefillDate);
 }
 

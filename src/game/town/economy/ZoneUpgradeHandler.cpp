@@ -11,8 +11,8 @@ namespace Tovak {
 REGISTER_CLASS(ZoneUpgradeHandler);
 
 void ZoneUpgradeHandler::UpgradeData::Describe(Fields& fields) {
-    fields("CurrentLevel", CurrentLevel);
-    fields("MilestonesAchieved", MilestonesAchieved);
+    fields("CurrentLevel", CurrentLevel, AtLeast(0));
+    fields("MilestonesAchieved", MilestonesAchieved, AtLeast(0));
 }
 
 void ZoneUpgradeHandler::Payload::Describe(Fields& fields) {
@@ -30,11 +30,26 @@ void ZoneUpgradeHandler::Initialize(Config config) {
     m_Config = std::move(config);
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DBKey());
     m_Payload.UpgradeDataDict.TryAdd(m_DefaultUpgradeProperty, {.CurrentLevel = 0});
+    KeepLevelsWithinTheirMaximum();
 
     EvaluateUpgradable(Balance());
     TovakSDK::Currency->AddCurrencyUpdateListener(this);
     for (const UpgradeProperty property : ZoneSO()->UpgradePropertiesDict.Keys())
         m_MilestonesAchievedDict.Set(property, ZoneSO()->MilestonesAchievedAt(property, CurrentLevel(property)));
+}
+
+// A level above the last one of the zone's economy is none that an upgrade reached: the zone counts as complete.
+void ZoneUpgradeHandler::KeepLevelsWithinTheirMaximum() {
+    for (auto& [property, record] : m_Payload.UpgradeDataDict) {
+        if (!ZoneSO()->UpgradePropertiesDict.Contains(property) || record.CurrentLevel <= MaxLevel(property))
+            continue;
+        TovakSDK::DB->ReportImpossible(
+            DBKey(), fmt::format("UpgradeDataDict/{}/CurrentLevel", EnumName(property)),
+            fmt::format("expected at most level {}, found {}; the zone's last level is taken", MaxLevel(property),
+                        record.CurrentLevel));
+        record.CurrentLevel = MaxLevel(property);
+        Save();
+    }
 }
 
 void ZoneUpgradeHandler::OnDestroy() {

@@ -108,6 +108,7 @@ private:
     };
 
     UpgradeData& RecordOf(UpgradeProperty property);
+    void KeepLevelsWithinTheirMaximum();
     void Save() const;
     double Balance() const;
     ZoneUpgradeInfo InfoFor(UpgradeProperty property);

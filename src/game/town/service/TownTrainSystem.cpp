@@ -65,7 +65,7 @@ Ref<TownTrainSystem> TownTrainSystem::Current() {
 }
 
 void TownTrainSystem::OnboardingPayload::Describe(Fields& fields) {
-    fields("TotalTrainServicesCompleted", TotalTrainServicesCompleted);
+    fields("TotalTrainServicesCompleted", TotalTrainServicesCompleted, AtLeast(0));
 }
 
 void TownTrainSystem::Describe(Fields& fields) {

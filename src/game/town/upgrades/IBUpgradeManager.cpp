@@ -21,7 +21,7 @@ Ref<T> TwinOr(Ref<T> twin, Ref<T> plain) {
 } // namespace
 
 void IBUpgradeManager::Payload::Describe(Fields& fields) {
-    fields("UpgradeConfigDict", UpgradeConfigDict);
+    fields("UpgradeConfigDict", UpgradeConfigDict, AtLeast(0));
     fields("HasShownIngress", HasShownIngress);
 }
 

@@ -22,7 +22,7 @@ constexpr float k_StatusCheckSeconds = 0.2f;
 } // namespace
 
 void OnboardingManager::Payload::Describe(Fields& fields) {
-    fields("ActiveOnboardingIndex", ActiveOnboardingIndex);
+    fields("ActiveOnboardingIndex", ActiveOnboardingIndex, AtLeast(0));
     fields("IsOnboardingComplete", IsOnboardingComplete);
     fields("HasOnboardingStarted", HasOnboardingStarted);
 }

@@ -6,7 +6,7 @@ namespace Tovak {
 
 void GachaCardData::Describe(Fields& fields) {
     fields("CardState", CardState);
-    fields("CurrentLevel", CurrentLevel);
+    fields("CurrentLevel", CurrentLevel, AtLeast(0));
     fields("FragmentCount", FragmentCount);
 }
 

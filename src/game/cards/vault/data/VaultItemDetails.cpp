@@ -6,7 +6,7 @@ namespace Tovak {
 
 void VaultItemData::Describe(Fields& fields) {
     fields("IsUnlocked", IsUnlocked);
-    fields("CurrentLevel", CurrentLevel);
+    fields("CurrentLevel", CurrentLevel, AtLeast(0));
     fields("FragmentCount", FragmentCount);
 }
 

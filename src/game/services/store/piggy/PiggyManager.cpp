@@ -36,7 +36,7 @@ void PiggyLevelConfig::Describe(Fields& fields) {
 }
 
 void PiggyManager::Payload::Describe(Fields& fields) {
-    fields("CurrentLevel", CurrentLevel);
+    fields("CurrentLevel", CurrentLevel, AtLeast(0));
 }
 
 void PiggyManager::Describe(Fields& fields) {

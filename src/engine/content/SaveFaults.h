@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/Value.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The numbers that a field of a save record can hold: what the game itself can write there. Non-finite and subnormal
+// numbers never are, since no reckoning of the game makes them.
+//
+//     fields("CurrentLevelNumber", CurrentLevelNumber, Between(1, 6).OrNearest());
+//     fields("CurrencyToCountDict", CurrencyToCountDict, AtLeast(0));   // every amount of the map
+struct NumberRange {
+    double Lowest = std::numeric_limits<double>::lowest();
+    double Highest = std::numeric_limits<double>::max();
+    // A number outside takes the nearest bound rather than what the field held, unless a backup has a sound one.
+    bool TakesNearest = false;
+
+    constexpr NumberRange AtMost(double highest) const {
+        NumberRange range = *this;
+        range.Highest = highest;
+        return range;
+    }
+    constexpr NumberRange OrNearest() const {
+        NumberRange range = *this;
+        range.TakesNearest = true;
+        return range;
+    }
+
+    bool Admit(double number) const {
+        return std::isfinite(number) && std::fpclassify(number) != FP_SUBNORMAL && number >= Lowest &&
+               number <= Highest;
+    }
+    // Only for a finite number that Admit refuses.
+    double Nearest(double number) const { return std::clamp(number, Lowest, Highest); }
+    std::string Describe() const;
+};
+
+constexpr NumberRange AtLeast(double lowest) {
+    return NumberRange{.Lowest = lowest};
+}
+constexpr NumberRange Between(double lowest, double highest) {
+    return NumberRange{.Lowest = lowest, .Highest = highest};
+}
+
+// What reading one save record refused. Each part of it, a field, an entry of a map or an item of a list, is read on
+// its own: a part that cannot be used is noted here with its place in the record, and the rest of the record is kept.
+class SaveFaults {
+public:
+    struct Fault {
+        std::string Where; // "CurrencyToCountDict/Jewel"
+        std::string Problem;
+    };
+
+    // A second reading, over a sound copy of the same record: a refused part keeps what that copy gave it, and a
+    // number out of range never takes the nearest bound.
+    explicit SaveFaults(bool isOverSoundCopy = false) : m_IsOverSoundCopy(isOverSoundCopy) {}
+
+    // Runs `read` with `part` added to the place; a DataError that it throws is noted and gives false.
+    bool Try(std::string_view part, const std::function<void()>& read);
+    void Note(std::string_view part, std::string problem);
+
+    bool IsOverSoundCopy() const { return m_IsOverSoundCopy; }
+    bool IsEmpty() const { return m_Found.empty(); }
+    // The value was no record at all.
+    bool IsWhole() const {
+        return std::ranges::any_of(m_Found, [](const Fault& fault) { return fault.Where.empty(); });
+    }
+    const std::vector<Fault>& Found() const { return m_Found; }
+
+private:
+    std::string PlaceOf(std::string_view part) const;
+
+    bool m_IsOverSoundCopy;
+    std::vector<std::string> m_Place;
+    std::vector<Fault> m_Found;
+};
+
+} // namespace Engine
