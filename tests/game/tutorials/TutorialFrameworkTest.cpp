@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/ui/VaultUI.h"
 #include "game/sdk/DBManager.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/tutorials/feature_tutorials/TutorialSequenceExtensions.h"
@@ -270,6 +272,28 @@ TEST_F(TutorialStepsTest, EveryPanelHasAWaitOfItsOwnName) {
         EXPECT_TRUE(closed.IsRunning());
         Game().Step(2);
         EXPECT_FALSE(closed.IsRunning());
+    }
+}
+
+// Without the vault's UI a wait for the vault's panel has nothing to see and goes on waiting, while the waits for its
+// popup and its reveal have nothing to wait for and end a frame after they start, whether they wait for open or closed.
+TEST_F(TutorialStepsTest, AMissingVaultPanelHoldsTheVaultsWaitAndEndsThoseOfItsPopupAndReveal) {
+    TovakSDK::Vault->UI()->Object().DestroyNow();
+    using enum TutorialPanel;
+    const struct {
+        TutorialPanel Panel;
+        bool Ends;
+    } panels[] = {{Vault, false}, {VaultPopup, true}, {VaultReveal, true}};
+    for (const auto& [panel, ends] : panels) {
+        for (const bool waitForActive : {true, false}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(panel) << (waitForActive ? " open" : " closed"));
+            TutorialSequenceExtensions script = Script();
+            const TutorialSequence& wait =
+                Start(waitForActive ? script.WaitForOpen(panel) : script.WaitForClosed({panel}));
+            EXPECT_TRUE(wait.IsRunning()) << "not before the next frame";
+            Game().Step(2);
+            EXPECT_EQ(wait.IsRunning(), !ends);
+        }
     }
 }
 

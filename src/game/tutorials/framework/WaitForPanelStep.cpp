@@ -18,6 +18,8 @@
 #include "game/tutorials/framework/TutorialContext.h"
 #include "game/ui/panels/UIPanelManager.h"
 
+#include <optional>
+
 namespace Tovak {
 
 namespace {
@@ -28,41 +30,65 @@ constexpr TutorialPanel k_Panels[] = {
     TutorialPanel::Vault,       TutorialPanel::VaultPopup, TutorialPanel::VaultReveal};
 
 struct PanelWatch {
-    bool (*IsOpen)();
+    // Nothing when the panel is missing, which only the vault's panels may be.
+    std::optional<bool> (*IsOpen)();
 
     // They only prompt a look at the state: the event of opening, if there is one, and then that of closing.
     std::vector<TovakEvent> Events;
+
+    // What a wait makes of a missing panel, whether it waits for it to open or to close: true ends the wait.
+    bool IsOverWhenMissing = false;
 };
+
+// One of the vault's panels, or null when there is no vault, no vault UI or no such panel.
+template <class Panel>
+Ref<Panel> VaultPanel(Ref<Panel> (VaultUI::*panel)() const) {
+    if (!TovakSDK::Vault || !TovakSDK::Vault->UI())
+        return nullptr;
+    return (*TovakSDK::Vault->UI().*panel)();
+}
+
+template <class Panel>
+std::optional<bool> IsVaultPanelOpen(Ref<Panel> (VaultUI::*panel)() const, bool (Panel::*isOpen)() const) {
+    const Ref<Panel> found = VaultPanel(panel);
+    if (!found)
+        return std::nullopt;
+    return (*found.*isOpen)();
+}
 
 PanelWatch WatchOf(TutorialPanel panel) {
     using Event = TovakEvent;
     switch (panel) {
     case TutorialPanel::Singular:
-        return {[] { return TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular); },
-                {Event::SingularPanel::Open, Event::SingularPanel::Close}};
+        return {
+            []() -> std::optional<bool> { return TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular); },
+            {Event::SingularPanel::Open, Event::SingularPanel::Close}};
     case TutorialPanel::Missions:
-        return {[] { return TovakSDK::Missions->UI()->IsPanelUIOpen(); },
+        return {[]() -> std::optional<bool> { return TovakSDK::Missions->UI()->IsPanelUIOpen(); },
                 {Event::Mission::PopupOpen, Event::Mission::PopupClosed}};
     case TutorialPanel::Gacha:
-        return {[] { return TovakSDK::Gacha->UI()->CardsPanelUI()->IsOpen(); },
+        return {[]() -> std::optional<bool> { return TovakSDK::Gacha->UI()->CardsPanelUI()->IsOpen(); },
                 {Event::Gacha::PanelUIOpen, Event::Gacha::PanelUIClosed}};
     case TutorialPanel::GachaReward:
-        return {[] { return TovakSDK::Gacha->UI()->RewardsUI()->IsOpen(); },
+        return {[]() -> std::optional<bool> { return TovakSDK::Gacha->UI()->RewardsUI()->IsOpen(); },
                 {Event::Gacha::RewardUIPanelOpen, Event::Gacha::RewardUIPanelClosed}};
     case TutorialPanel::IAP:
-        return {[] { return TovakSDK::IAP->UI()->IsPanelOpen(); },
+        return {[]() -> std::optional<bool> { return TovakSDK::IAP->UI()->IsPanelOpen(); },
                 {Event::IAP::UIPanelOpen, Event::IAP::UIPanelClosed}};
     case TutorialPanel::SagaMap:
-        return {[] { return TovakSDK::SagaMap->UI()->IsOpen(); },
+        return {[]() -> std::optional<bool> { return TovakSDK::SagaMap->UI()->IsOpen(); },
                 {Event::SagaMapV2::PanelOpen, Event::SagaMapV2::PanelClosed}};
     case TutorialPanel::Vault:
-        return {[] { return TovakSDK::Vault->UI()->GetVaultPanel()->IsOpen(); },
+        return {[] { return IsVaultPanelOpen(&VaultUI::GetVaultPanel, &VaultPanelUI::IsOpen); },
                 {Event::Vault::PanelUIOpen, Event::Vault::PanelUIClosed}};
     case TutorialPanel::VaultPopup:
-        return {[] { return TovakSDK::Vault->UI()->GetItemPopup()->IsOpen(); },
-                {Event::Vault::ItemPopupUIOpen, Event::Vault::ItemPopupUIClosed}};
+        return {[] { return IsVaultPanelOpen(&VaultUI::GetItemPopup, &VaultItemPopupUI::IsOpen); },
+                {Event::Vault::ItemPopupUIOpen, Event::Vault::ItemPopupUIClosed},
+                true};
     case TutorialPanel::VaultReveal:
-        return {[] { return TovakSDK::Vault->UI()->UnlockUI()->IsShowing(); }, {Event::Vault::RevealClosed}};
+        return {[] { return IsVaultPanelOpen(&VaultUI::UnlockUI, &VaultUnlockUI::IsShowing); },
+                {Event::Vault::RevealClosed},
+                true};
     }
     throw std::invalid_argument("no such tutorial panel");
 }
@@ -117,7 +143,9 @@ void WaitForPanelStep::OnEvent(TovakEvent event, const IEventData& data) {
 }
 
 bool WaitForPanelStep::CheckExitCondition() const {
-    return WatchOf(m_Panel).IsOpen() == m_WaitForActive;
+    const PanelWatch watch = WatchOf(m_Panel);
+    const std::optional<bool> isOpen = watch.IsOpen();
+    return isOpen ? *isOpen == m_WaitForActive : watch.IsOverWhenMissing;
 }
 
 void WaitForPanelStep::CompleteNextFrame(TutorialContext& context, Action onComplete) {

@@ -73,19 +73,20 @@ public:
     explicit WaitForSagaMapPanelUIStep(bool waitForActive) : WaitForPanelStep(TutorialPanel::SagaMap, waitForActive) {}
 };
 
-// The vault.
+// The vault. Without a vault, its UI or this panel, it waits for ever, for the open panel as for the closed one.
 class WaitForVaultPanelUIStep final : public WaitForPanelStep {
 public:
     explicit WaitForVaultPanelUIStep(bool waitForActive) : WaitForPanelStep(TutorialPanel::Vault, waitForActive) {}
 };
 
-// A vault card's popup.
+// A vault card's popup. Without a vault, its UI or the popup, it ends a frame after it starts.
 class WaitForVaultPopupUIStep final : public WaitForPanelStep {
 public:
     explicit WaitForVaultPopupUIStep(bool waitForActive) : WaitForPanelStep(TutorialPanel::VaultPopup, waitForActive) {}
 };
 
-// The vault's reveal of a drawn card. Only its closing prompts a look.
+// The vault's reveal of a drawn card. Only its closing prompts a look. Without a vault, its UI or the reveal, it ends
+// a frame after it starts.
 class WaitForVaultRevealUIStep final : public WaitForPanelStep {
 public:
     explicit WaitForVaultRevealUIStep(bool waitForActive)
