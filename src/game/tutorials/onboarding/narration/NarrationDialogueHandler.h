@@ -13,7 +13,8 @@ NAMED_ENUM(NarratorEmotion, HAPPY, SAD, ANGRY);
 // Marks the narrator's object.
 class NarrationCharacter : public Component {};
 
-// The narrator's portrait and box. A press anywhere completes the line that is typing, or else moves on.
+// The narrator's portrait and box. A press anywhere completes the line that is typing, or else moves on. Only the
+// manager hands it lines: callers ask the manager, which keeps each request waiting until the box is free.
 class NarrationDialogueHandler : public Component {
 public:
     void Describe(Fields& fields) override;
