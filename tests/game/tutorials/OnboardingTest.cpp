@@ -78,6 +78,19 @@ TEST_F(OnboardingTest, AHintThatNeedsCoinsComesAndGoesWithThem) {
     }
 }
 
+TEST_F(OnboardingTest, ACoinConditionThatComesBackWhileTheLinesAreSpokenSpeaksThemOnce) {
+    EnterTownWith(Dialogue("WaitForCondition: true, OnboardingConditionCheckType: COIN_CURRENCY_CHECK, "
+                           "CoinsRequired: 100") +
+                  Dialogue("DeltaWaitTime: 60"));
+    for (const double coins : {100, 10, 100, 5, 120}) {
+        SetCoins(coins);
+        Game().Wait(0.5);
+    }
+    DismissDialogue();
+    EXPECT_EQ(ActiveStep(), 1);
+    EXPECT_FALSE(Game().WaitUntil(IsNarrating, 3)) << "the first step's lines were asked for again";
+}
+
 // The end of the first step offers the first zone for building, and the end of the fourth earns the upgrades button.
 TEST_F(OnboardingTest, TheTownAndTheMenuHearWhichStepHasEnded) {
     EnterTownWith(Dialogue() + Dialogue() + Dialogue() + Dialogue() + Dialogue());

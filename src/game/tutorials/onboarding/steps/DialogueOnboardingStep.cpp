@@ -14,6 +14,8 @@ void DialogueStepConfig::Describe(Fields& fields) {
 }
 
 void DialogueOnboardingStep::OnConditionMet() {
+    if (std::exchange(m_IsNarrationAsked, true))
+        return;
     m_Config.GameManager->GetManager<NarrationManager>()->CreateInstructionsNarration(
         NarrationType::Instructions, m_Config.Dialogues, m_Config.Dialogues_Localized_Keys, m_Config.NarratorEmotion,
         {this, [this] { m_AreDialoguesComplete = true; }});

@@ -14,7 +14,8 @@ struct DialogueStepConfig : IOnboardinStepConfig {
     void Describe(Fields& fields);
 };
 
-// The narrator speaks, until the player has tapped the last line away.
+// The narrator speaks, until the player has tapped the last line away. A condition that comes back while the lines are
+// spoken, such as coins spent and earned again, asks for nothing more: the lines are spoken once a step.
 class DialogueOnboardingStep : public ConfiguredStep<DialogueStepConfig> {
 public:
     void OnConditionMet() override;
@@ -23,9 +24,13 @@ public:
     void Callback() override { OnCompleted(); }
 
 private:
-    void Prepare() override { m_AreDialoguesComplete = false; }
+    void Prepare() override {
+        m_AreDialoguesComplete = false;
+        m_IsNarrationAsked = false;
+    }
 
     bool m_AreDialoguesComplete = false;
+    bool m_IsNarrationAsked = false;
 };
 
 } // namespace Tovak
