@@ -75,6 +75,24 @@ TEST_F(UiAuditTest, ButtonsMustLieOnTheScreenAndClearOfTheInsets) {
                                               HasSubstr("/Screen/Notched lies under the notch")));
 }
 
+// A finger aimed at a button that another partly covers may meet the other; a dimmer between them keeps the one behind
+// from being aimed at, and a button inside another, or a backdrop, crowds nothing.
+TEST_F(UiAuditTest, ButtonsMayNotLieOverOneAnother) {
+    const UiAudit audit = Audit(R"(
+        {name: Rocket, rect: {size: [140, 140], pos: [300, 0]}, button: {}},
+        {name: Investor, rect: {size: [160, 160], pos: [300, 60]}, button: {}},
+        {name: Apart, rect: {size: [160, 160], pos: [300, 400]}, button: {}},
+        {name: Touching, rect: {size: [160, 160], pos: [300, 562]}, button: {}},
+        {name: Plate, rect: {size: [400, 120], pos: [-200, 0]}, button: {}, children: [
+            {name: Badge, rect: {size: [60, 60], pos: [180, 40]}, button: {}}]},
+        {name: Backdrop, button: {}},
+        {name: Dimmer, image: {fill: "#00000080"}, blocker: true},
+        {name: Close, rect: {size: [120, 120], pos: [-200, 0]}, button: {}})");
+    ASSERT_THAT(audit.Overlaps, ElementsAre(At("Investor")));
+    EXPECT_THAT(audit.Describe(),
+                ElementsAre(HasSubstr("overlap: /Screen/Investor lies over the button /Screen/Rocket")));
+}
+
 // Signs in the scene are judged where the camera shows them: the screen's UI may cover them, but then their buttons
 // are out of reach and no text of the screen may lie over theirs.
 TEST_F(UiAuditTest, SignsInTheSceneAreReachedAndReadWhereTheCameraShowsThem) {
