@@ -49,6 +49,7 @@ protected:
         Options.SafeInsetTop = size.InsetTop;
         Options.SafeInsetBottom = size.InsetBottom;
         isGrown ? EnterGrownTown() : EnterTown();
+        Play("follow 20");
         Playtest::SkipTutorials();
         for (const FeatureID feature : k_Features)
             TovakSDK::Features->ManualUnlock(feature, true);
