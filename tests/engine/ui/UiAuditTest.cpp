@@ -122,4 +122,18 @@ TEST_F(UiAuditTest, SignsInTheSceneAreReachedAndReadWhereTheCameraShowsThem) {
     EXPECT_THAT(UiAudit::Take().OutOfReach, IsEmpty());
 }
 
+// A sign that the screen's UI covers at a corner only is cut by it, although its middle is clear.
+TEST_F(UiAuditTest, ASignThatTheScreensUiCutsAtACornerIsOutOfReach) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Sign, canvas: {space: World}, rect: [40, 16], children: [{name: Unlock, button: {}, image: {}}]})");
+    const Vec2 corner = Camera::Main()->WorldToScreen({20, 8, 0});
+    Spawn(fmt::format(R"({{name: Screen, canvas: 0, children: [
+        {{name: Corner, rect: {{anchor: bottom-left, pivot: center, size: [40, 40], pos: [{}, {}]}}, button: {{}}}}]}})",
+                      corner.x, corner.y));
+    const UiAudit audit = UiAudit::Take();
+    ASSERT_THAT(audit.OutOfReach, ElementsAre(Field(&UiFault::Where, "/Sign/Unlock")));
+    EXPECT_THAT(audit.OutOfReach[0].Why, HasSubstr("/Screen/Corner"));
+}
+
 } // namespace
