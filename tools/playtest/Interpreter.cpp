@@ -1,22 +1,19 @@
 #include "playtest/Interpreter.h"
 
 #include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Strings.h"
 #include "engine/ui/UiAudit.h"
 #include "game/progression/eras/SagaMapV2.h"
-#include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/sdk/localization/LocalizationManager.h"
-#include "game/sdk/progress/GameLevelManagerV2.h"
-#include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
 #include "playtest/Arguments.h"
 #include "playtest/GrownTown.h"
+#include "playtest/Look.h"
+#include "playtest/Stranger.h"
 #include "playtest/autoplay/AutoPlayer.h"
 
 #include <istream>
@@ -42,38 +39,6 @@ double ReadSeconds(Arguments& arguments) {
     return arguments.Number("SECONDS", 0, k_LongestWait);
 }
 
-double ToThousandths(double number) {
-    return std::round(number * 1000) / 1000;
-}
-
-Value Describe(const Target& target) {
-    return Value::Map({{"name", target.Name},
-                       {"label", target.Label},
-                       {"x", Engine::RoundToInt(target.Pixel.x)},
-                       {"y", Engine::RoundToInt(target.Pixel.y)},
-                       {"enabled", target.IsEnabled}});
-}
-
-Value DescribeWallet() {
-    Value wallet = Value::Map();
-    if (TovakSDK::Currency)
-        for (const auto currency : Engine::EnumValues<Tovak::Bindings::Currency>())
-            wallet.Set(Engine::EnumName(currency), TovakSDK::Currency->GetCurrencyCount(currency));
-    return wallet;
-}
-
-Value DescribeHint() {
-    const std::optional<Vec2> pixel = HintPixel();
-    return pixel ? Value::Map({{"x", Engine::RoundToInt(pixel->x)}, {"y", Engine::RoundToInt(pixel->y)}}) : Value();
-}
-
-void DescribeGame(Value& answer) {
-    answer.Set("era", TovakSDK::GameLevel ? Value(TovakSDK::GameLevel->CurrentLevelNumber()) : Value());
-    answer.Set("wallet", DescribeWallet());
-    answer.Set("hint", DescribeHint());
-    answer.Set("played", TovakSDK::DB ? Value(ToThousandths(TovakSDK::DB->GetTotalPlayTimeSeconds())) : Value());
-}
-
 void DescribeProgress(const AutoPlayer& player, Value& answer) {
     Value& minutes = answer.Set("minutes", Value::Map());
     for (const auto& [era, seconds] : player.SecondsByEra())
@@ -93,19 +58,6 @@ void DescribeProgress(const AutoPlayer& player, Value& answer) {
                              {"maxed", record.IsMaxed},
                              {"longest_lull", ToThousandths(record.LongestLull)},
                              {"lull_ends_at", ToThousandths(record.LongestLullEnd / k_SecondsPerMinute)}}));
-}
-
-Value Describe(const std::vector<Engine::UiFault>& faults) {
-    Value list = Value::List();
-    for (const Engine::UiFault& fault : faults)
-        list.Append(Value::Map({{"where", fault.Where}, {"text", fault.Text}, {"why", fault.Why}}));
-    return list;
-}
-
-Value MissingKeys() {
-    const Engine::Ref<Tovak::LocalizationManager> localization = Tovak::TovakSDK::Localization;
-    const std::vector<std::string> keys = localization ? localization->MissingKeys() : std::vector<std::string>();
-    return Value::List({keys.begin(), keys.end()});
 }
 
 } // namespace
@@ -132,6 +84,7 @@ std::span<const Interpreter::Command> Interpreter::Commands() {
         {"autoplay", "autoplay ERA MINUTES, autoplay for MINUTES, or autoplay max MINUTES", &Interpreter::Autoplay},
         {"follow", "follow SECONDS", &Interpreter::Follow},
         {"monkey", "monkey COUNT", &Interpreter::PlayAtRandom},
+        {"stranger", "stranger SECONDS [\"NAME\"...]", &Interpreter::PlayAsStranger},
         {"stats", "stats", &Interpreter::Measure},
         {"restart", "restart", &Interpreter::Restart},
         {"kill", "kill", &Interpreter::Kill},
@@ -264,21 +217,9 @@ Interpreter::Work Interpreter::Away(Arguments& arguments) {
 
 Interpreter::Work Interpreter::Look(Arguments&) {
     return [this](Value& answer) {
-        answer.Set("time", ToThousandths(Engine::Time::Now()));
-        DescribeGame(answer);
-        answer.Set("errors", m_Driver.ErrorCount());
-
-        const std::vector<std::string> texts = VisibleTexts();
-        answer.Set("texts", Value::List({texts.begin(), texts.end()}));
-        answer.Set("missing_keys", MissingKeys());
-        const Engine::UiAudit audit = Engine::UiAudit::Take();
-        answer.Set("clipped", Describe(audit.Clipped));
-        answer.Set("missing_glyphs", Describe(audit.MissingGlyphs));
-        answer.Set("overlaps", Describe(audit.Overlaps));
-        answer.Set("out_of_reach", Describe(audit.OutOfReach));
-        Value& targets = answer.Set("targets", Value::List());
-        for (const Target& target : ReachableTargets())
-            targets.Append(Describe(target));
+        Value look = Playtest::Look(m_Driver);
+        for (auto& [key, value] : look.Entries())
+            answer.Set(key, std::move(value));
     };
 }
 
@@ -358,6 +299,21 @@ Interpreter::Work Interpreter::Follow(Arguments& arguments) {
 
 Interpreter::Work Interpreter::PlayAtRandom(Arguments& arguments) {
     return [this, moves = arguments.Count("COUNT", 0, k_MostMoves)](Value&) { m_Monkey.Play(moves); };
+}
+
+Interpreter::Work Interpreter::PlayAsStranger(Arguments& arguments) {
+    const double seconds = ReadSeconds(arguments);
+    std::vector<std::string> shunned;
+    while (!arguments.IsEmpty())
+        shunned.push_back(arguments.Text("NAME"));
+    return [this, seconds, shunned](Value& answer) {
+        const Stranger::Outcome outcome = Stranger(m_Driver, shunned).Play(seconds);
+        const auto when = [](std::optional<double> time) { return time ? Value(ToThousandths(*time)) : Value(); };
+        answer.Set("first_coins", when(outcome.FirstCoins));
+        answer.Set("onboarded", when(outcome.Onboarded));
+        answer.Set("hints_followed", outcome.HintsFollowed);
+        answer.Set("random_taps", outcome.RandomTaps);
+    };
 }
 
 Interpreter::Work Interpreter::Measure(Arguments&) {

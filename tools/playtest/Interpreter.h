@@ -58,6 +58,7 @@ private:
     Work Autoplay(Arguments& arguments);
     Work Follow(Arguments& arguments);
     Work PlayAtRandom(Arguments& arguments);
+    Work PlayAsStranger(Arguments& arguments);
     Work Measure(Arguments& arguments);
     Work Restart(Arguments& arguments);
     Work Kill(Arguments& arguments);

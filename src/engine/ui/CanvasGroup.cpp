@@ -7,8 +7,10 @@ namespace Engine {
 
 REGISTER_CLASS(CanvasGroup);
 REGISTER_CLASS(RectMask);
+REGISTER_CLASS(Frame);
 REGISTER_OBJECT_KEY("group", UiShorthand("CanvasGroup", "alpha"));
 REGISTER_OBJECT_KEY("mask", UiShorthand("RectMask", "enabled"));
+REGISTER_OBJECT_KEY("frame", UiShorthand("Frame", "enabled"));
 
 void CanvasGroup::Describe(Fields& fields) {
     fields("alpha", Alpha);

@@ -21,4 +21,8 @@ public:
     void Affect(UiState& state) const override;
 };
 
+// A card, tile or sheet: what it holds is meant to lie within its rectangle, and the UI audit reports what sticks out.
+// It changes nothing that is drawn.
+class Frame final : public UiElement {};
+
 } // namespace Engine

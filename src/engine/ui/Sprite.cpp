@@ -54,6 +54,12 @@ void Sprite::Describe(Fields& fields) {
         m_Layers.push_back(SpriteLayer::Read(std::move(layer)));
 }
 
+bool Sprite::Shows(const Sprite& part) const {
+    return this == &part || std::ranges::any_of(m_Layers, [&part](const std::unique_ptr<SpriteLayer>& layer) {
+               return layer->Nested() && layer->Nested()->Shows(part);
+           });
+}
+
 Bitmap Sprite::Paint(int pixels) const {
     const float pixelsPerUnit = static_cast<float>(pixels) / std::max(m_Size.x, m_Size.y);
     const Vec2 size = glm::max(m_Size * pixelsPerUnit, 1.0f);

@@ -31,6 +31,9 @@ public:
     // The longer side gets `pixels`.
     Bitmap Paint(int pixels) const;
 
+    // Whether it is `part`, or paints it among its layers, however deep.
+    bool Shows(const Sprite& part) const;
+
     // False while its own layers are being read.
     bool IsLoaded() const { return m_IsLoaded; }
 

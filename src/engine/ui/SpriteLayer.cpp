@@ -304,6 +304,7 @@ class NestedLayer final : public PictureLayer {
         fields.Check(m_Sprite->IsLoaded(), "sprite", "a sprite that does not contain this one");
     }
     Bitmap Source(int pixels) const override { return m_Sprite->Paint(pixels); }
+    const Sprite* Nested() const override { return m_Sprite.Get(); }
 
     Ref<Sprite> m_Sprite;
 };

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Bitmap;
+class Sprite;
 
 // One step in painting a sprite. Content names its class by `type`; docs/text.md lists them.
 class SpriteLayer {
@@ -15,6 +16,9 @@ public:
 
     virtual void Describe(Fields& fields);
     virtual void Paint(Bitmap& canvas, float pixelsPerUnit) const = 0;
+
+    // The sprite that the layer paints as a whole, if it is one.
+    virtual const Sprite* Nested() const { return nullptr; }
 
     // Layers are not registered classes, because words like "Box" and "Model" mean other things elsewhere.
     static std::unique_ptr<SpriteLayer> Read(Value description);

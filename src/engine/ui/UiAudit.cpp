@@ -1,11 +1,15 @@
 #include "engine/ui/UiAudit.h"
 
 #include "engine/ui/BoxStyle.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
+
+#include <cctype>
+#include <regex>
 
 namespace Engine {
 
@@ -100,6 +104,58 @@ bool IsRelated(const GameObject& a, const GameObject& b) {
     return a.IsInside(b) || b.IsInside(a);
 }
 
+// "?", "??" or "?/?": a value that was never filled in.
+bool IsOnlyQuestionMarks(std::string_view text) {
+    const auto isMark = [](char c) { return c == '?' || c == '/' || std::isspace(static_cast<unsigned char>(c)); };
+    return text.find('?') != std::string_view::npos && std::ranges::all_of(text, isMark);
+}
+
+// "7/5": a count beyond the most that it counts to.
+bool CountsPastItsEnd(std::string_view text) {
+    static const std::regex k_Count(R"(^\s*(\d{1,9})\s*/\s*(\d{1,9})\s*$)");
+    std::cmatch match;
+    return std::regex_match(text.begin(), text.end(), match, k_Count) &&
+           std::stol(match[1].str()) > std::stol(match[2].str());
+}
+
+// Where masks cut the object off by mistake. A scroll view's own mask cuts what it scrolls on purpose, so inside one
+// only the masks within its content count, such as that of a picture on a card.
+std::optional<Rect> CuttingMasks(const GameObject& object, const UiState& state) {
+    const Ref<ScrollView> scroll = object.GetComponentInParent<ScrollView>();
+    if (!scroll)
+        return state.Clip;
+    std::optional<Rect> clip;
+    const GameObject& viewport = scroll->Viewport().Object();
+    for (const GameObject* above = &object; above && above != &viewport; above = above->Parent().Get()) {
+        const Ref<RectMask> mask = above->GetComponent<RectMask>();
+        if (!mask || !mask->IsEnabled())
+            continue;
+        const Rect area = mask->GetRect().ScreenRect();
+        clip = clip ? Overlap(*clip, area) : area;
+    }
+    return clip;
+}
+
+// The nearest frame above the object, not the object itself.
+const Frame* FrameAround(const GameObject& object) {
+    for (Ref<GameObject> above = object.Parent(); above; above = above->Parent())
+        if (const Ref<Frame> frame = above->GetComponent<Frame>(); frame && frame->IsEnabled())
+            return frame.Get();
+    return nullptr;
+}
+
+// Whether the object draws a picture or a box that can be seen.
+bool DrawsAPicture(const UiNode& node) {
+    if (node.State.Alpha <= 0)
+        return false;
+    for (const auto& component : node.Transform->Object().Components()) {
+        const auto* image = dynamic_cast<const Image*>(component.get());
+        if (image && image->IsEnabled() && image->GetColor().A > 0 && (image->GetSprite() || image->Box().Fill.A > 0))
+            return true;
+    }
+    return false;
+}
+
 class Auditor {
 public:
     explicit Auditor(std::vector<UiNode> nodes) : m_Nodes(std::move(nodes)) {}
@@ -112,10 +168,13 @@ public:
         FindCrowdedButtons();
         m_IsSceneBehindAWindow = std::ranges::any_of(m_Nodes, [this](const UiNode& node) { return IsBackdrop(node); });
         for (const UiNode& node : m_Nodes) {
-            if (node.State.IsInWorld)
+            if (node.State.IsInWorld) {
                 LookAtWorldButton(node);
-            else
-                LookAtButton(node);
+                continue;
+            }
+            LookAtButton(node);
+            if (DrawsAPicture(node))
+                LookAtFrame(node, node.Transform->ScreenRect(), "");
         }
         return std::move(m_Audit);
     }
@@ -143,10 +202,41 @@ private:
             m_Audit.Clipped.push_back({where, Quoted(label), "does not fit its box"});
         else if (!node.State.IsInWorld && !Holds(m_Screen, ink))
             m_Audit.Clipped.push_back({where, Quoted(label), "runs off the screen"});
-        else if (node.State.Clip && !Holds(*node.State.Clip, ink) && !label.Object().GetComponentInParent<ScrollView>())
+        else if (const std::optional<Rect> clip = CuttingMasks(label.Object(), node.State); clip && !Holds(*clip, ink))
             m_Audit.Clipped.push_back({where, Quoted(label), "is cut off by a mask"});
 
         m_Labels.push_back({&node, &label, order, seen});
+
+        const std::string plain = label.PlainText();
+        if (IsOnlyQuestionMarks(plain))
+            m_Audit.Placeholders.push_back({where, plain, "stands in for a missing value"});
+        else if (CountsPastItsEnd(plain))
+            m_Audit.Placeholders.push_back({where, plain, "counts past its end"});
+        if (!node.State.IsInWorld)
+            LookAtFrame(node, ink, plain);
+    }
+
+    // What a card holds stays on the card. A mask inside the card cuts what it holds down to its own rectangle, but
+    // only a backdrop that covers the whole mask, such as rays behind a picture, may be cut by it.
+    void LookAtFrame(const UiNode& node, const Rect& drawn, const std::string& text) {
+        const GameObject& object = node.Transform->Object();
+        const Frame* frame = FrameAround(object);
+        const std::string where = object.Path();
+        if (!frame || (!m_Audit.SticksOut.empty() && m_Audit.SticksOut.back().Where == where))
+            return;
+        for (const GameObject* above = &object; above && above != &frame->Object(); above = above->Parent().Get()) {
+            const Ref<RectMask> mask = above->GetComponent<RectMask>();
+            if (!mask || !mask->IsEnabled())
+                continue;
+            const Rect area = mask->GetRect().ScreenRect();
+            if (HasArea(Overlap(drawn, area)) && !Holds(area, drawn) && !Holds(drawn, area, 0)) {
+                m_Audit.SticksOut.push_back({where, text, "is cut off by the mask of " + above->Path()});
+                return;
+            }
+        }
+        const Rect shown = node.State.Clip ? Overlap(drawn, *node.State.Clip) : drawn;
+        if (HasArea(shown) && !Holds(frame->GetRect().ScreenRect(), shown))
+            m_Audit.SticksOut.push_back({where, text, "sticks out of " + frame->Object().Path()});
     }
 
     // A later text lies in front; whatever opaque is drawn between the two hides the one behind. The signs in the
@@ -309,6 +399,8 @@ std::vector<std::string> UiAudit::Describe() const {
     add("missing glyphs", MissingGlyphs);
     add("overlap", Overlaps);
     add("out of reach", OutOfReach);
+    add("placeholder", Placeholders);
+    add("sticks out", SticksOut);
     return lines;
 }
 

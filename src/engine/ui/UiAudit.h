@@ -17,7 +17,7 @@ struct UiFault {
 // The faults of the visible canvases at this moment. For tests and scripted players.
 struct UiAudit {
     // Texts that do not fit their box even after shrinking, that had a word cut in two, or that the screen's edge or
-    // a mask outside any scroll view cuts off.
+    // a mask cuts off, other than the mask of a scroll view that holds them.
     std::vector<UiFault> Clipped;
 
     // Texts with characters that no font has, which show as "?"; `Why` lists them.
@@ -33,9 +33,19 @@ struct UiAudit {
     // corner, or whose middle lies under the notch or system bars.
     std::vector<UiFault> OutOfReach;
 
+    // Texts that stand in for a value that is missing: only question marks, or a count "7/5" past its end.
+    std::vector<UiFault> Placeholders;
+
+    // Pictures and texts of screen canvases that stick out of the frame that holds them, such as a card (`frame:
+    // true`).
+    std::vector<UiFault> SticksOut;
+
     static UiAudit Take();
 
-    bool IsClean() const { return Clipped.empty() && MissingGlyphs.empty() && Overlaps.empty() && OutOfReach.empty(); }
+    bool IsClean() const {
+        return Clipped.empty() && MissingGlyphs.empty() && Overlaps.empty() && OutOfReach.empty() &&
+               Placeholders.empty() && SticksOut.empty();
+    }
 
     // One line for each fault, "clipped: Shop/Title \"Boosters\" (does not fit its box)".
     std::vector<std::string> Describe() const;

@@ -1,8 +1,29 @@
 #include "game/sdk/DBManager.h"
 
 #include "engine/core/World.h"
+#include "game/cards/gacha/GachaManager.h"
+#include "game/cards/gacha/GachaRewardManager.h"
+#include "game/cards/vault/VaultManager.h"
+#include "game/cards/vault/offers/IAPVaultFastLaneOfferUI.h"
+#include "game/progression/boosts/StackedPowerUpManager.h"
+#include "game/progression/eras/SagaMapV2.h"
+#include "game/progression/eras/dormant/SagaMap.h"
+#include "game/progression/xp/XPManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/scenes/ScreenManager.h"
+#include "game/sdk/settings/SettingsManager.h"
+#include "game/sdk/time/UsageManager.h"
+#include "game/sdk/wallet/CurrencyManager.h"
+#include "game/services/abtest/ABTestManager.h"
+#include "game/services/ads/InterstitialFrequencyManager.h"
+#include "game/services/attribution/MMPManager.h"
+#include "game/services/attribution/SKANManager.h"
+#include "game/services/attribution/TenjinManager.h"
+#include "game/services/online/Stats.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/StarterBundle.h"
+#include "game/services/store/piggy/PiggyManager.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
@@ -18,31 +39,31 @@ namespace {
 constexpr std::string_view General_Key = "General_Key";
 constexpr std::string_view k_FirstKey = "Dummy";
 
-// The records of the account, which outlive an era.
+// The records of the account, which outlive an era, by their owners' keys.
 constexpr std::string_view ExcludeKeys[] = {
-    "GAME_SETTING_PAYLOAD_KEY",
-    "CurrencyManagerDBKey",
-    "GameLevelManagerV2",
-    "GachaRewardManager_DB_Key",
-    "GachaManager_Key",
-    "SagaMapSystem_DB_KEY",
-    "XPManager_Key",
-    "Key_StackedPowerUpManager",
+    SettingsManager::GAME_SETTING_PAYLOAD_KEY,
+    CurrencyManager::PayloadKey,
+    GameLevelManagerV2::PayloadKey,
+    GachaRewardManager::DB_KEY,
+    GachaManager::DB_KEY,
+    SagaMap::DB_KEY,
+    XPManager::Key_XPManager,
+    StackedPowerUpManager::Key_StackedPowerUpManager,
     General_Key,
-    "Stats",
-    "IAPManager_DB_Key",
-    "MMP_DBKey_V2",
-    "DB_KEY_STARTER_BUNDLE",
-    "UsageManager_DBKey",
-    "ABTestManager_DBKey",
-    "ABTestManager_DevOverrides_DBKey",
-    "Tenjin_DBKey_V1",
-    "SKANManager_DBKey_V1",
-    "SagaMapV2_Key",
-    "InterstitialFrequencyManager_DBKey_V1",
-    "KEY_PIGGY_DB",
-    "VaultManager_Key",
-    "DB_KEY_VAULT_FASTLANE",
+    Stats::PayloadKey,
+    IAPManager::DB_KEY,
+    MMPManager::DB_KEY,
+    StarterBundle::DB_KEY_STARTER_BUNDLE,
+    UsageManager::DB_KEY,
+    ABTestManager::DB_KEY,
+    ABTestManager::OVERRIDE_DB_KEY,
+    TenjinManager::DB_KEY,
+    SKANManager::DB_KEY,
+    SagaMapV2::SagaMapV2_Key,
+    InterstitialFrequencyManager::PayloadKey,
+    PiggyManager::DB_KEY,
+    VaultManager::DB_KEY,
+    IAPVaultFastLaneOfferUI::DB_KEY_VAULT_FASTLANE,
 };
 
 } // namespace

@@ -2,11 +2,6 @@
 
 #include "engine/content/Fields.h"
 #include "game/cards/gacha/GachaManager.h"
-#include "game/cards/gacha/ui/GachaCardsPanelUI.h"
-#include "game/cards/gacha/ui/GachaUI.h"
-#include "game/cards/vault/VaultManager.h"
-#include "game/cards/vault/offers/IAPVaultFastLaneOfferUI.h"
-#include "game/cards/vault/offers/VaultIAPHandler.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/xp/XPManager.h"
@@ -19,15 +14,11 @@
 #include "game/services/online/CloudDBManager.h"
 #include "game/services/online/StatsPublisher.h"
 #include "game/services/store/IAPManager.h"
-#include "game/services/store/StarterBundle.h"
-#include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
-#include "game/services/store/ui/IAPUI.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/ui/hud/MenuBar.h"
-#include "game/ui/hud/UIMenuManager.h"
 
 namespace Tovak {
 
@@ -185,61 +176,6 @@ void GameManager::OnEvent(TovakEvent event, const IEventData& data) {
 void GameManager::OnCardReadyForUpgrade() const {
     if (!TovakSDK::Gacha->HasPlayedTutorial() && Era() == 1 && m_CurrentLevelOfZone1Card != k_TutoredCardLevel)
         TovakSDK::Tutorial->PlayTutorial(Tutorial::GachaUpgradeTutorial);
-}
-
-void GameManager::OnTutorialComplete(const IEventData& data) {
-    if (const auto* completed = data.As<TutorialCompleteEventData>())
-        if (const std::optional<Tutorial> next = NextLesson(completed->Tutorial))
-            TovakSDK::Tutorial->PlayTutorial(*next);
-}
-
-// The lesson that follows another once it is completed: the card's upgrade leads to automation, when it is taught, and
-// the last of them to the starter bundle.
-std::optional<Tutorial> GameManager::NextLesson(Tutorial completed) {
-    const bool teachesAutomation =
-        ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T1 || ABTestManager::IS_AUTOMATION_ONBOARDING_AB_T2;
-    if (completed == Tutorial::GachaUpgradeTutorial)
-        return teachesAutomation ? Tutorial::ManagerAutomationTutorial : Tutorial::StarterBundleUnlockTutorial;
-    if (completed == Tutorial::ManagerAutomationTutorial && teachesAutomation)
-        return Tutorial::StarterBundleUnlockTutorial;
-    return std::nullopt;
-}
-
-// A lesson that was left unfinished would wait for good for the completion that starts it, which has come already.
-void GameManager::ResumeLessons() {
-    std::optional<Tutorial> next = Tutorial::GachaUpgradeTutorial;
-    while (next && TovakSDK::Tutorial->IsTutorialCompleted(*next))
-        next = NextLesson(*next);
-    if (next && next != Tutorial::GachaUpgradeTutorial)
-        TovakSDK::Tutorial->PlayTutorial(*next);
-}
-
-void GameManager::SwitchTopPanel(bool hasCardsOrShopOpened) {
-    const bool showsCardsBar =
-        hasCardsOrShopOpened || TovakSDK::Gacha->UI()->CardsPanelUI()->IsOpen() || TovakSDK::IAP->UI()->IsPanelOpen();
-    TovakSDK::UIMenu->ShowPanel(showsCardsBar ? UIPanel::TopPanel_Gacha : UIPanel::TopPanel);
-    TovakSDK::UIMenu->HidePanel(showsCardsBar ? UIPanel::TopPanel : UIPanel::TopPanel_Gacha);
-}
-
-void GameManager::ShowStartupOfferChain() {
-    const Ref<StarterBundle> bundle = TovakSDK::IAP->StarterBundle();
-    if (!bundle->IsAvailable())
-        return ShowRoyalOffer();
-    bundle->ShowOfferPopupOncePerSession({Instance(), [] { ShowRoyalOffer(); }});
-}
-
-void GameManager::ShowRoyalOffer() {
-    if (!ABTestManager::IS_NO_ADS_ROYAL_ITERATION_AB_T1)
-        return ShowFastLaneOffer();
-    TovakSDK::IAP->UI()->IAPRoyalNoAdsOfferPopupUI()->ShowOfferPopupOncePerSession(
-        {Instance(), [] { ShowFastLaneOffer(); }});
-}
-
-void GameManager::ShowFastLaneOffer() {
-    if (const Ref<VaultIAPHandler> offers = TovakSDK::IAP->VaultIAPHandler(); offers && offers->FastLaneOffer())
-        offers->FastLaneOffer()->RevealOnStartup();
-    if (TovakSDK::Vault)
-        TovakSDK::Vault->TryPlayFastLaneUpsell();
 }
 
 } // namespace Tovak

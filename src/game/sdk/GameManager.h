@@ -8,7 +8,7 @@
 namespace Tovak {
 
 // The root of every era's scene. It pays the first coins, opens the menu items that the player has earned, and starts
-// the tutorials and offers that belong to no one feature.
+// the tutorials and offers that belong to no one feature (GameManagerLessons.cpp, GameManagerOffers.cpp).
 //
 //     GameManager::Instance()->GetManager<TownManager>();
 class GameManager : public BaseGameManager<GameManager>, public IEventsListener, public IGameStateUpdateListener {

@@ -539,7 +539,7 @@ void OrvaliaSimulator::UnlockAffordableZones() {
 
 void OrvaliaSimulator::TryApplySecondaryUpgrade() {
     Say("Trying to apply secondary upgrade at index {0}", m_SecondaryUpgradeIndex);
-    const std::vector<IBSecondaryUpgradeEntry>& entries = m_Zones.Secondary->SortedSecondaryUpgradeEntries();
+    const std::vector<IBSecondaryUpgradeEntry>& entries = m_Zones.Secondary->SecondaryUpgradeEntries;
     if (m_SecondaryUpgradeIndex >= std::ssize(entries))
         return;
     const IBSecondaryUpgradeEntry& entry = entries[static_cast<std::size_t>(m_SecondaryUpgradeIndex)];
@@ -717,7 +717,7 @@ int OrvaliaSimulator::GetCustomersServed(ServiceType service) const {
 }
 
 bool OrvaliaSimulator::IsUpgradePurchased(IBUpgrade upgrade, float value) const {
-    const std::vector<IBSecondaryUpgradeEntry>& entries = m_Zones.Secondary->SortedSecondaryUpgradeEntries();
+    const std::vector<IBSecondaryUpgradeEntry>& entries = m_Zones.Secondary->SecondaryUpgradeEntries;
     const auto applied = std::min<std::ptrdiff_t>(m_SecondaryUpgradeIndex, std::ssize(entries));
     return std::any_of(entries.begin(), entries.begin() + applied, [&](const IBSecondaryUpgradeEntry& entry) {
         return entry.IBUpgrade == upgrade && Approximately(entry.UpgradeValue, value);

@@ -43,10 +43,10 @@ private:
 };
 
 // Replays one era's railway economy second by second on the game's own zone, offer, mission and card content. It buys
-// zones, secondary offers and zone levels greedily as soon as they are affordable, drives the mission simulator and
-// one of the two gacha simulators, and shows the outcome as eight line charts and the simulation log. A tick is one
-// simulated second; up to m_StepsPerFrame ticks pass each frame. Developer scenes only: nothing in the game refers to
-// it.
+// zones, secondary offers (one a tick, strictly in the order of the list) and zone levels greedily as soon as they are
+// affordable, drives the mission simulator and one of the two gacha simulators, and shows the outcome as eight line
+// charts and the simulation log. A tick is one simulated second; up to m_StepsPerFrame ticks pass each frame. Developer
+// scenes only: nothing in the game refers to it.
 class OrvaliaSimulator : public Component, public ISimulatedRailway {
 public:
     // One railway line as configured in the scene.

@@ -10,10 +10,12 @@ void PrintTo(const UiFault& fault, std::ostream* out) {
 } // namespace Engine
 
 using namespace Engine;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -134,6 +136,53 @@ TEST_F(UiAuditTest, ASignThatTheScreensUiCutsAtACornerIsOutOfReach) {
     const UiAudit audit = UiAudit::Take();
     ASSERT_THAT(audit.OutOfReach, ElementsAre(Field(&UiFault::Where, "/Sign/Unlock")));
     EXPECT_THAT(audit.OutOfReach[0].Why, HasSubstr("/Screen/Corner"));
+}
+
+// A scroll view cuts off what it scrolls on purpose, but a mask inside it, such as that of a card's picture, may not
+// cut a text.
+TEST_F(UiAuditTest, InsideAScrollViewOnlyItsOwnMaskMayCutATextOff) {
+    const UiAudit audit = Audit(R"(
+        {name: List, rect: [600, 400], components: {ScrollView: {content: ./Viewport/Content}}, children: [
+            {name: Viewport, mask: true, children: [
+                {name: Content, rect: {anchor: top-stretch, height: 800}, children: [
+                    {name: Scrolled, rect: {anchor: top, size: [300, 60], pos: [0, 20]}, text: {text: Half gone, translate: false}},
+                    {name: Picture, mask: true, rect: {size: [200, 100], pos: [0, 200]}, children: [
+                        {name: Price, rect: {size: [300, 60], pos: [120, 0]}, text: {text: Cut price, translate: false, shrink: false}}]}]}]}]})");
+    EXPECT_THAT(audit.Clipped, ElementsAre(At("List/Viewport/Content/Picture/Price")));
+}
+
+// A value that was never filled in reads as question marks, and a count past its end is a wrong value; a question in a
+// sentence and a count within its end are fine.
+TEST_F(UiAuditTest, FindsTextsThatStandInForAMissingValue) {
+    const UiAudit audit = Audit(R"(
+        {name: Unknown, rect: {size: [200, 80], pos: [0, 600]}, text: {text: "?", translate: false}},
+        {name: Unknowns, rect: {size: [200, 80], pos: [0, 450]}, text: {text: "? / ?", translate: false}},
+        {name: Over, rect: {size: [200, 80], pos: [0, 300]}, text: {text: "5/1", translate: false}},
+        {name: Full, rect: {size: [200, 80], pos: [0, 150]}, text: {text: "3/3", translate: false}},
+        {name: Question, rect: {size: [600, 80], pos: [0, 0]}, text: {text: "Ready ?", translate: false}},
+        {name: Date, rect: {size: [400, 80], pos: [0, -150]}, text: {text: "12/05/2026", translate: false}})");
+    EXPECT_THAT(audit.Placeholders, ElementsAre(At("Unknown"), At("Unknowns"), At("Over")));
+    EXPECT_THAT(audit.Placeholders[2].Why, HasSubstr("past its end"));
+    EXPECT_THAT(audit.Describe(), Contains(HasSubstr("placeholder: /Screen/Over \"5/1\"")));
+}
+
+// What a card holds stays on it, and a mask in the card may cut only a backdrop that covers it; what lies outside any
+// frame, such as a badge on a popup's corner, may hang over.
+TEST_F(UiAuditTest, FindsWhatSticksOutOfItsCard) {
+    const UiAudit audit = Audit(R"(
+        {name: Card, frame: true, rect: [400, 300], image: {fill: "#ffffffff"}, children: [
+            {name: Inside, rect: {size: [100, 60], pos: [0, 0]}, image: {fill: "#ff0000ff"}},
+            {name: Badge, rect: {anchor: top-right, pivot: center, size: [120, 50], pos: [0, 0]}, image: {fill: "#ff0000ff"}},
+            {name: Price, rect: {anchor: bottom, size: [600, 60], pos: [0, 20]}, text: {text: "A price far too wide for its card", translate: false, shrink: false}},
+            {name: Hidden, rect: {size: [600, 60], pos: [0, 80]}, image: {fill: "#ff000000"}},
+            {name: Shine, mask: true, rect: [300, 200], children: [
+                {name: Rays, rect: 700, image: {fill: "#ffff0080"}},
+                {name: Tag, rect: {anchor: top-right, pivot: center, size: [100, 40]}, image: {fill: "#ff0000ff"}}]}]},
+        {name: Loose, rect: {size: [100, 100], pos: [0, 500]}, image: {fill: "#ffffffff"}, children: [
+            {name: Corner, rect: {anchor: top-right, pivot: center, size: 60}, image: {fill: "#ff0000ff"}}]})");
+    ASSERT_THAT(audit.SticksOut, UnorderedElementsAre(At("Card/Badge"), At("Card/Price"), At("Card/Shine/Tag")));
+    EXPECT_THAT(audit.SticksOut[0].Why, HasSubstr("sticks out of /Screen/Card"));
+    EXPECT_FALSE(audit.IsClean());
 }
 
 } // namespace

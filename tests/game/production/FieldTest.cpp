@@ -2,6 +2,11 @@
 
 #include "game/sdk/pools/LevelPool.h"
 #include "game/sdk/pools/TovakPool.h"
+#include "game/sdk/wallet/CurrencyManager.h"
+#include "game/town/TownManager.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
+#include "game/town/stations/StationManager.h"
+#include "game/town/zones/IStationZone.h"
 #include "playtest/GrownTown.h"
 
 namespace Testing {
@@ -93,6 +98,15 @@ bool FieldTest::Harvest() {
     const bool isDone = Reaches<GoodsZoneReset>(120);
     Field->OnStationActionEnd();
     return isDone;
+}
+
+void FieldTest::ReachMilestones(std::string_view stationId, int milestones) {
+    ZoneUpgradeHandler& levels =
+        *TovakSDK::Town->StationManager()->GetStationFromID(stationId)->AssociatedZone->ZoneUpgradeHandler;
+    TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 1e100);
+    levels.Unlock();
+    while (levels.MilestonesAchievedFor(UpgradeProperty::Income) < milestones)
+        ASSERT_TRUE(levels.Upgrade(UpgradeProperty::Income));
 }
 
 void FieldTest::RaiseCard(GachaCard card, int levels) {

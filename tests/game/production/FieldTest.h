@@ -46,6 +46,8 @@ protected:
     int Stored() const { return Field->ResourceAvailableAtWarehouse(); }
     GoodsCollector& Collector() const { return *Field->GetGoodsCollector(); }
     static void RaiseCard(GachaCard card, int levels);
+    // Levels the zone of the town's station with that id until it has reached that many Income milestones.
+    static void ReachMilestones(std::string_view stationId, int milestones);
 
     Ref<GoodsTrainZone> Line;
     Ref<GoodsZoneV2> Field;

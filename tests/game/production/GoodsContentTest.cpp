@@ -104,6 +104,30 @@ TEST_F(GoodsContent, FieldsHaveThirtySixPlacesAnExitSweepAndCollectorsThatHoldAH
     });
 }
 
+// Ore and the thrown crops yield more as the first two goods lines reach milestones: coal and iron by the line of
+// "GS_1_1", oats, strawberries and herbs by that of "GS_2_2". Every collector that harvests them reads those lines, and
+// every era that grows them has both.
+TEST_F(GoodsContent, CollectorsOfOreAndThrownCropsFollowTheFirstTwoGoodsLines) {
+    using enum Item::Type;
+    const std::set<Item::Type> followers{Coal, Iron, Oats, Strawberry, WeedCrop};
+    std::set<Item::Type> seen;
+    ForEveryEra([&](int) {
+        for (const Ref<GoodsZoneV2>& field : All<GoodsZoneV2>()) {
+            if (!followers.contains(field->ItemToGrow()))
+                continue;
+            SCOPED_TRACE(field->Object().Path());
+            seen.insert(field->ItemToGrow());
+            EXPECT_TRUE(FieldOf<bool>(*field->GetGoodsCollector(), "m_Level2Onwards"));
+            for (const std::string_view id : {"GS_1_1", "GS_2_2"}) {
+                const Ref<IStation> station = TovakSDK::Town->StationManager()->GetStationFromID(id);
+                ASSERT_TRUE(station) << id;
+                EXPECT_TRUE(station->AssociatedZone.Is<GoodsTrainZone>()) << id;
+            }
+        }
+    });
+    EXPECT_EQ(seen, followers);
+}
+
 // Each era's goods lines grow the goods of its theme, and no two eras grow the same.
 TEST_F(GoodsContent, EachEraGrowsTheGoodsOfItsTheme) {
     using enum Item::Type;
@@ -229,10 +253,13 @@ TEST_F(GoodsContent, TrucksCarrySixAndComeToRestJustPastTheirStops) {
     });
 }
 
-// Only the piles of warehouses and of the mine and its miner are kept over a restart, and every warehouse's is.
+// Only the piles of fields' stores, warehouses and of the mine and its miner are kept over a restart, each under a key
+// of its own, and every field's store and every warehouse's pile is.
 TEST_F(GoodsContent, OnlyStoresAreSavedAndEveryKindStartsWithAPooledItem) {
     ForEveryEra([](int) {
         std::set<const ProceduralStockSystem*> stores;
+        for (const Ref<GoodsZoneV2>& field : All<GoodsZoneV2>())
+            stores.insert(field->Object().Find("Stock")->GetComponent<ProceduralStockSystem>().Get());
         for (const Ref<WarehouseZone>& warehouse : All<WarehouseZone>())
             stores.insert(warehouse->WarehouseStock.As<ProceduralStockSystem>().Get());
         for (const Ref<ItemTransformerArea>& converter : All<ItemTransformerArea>())
@@ -250,6 +277,12 @@ TEST_F(GoodsContent, OnlyStoresAreSavedAndEveryKindStartsWithAPooledItem) {
         for (const Ref<WarehouseZone>& warehouse : All<WarehouseZone>())
             EXPECT_TRUE(saved.contains(warehouse->WarehouseStock.As<ProceduralStockSystem>().Get()))
                 << warehouse->Object().Path();
+        for (const Ref<GoodsZoneV2>& field : All<GoodsZoneV2>())
+            EXPECT_TRUE(saved.contains(field->GetWarehouseStockSystem().As<ProceduralStockSystem>().Get()))
+                << field->Object().Path();
+        std::set<std::string> keys;
+        for (const ProceduralStockSystem* pile : saved)
+            EXPECT_TRUE(keys.insert(pile->UniqueId).second) << pile->UniqueId;
 
         const Value pools = FieldsOf(*GameManager::Instance()->GetManager<LevelPool>());
         const Value* kinds = pools.Find("m_LevelPoolItemConfigDict");

@@ -2,7 +2,6 @@
 #include "game/production/FieldTest.h"
 #include "game/production/goods_zones/GoodsZoneGrowStates.h"
 #include "game/sdk/pools/LevelPool.h"
-#include "game/town/service/TownTrainSystem.h"
 
 namespace Testing {
 namespace {
@@ -152,16 +151,58 @@ TEST_F(Harvesting, ACountedHarvestFillsTheCounterAndLeavesItAsItems) {
     EXPECT_EQ(Stored(), 24);
 }
 
-TEST_F(Harvesting, TheFirstLinesMilestonesRaiseTheYieldOfOre) {
-    Build({.Produce = Kind::Coal, .Overrides = "Collector: {components: {GoodsCollector: {m_Level2Onwards: true}}}"});
-    ZoneUpgradeHandler& levels =
-        *TownTrainSystem::Current()->GetStationZoneFor(ServiceType::Service_Goods_1)->ZoneUpgradeHandler;
-    TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 1e9);
-    levels.Unlock();
-    while (levels.MilestonesAchievedFor(UpgradeProperty::Income) < 1)
-        ASSERT_TRUE(levels.Upgrade(UpgradeProperty::Income));
+// A level-2 collector yields one in three of its 36 items, one in two from the first milestone of the goods line that
+// rules its kind, and every one from the second: the line of "GS_1_1" rules ore, that of "GS_2_2" the thrown crops.
+// The other line is at its second milestone throughout, and changes nothing.
+struct LineYield {
+    Kind Grown;
+    std::string_view Ruler;
+    std::string_view Other;
+    int Milestones;
+    int Stored;
+};
+
+std::vector<LineYield> LineYields() {
+    std::vector<LineYield> cases;
+    for (const auto [kind, ruler, other] : {std::tuple{Kind::Coal, "GS_1_1", "GS_2_2"},
+                                            {Kind::Iron, "GS_1_1", "GS_2_2"},
+                                            {Kind::Oats, "GS_2_2", "GS_1_1"},
+                                            {Kind::Strawberry, "GS_2_2", "GS_1_1"},
+                                            {Kind::WeedCrop, "GS_2_2", "GS_1_1"}})
+        for (const auto [milestones, stored] : {std::pair{0, 12}, {1, 18}, {2, 36}})
+            cases.push_back({kind, ruler, other, milestones, stored});
+    return cases;
+}
+
+void PrintTo(const LineYield& yield, std::ostream* out) {
+    *out << EnumName(yield.Grown) << " with " << yield.Milestones << " milestones of " << yield.Ruler;
+}
+
+class ALevel2Collector : public FieldTest, public testing::WithParamInterface<LineYield> {};
+
+TEST_P(ALevel2Collector, YieldsMoreWithTheMilestonesOfTheLineThatRulesItsKind) {
+    const LineYield& yield = GetParam();
+    // The store has room for a whole harvest.
+    Build({.Produce = yield.Grown,
+           .Overrides = "Collector: {components: {GoodsCollector: {m_Level2Onwards: true}}},\n"
+                        "      Stock: {components: {ProceduralStockSystem: {height: 6}}}"});
+    ReachMilestones(yield.Ruler, yield.Milestones);
+    ReachMilestones(yield.Other, 2);
     ASSERT_TRUE(Harvest());
-    EXPECT_EQ(Stored(), 18);
+    EXPECT_EQ(Stored(), yield.Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Goods, ALevel2Collector, testing::ValuesIn(LineYields()), [](const auto& test) {
+    return fmt::format("{}_{}", EnumName(test.param.Grown), test.param.Milestones);
+});
+
+// A collector that does not read the lines keeps one in three.
+TEST_F(Harvesting, AnOrdinaryCollectorIgnoresTheLinesMilestones) {
+    Build({.Produce = Kind::Oats});
+    ReachMilestones("GS_1_1", 2);
+    ReachMilestones("GS_2_2", 2);
+    ASSERT_TRUE(Harvest());
+    EXPECT_EQ(Stored(), 12);
 }
 
 } // namespace

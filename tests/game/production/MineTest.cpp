@@ -6,7 +6,7 @@
 #include "game/production/items/ResourceItems.h"
 #include "game/production/mine/Miner.h"
 #include "game/production/mine/MiningArea.h"
-#include "game/production/mine/ResourceJobSelector.h"
+#include "game/production/mine/ResourceJobSelectorUI.h"
 #include "game/production/resources/ItemTransformerArea.h"
 #include "game/production/resources/ResourceZone.h"
 #include "game/sdk/localization/LocalizationManager.h"

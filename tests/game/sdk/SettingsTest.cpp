@@ -151,6 +151,28 @@ TEST_F(Settings, CollectingPaysGemGrantsOnceAndLeavesOthersPending) {
     EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Coin), 5);
 }
 
+// The claim is saved before anything is paid, so the gems are paid and committed at once and the icons only show them:
+// a kill while they fly, or just after the claim, loses nothing and pays nothing twice.
+TEST_F(Settings, AKillWhileTheGrantsIconsFlyKeepsEveryGem) {
+    SignIn();
+    const UserData granted{
+        .Grants = {Grant{static_cast<int>(Bindings::Currency::Jewel), 40, "thanks", std::string(Grant::k_Pending)}}};
+    std::filesystem::create_directories(CloudFile().parent_path());
+    std::ofstream(CloudFile()) << Platform::WriteJson(granted.ToDictionary());
+    RestartSdk();
+    SignIn();
+
+    Manager().ShowPopup();
+    Named<Button>("CollectGrants")->Click();
+    ASSERT_TRUE(RunUntil([] { return Gems() > 0; }, 5));
+    EXPECT_EQ(Gems(), 40);
+    Crash();
+    StartSdk();
+    SignIn();
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Jewel), 0);
+}
+
 TEST_F(Settings, TheSupportMailNamesTheUploadedTicket) {
     SignIn();
     TovakSDK::DB->CommitDB();

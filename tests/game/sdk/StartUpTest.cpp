@@ -3,6 +3,9 @@
 #include "game/sdk/progress/SessionManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/abtest/ABTestManager.h"
+#include "game/services/ads/AdsManager.h"
+#include "game/services/online/CloudDBManager.h"
+#include "game/services/store/IAPManager.h"
 #include "platform/Host.h"
 #include "platform/services/local/LocalServices.h"
 #include "support/GameTest.h"
@@ -29,12 +32,25 @@ protected:
 };
 
 TEST_F(StartUp, ReadyServicesOpenTheGateOnceWithTheExperimentsLocked) {
+    // The gate goes on in the frame in which the last of the three services is ready, with no wait of its own.
     int switches = 0;
+    double switchedAt = -1;
     TovakSDK::ScreenManager->OnBeforeSwitchScene.Connect(TovakSDK::Instance(), [&] {
         ++switches;
+        switchedAt = Time::Now();
         EXPECT_TRUE(TovakSDK::ABTest->IsLocked());
-        EXPECT_LT(Time::Now(), 2);
     });
+    double allReadyAt = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (allReadyAt < 0 && TovakSDK::Ads->IsInitialized() && TovakSDK::IAP->IsInitialized() &&
+                TovakSDK::CloudDB->IsFirebaseReady())
+                allReadyAt = Time::Now();
+            return switches > 0;
+        },
+        5));
+    EXPECT_GE(allReadyAt, 0);
+    EXPECT_LE(switchedAt - allReadyAt, 2 * k_FrameSeconds) << "ready at " << allReadyAt;
     Run(8);
     EXPECT_EQ(switches, 1);
     EXPECT_EQ(Scenes::Get().CurrentIndex(), 1);

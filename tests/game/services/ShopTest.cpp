@@ -1,4 +1,5 @@
 #include "StoreTest.h"
+#include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/time/UsageManager.h"
 #include "game/services/store/IAPManager.h"
+#include "game/services/store/ProductCatalogue.h"
 #include "game/services/store/ui/ChestPurchaseHandler.h"
 #include "game/services/store/ui/FreeGemsHandler.h"
 #include "game/services/store/ui/IAPButton.h"
@@ -120,6 +122,28 @@ TEST_F(Shop, EveryPackPaysWhatItShowsOnceAndACancelOrFailurePaysNothing) {
     }
     EXPECT_EQ(Text(Section("TicketPacks"), "Label"), "$2.99");
     EXPECT_EQ(Text(*Part<RectTransform>(Section("TicketPacks"), "WasPrice"), "Label"), "$39.98");
+}
+
+// The store's sheet shows the picture of the product that it sells, whichever seller asked for it.
+TEST_F(Shop, ThePurchaseSheetShowsThePictureOfEachProduct) {
+    const Ref<ProductCatalogue> catalogue = Content::Get().Load<ProductCatalogue>("config/products");
+    const Ref<Image> picture = Part<Image>(*Part<RectTransform>(Sheet(), "Showcase"), "Picture");
+    Open();
+    std::set<const Sprite*> shown;
+    for (const Ref<IAPButton>& seller : Panel().AllButtons()) {
+        const Ref<Button> button = seller->Object().GetComponent<Button>();
+        if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable())
+            continue;
+        SCOPED_TRACE(EnumName(seller->ProductId()));
+        Tap(button);
+        Run(0.5);
+        ASSERT_TRUE(picture->Object().IsActiveInHierarchy());
+        EXPECT_EQ(picture->GetSprite(), catalogue->Of(seller->ProductId()).Icon);
+        shown.insert(picture->GetSprite().Get());
+        Tap(Part<Button>(Sheet(), "Cancel"));
+        Run(0.5);
+    }
+    EXPECT_GE(shown.size(), 3u);
 }
 
 TEST_F(Shop, ALastingProductShowsAsOwnedOnceBoughtInTheNextEraAndAfterARestart) {

@@ -222,6 +222,48 @@ list:
     EXPECT_DOUBLE_EQ(Zone(0).GetIncome(), 20);
 }
 
+TEST_F(RailwaySimulatorTest, OffersAreBoughtStrictlyInTheOrderOfTheList) {
+    // The Village's one train pays 10 coins a run, in the ticks 10, 20, 30 and so on, times the profit offer bought
+    // last. An offer is bought in the tick after the coins for it are in, at most one a tick, and the one at the head
+    // of the list holds back every later one, however cheap. Each case lists the (offer, tick) of every purchase.
+    const struct {
+        const char* Offers;
+        std::vector<std::pair<int, int>> Bought;
+    } cases[] = {
+        // The customers offer from the five starting coins; the x3 once three runs have paid 30; the speed once a run
+        // has paid 30 more; the x2, which costs as much as the x3, once two more runs have paid 48.
+        {"[{IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 1, Cost: 5}, {IBUpgrade: SERVICE_1_PROFIT_MULTIPLIER, "
+         "UpgradeValue: 3, Cost: 30}, {IBUpgrade: SERVICE_1_SPEED, UpgradeValue: 90, Cost: 12}, {IBUpgrade: "
+         "SERVICE_1_PROFIT_MULTIPLIER, UpgradeValue: 2, Cost: 30}]",
+         {{0, 0}, {1, 31}, {2, 41}, {3, 51}}},
+        // A dear offer first: the one-coin offer after it waits for it, and then for the 20 of the next doubled run.
+        {"[{IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 1, Cost: 5}, {IBUpgrade: SERVICE_1_PROFIT_MULTIPLIER, "
+         "UpgradeValue: 2, Cost: 60}, {IBUpgrade: SERVICE_1_SPEED, UpgradeValue: 2, Cost: 1}]",
+         {{0, 0}, {1, 61}, {2, 71}}},
+        // Free offers: one a tick.
+        {"[{IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 1, Cost: 0}, {IBUpgrade: SERVICE_1_SPEED, UpgradeValue: 2, "
+         "Cost: 0}, {IBUpgrade: SERVICE_1_PROFIT_MULTIPLIER, UpgradeValue: 2, Cost: 0}]",
+         {{0, 0}, {1, 1}, {2, 2}}},
+        // Falling prices: the cheapest comes last.
+        {"[{IBUpgrade: SERVICE_1_CUSTOMER, UpgradeValue: 1, Cost: 5}, {IBUpgrade: SERVICE_1_SPEED, UpgradeValue: 2, "
+         "Cost: 20}, {IBUpgrade: SERVICE_1_PROFIT_MULTIPLIER, UpgradeValue: 2, Cost: 10}]",
+         {{0, 0}, {1, 21}, {2, 31}}},
+    };
+    int era = 80;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.Offers);
+        AddEra(++era, Zones("0", "1e12"), fmt::format("list: {{SecondaryUpgradeEntries: {}}}", expected.Offers));
+        Start(era, "m_XRange: [0, 1.5]");
+        RunToEnd();
+        std::vector<std::pair<int, int>> bought;
+        for (const ChartPoint& point : Simulator->Chart(OrvaliaSimulator::Secondary).FindSeries("Secondary")->Points)
+            bought.emplace_back(static_cast<int>(point.Y), static_cast<int>(std::lround(point.X * 60)));
+        EXPECT_EQ(bought, expected.Bought);
+        Simulator->Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(RailwaySimulatorTest, GatedZonesRunOnResourceUnitsAndUnderWorldTwoRulesOnTrucks) {
     AddEra(9, Zones("1e12", "1e12"), "list: {SecondaryUpgradeEntries: []}");
     const Ref<ZoneSO> wheat = Content::Get().Load<ZoneSO>("eras/9/zones/G1");
@@ -325,7 +367,9 @@ TEST_F(RailwaySimulatorTest, EachSceneRunsToItsEndAndLeavesThePlayersFilesAlone)
         Simulator = Scenes::Get().FindFirst<OrvaliaSimulator>();
         ASSERT_TRUE(RunUntil([&] { return Simulator->IsFinished(); }, 10));
         EXPECT_EQ(Simulator->CurrentTick(), 3601);
-        EXPECT_GE(Simulator->ActiveZones().size(), 3u);
+        // An era's offers list every customers offer first, and are bought in that order, so in some eras the dearer
+        // of them hold back the speed and profit offers and only two zones open within the hour.
+        EXPECT_GE(Simulator->ActiveZones().size(), 2u);
         EXPECT_THAT(Simulator->Chart(OrvaliaSimulator::Income).Comment(), testing::StartsWith("Z1: "));
         Restart();
         EXPECT_EQ(DataFolder.Files(), before) << "the log went to a throw-away folder";
@@ -350,7 +394,9 @@ TEST_F(RailwaySimulatorTest, EachEraWithContentRunsItsHour) {
         EXPECT_LT(took.count(), 2);
 
         EXPECT_EQ(Simulator->CurrentTick(), 3601);
-        EXPECT_GE(Simulator->ActiveZones().size(), 3u);
+        // An era's offers list every customers offer first, and are bought in that order, so in some eras the dearer
+        // of them hold back the speed and profit offers and only two zones open within the hour.
+        EXPECT_GE(Simulator->ActiveZones().size(), 2u);
         EXPECT_GT(Simulator->SecondaryUpgradeIndex(), 5);
         EXPECT_GE(Missions->CompletedMissions.size(), 6u);
         EXPECT_FALSE(Simulator->Chart(OrvaliaSimulator::Income).Comment().empty());

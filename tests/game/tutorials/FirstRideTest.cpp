@@ -130,9 +130,9 @@ TEST_F(FirstRideTest, AtTheFirstStopOnlyTheButtonLoads) {
     EXPECT_FALSE(Halt->HasPickupBeenInitiated) << "the train's own pickup is skipped";
     EXPECT_FALSE(Train->IsPickupDone);
     EXPECT_TRUE(Ride->LoadPassengersUI()->IsShown());
-    EXPECT_FALSE(Pointer()->HandPoint());
+    EXPECT_FALSE(Pointer()->AimedAt());
     Run(0.6);
-    EXPECT_TRUE(Pointer()->HandPoint()) << "the hand comes to the button after a while";
+    EXPECT_EQ(Pointer()->AimedAt(), Ride->LoadPassengersHandTarget()) << "the hand comes to the button after a while";
 
     TouchUp();
     TouchDown();
@@ -182,7 +182,8 @@ TEST_F(FirstRideTest, AHomeRunHandsTheTrainBackFasterUntilTheSecondCollection) {
     EXPECT_FALSE(Train->SubstationReachedOverride);
 
     Station(0)->EndService(Document, {});
-    ASSERT_TRUE(RunUntil([] { return Pointer()->HandPoint().has_value(); }, 2)) << "the first bubble is pointed at";
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Pointer()->AimedAt()); }, 2))
+        << "the first bubble is pointed at";
     EXPECT_FALSE(Manager<MapInputManager>()->Track);
     TovakSDK::Secondary->ApplyUpgrade(IBUpgrade::SERVICE_3_SPEED, 100, Operation::ASSIGN, 0);
     EXPECT_EQ(Train->MaxSpeed, 1.5f * k_Speed) << "an upgrade does not end the fast loop";
@@ -200,7 +201,7 @@ TEST_F(FirstRideTest, AHomeRunHandsTheTrainBackFasterUntilTheSecondCollection) {
     EXPECT_TRUE(Train->IsPickupDone) << "the train picks up by itself now";
     Station(0)->EndService(Document, {});
     Run(1);
-    EXPECT_FALSE(Pointer()->HandPoint()) << "the second bubble is not pointed at";
+    EXPECT_FALSE(Pointer()->AimedAt()) << "the second bubble is not pointed at";
     for (const Ref<IncomeCollectionUI>& bubble : Scenes::Get().FindAll<IncomeCollectionUI>())
         bubble->HandleCollectionBtnClick();
     Run(1);

@@ -243,4 +243,53 @@ TEST_F(TutorialStepsTest, APanelWaitGoesByThePanelAndNotByItsEvents) {
     EXPECT_FALSE(opened.IsRunning());
 }
 
+// A hand that waits for a panel to open or to close has nothing to wait for when the panel stands so already.
+TEST_F(TutorialStepsTest, AHandWaitingForAPanelThatIsSoAlreadyEndsAtOnce) {
+    const TutorialSequence& closed = Start(Script().PointAtUpUntil(k_Left, {TovakEvent::Gacha::PanelUIClosed}));
+    Game().Step(2);
+    EXPECT_FALSE(closed.IsRunning());
+
+    TovakSDK::Gacha->ShowUI();
+    const TutorialSequence& opened = Start(Script().PointAtUpUntil(k_Left, {TovakEvent::Gacha::PanelUIOpen}));
+    const TutorialSequence& waiting = Start(Script().PointAtUpUntil(k_Right, {TovakEvent::Gacha::PanelUIClosed}));
+    Game().Step(2);
+    EXPECT_FALSE(opened.IsRunning());
+    EXPECT_TRUE(waiting.IsRunning()) << "the panel is open";
+}
+
+// Each panel has a wait of its own name, which its builder appends; a wait for a panel that is closed already ends a
+// frame after it starts.
+TEST_F(TutorialStepsTest, EveryPanelHasAWaitOfItsOwnName) {
+    using Builder = TutorialSequenceExtensions& (TutorialSequenceExtensions::*)(bool);
+    using enum TutorialPanel;
+    const struct {
+        TutorialPanel Panel;
+        Builder Append;
+        const std::type_info& Wait;
+    } panels[] = {
+        {Singular, &TutorialSequenceExtensions::WaitForSingularPanel, typeid(WaitForSingularPanelUIStep)},
+        {Missions, &TutorialSequenceExtensions::WaitForMissionsPanel, typeid(WaitForMissionsUIStep)},
+        {Gacha, &TutorialSequenceExtensions::WaitForGachaPanel, typeid(WaitForGachaPanelUIStep)},
+        {GachaReward, &TutorialSequenceExtensions::WaitForGachaRewardPanel, typeid(WaitForGachaRewardPanelUIStep)},
+        {IAP, &TutorialSequenceExtensions::WaitForIAPPanel, typeid(WaitForIAPUIStep)},
+        {SagaMap, &TutorialSequenceExtensions::WaitForSagaMapPanel, typeid(WaitForSagaMapPanelUIStep)},
+        {Vault, &TutorialSequenceExtensions::WaitForVaultPanel, typeid(WaitForVaultPanelUIStep)},
+        {VaultPopup, &TutorialSequenceExtensions::WaitForVaultPopup, typeid(WaitForVaultPopupUIStep)},
+        {VaultReveal, &TutorialSequenceExtensions::WaitForVaultReveal, typeid(WaitForVaultRevealUIStep)},
+    };
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.Wait.name());
+        for (const bool waitForActive : {true, false}) {
+            const std::unique_ptr<WaitForPanelStep> step = WaitForPanelStep::For(panel.Panel, waitForActive);
+            const WaitForPanelStep& wait = *step;
+            EXPECT_EQ(typeid(wait), panel.Wait);
+        }
+        TutorialSequenceExtensions script = Script();
+        const TutorialSequence& closed = Start((script.*panel.Append)(false));
+        EXPECT_TRUE(closed.IsRunning());
+        Game().Step(2);
+        EXPECT_FALSE(closed.IsRunning());
+    }
+}
+
 } // namespace

@@ -19,14 +19,20 @@ protected:
     Ref<GameObject> Target;
 };
 
-TEST_F(TutorialManagerTest, AWorldTargetIsProjectedOnce) {
+// The hand stays on a place in the town as it moves, and goes while the place is off the screen.
+TEST_F(TutorialManagerTest, TheHandFollowsAWorldTargetWhileItIsOnTheScreen) {
     Target->SetPosition({20, 0, 40});
-    const Vec2 seen(Camera::Main()->WorldToScreen(Target->Position()));
     Pointer()->PointAt(Target, UISpace::World, HighlightType::WithoutArrowTap, Tutorial::MissionTutorial);
-    Target->SetPosition({90, 0, 0});
+    Target->SetPosition({22, 0, 38});
     Game().Step();
+    const Vec2 seen(Camera::Main()->WorldToScreen(Target->Position()));
     EXPECT_LT(glm::distance(Pointer()->HandPoint().value(), seen), 0.01f);
     EXPECT_EQ(Pointer()->ActiveTutorial(), Tutorial::MissionTutorial);
+
+    Target->SetPosition({9000, 0, 0});
+    Game().Step();
+    EXPECT_FALSE(Pointer()->HandPoint());
+    EXPECT_EQ(Pointer()->AimedAt(), Target);
 }
 
 TEST_F(TutorialManagerTest, AHoldShowsItsTextUntilItsTimeIsUp) {

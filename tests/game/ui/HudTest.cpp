@@ -100,6 +100,11 @@ TEST_F(Hud, TheCollectionSortsItsCardsAndRepaintsAnUpgradedOne) {
     EXPECT_EQ(found->Object().ChildCount(), 7);
     EXPECT_EQ(found->Height(), 1200);
     EXPECT_EQ(Part<RectTransform>(Collection(), "MissingCards")->Height(), 100);
+    // A heading stands over cards, and goes with an empty section.
+    for (const auto& [heading, isShown] :
+         {std::pair{"FoundHeading", true}, {"MissingHeading", false}, {"LockedHeading", true}})
+        EXPECT_EQ(Part<RectTransform>(Collection(), heading)->Object().IsActive(), isShown) << heading;
+    EXPECT_FALSE(Part<RectTransform>(Collection(), "MissingCards")->Object().IsActive());
 
     const auto first = found->Object().Child(0).GetComponent<GachaCardUI>();
     EXPECT_TRUE(Part<RectTransform>(*first, "Ready")->Object().IsActive());

@@ -70,7 +70,7 @@ Rewards Line(GachaCard card, double value) {
 }
 
 Rewards Coins() {
-    return Line(Currency_Coins, k_CoinsPerProductionValue * TownTrainSystem::Current()->GetMaxZoneProductionValue());
+    return Line(Currency_Coins, GachaRewardManager::MissionChestCoins());
 }
 
 Rewards Potions(float basePotions) {
@@ -130,6 +130,10 @@ double GachaRewardManager::GetPotionRewardFor(GachaCurrencySource source) {
     case FreeChest: return 10;
     default: return 0;
     }
+}
+
+double GachaRewardManager::MissionChestCoins() {
+    return k_CoinsPerProductionValue * TownTrainSystem::Current()->GetMaxZoneProductionValue();
 }
 
 GachaRewardManager::PotionRange GachaRewardManager::PotionRangeFor(float basePotions) {

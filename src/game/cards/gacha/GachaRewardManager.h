@@ -39,6 +39,9 @@ public:
     // The potions that a chest with that base holds in this era.
     static PotionRange PotionRangeFor(float basePotions);
 
+    // The coins that a mission chest holds now, which follow the town's dearest next income upgrade.
+    static double MissionChestCoins();
+
     // Spread fragments over a few unlocked cards, at least one to each. The second serves the gem economy.
     Rewards FindAndDistributeFragmentsMinMax(int totalFragments, int minUniqueCards, int maxUniqueCards,
                                              float rareChance, const std::vector<GachaCard>& excludeCards = {}) const;

@@ -98,6 +98,8 @@ void OfflineRewardsUIManager::SetupReward(double reward) {
     const std::string coin = Format("<sprite={0}>", TovakSDK::GameLevel->CurrentLevelNumber() + 1);
     const std::string amount = FormatNumber(m_RewardCount);
     m_EarningsCountText->SetText(coin + (isRaised ? Gold(amount) : amount));
+    if (const Ref<Image> picture = m_RewardTransform->GetComponent<Image>())
+        picture->SetSprite(TovakSDK::Currency->GetCoinPicturesForLevel().Takings);
     m_2xRewardText->SetText(coin + FormatNumber(m_MultipliedRewardCount));
     SetBoostBadge(m_OfflineBoostBadge, isRaised, VaultItem::Common_OfflineIncome, Format("x{0:0.##}", cardFactor));
 }

@@ -6,7 +6,8 @@ namespace Tovak {
 
 class RVButton;
 
-// The popup that welcomes the player back. It holds one claim, which pays once, or double for a video.
+// The popup that welcomes the player back. It holds one claim, which pays once, or double for a video. Its picture is
+// made of the era's own coins.
 class OfflineRewardsUIManager : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -24,7 +24,6 @@ bool LogOnceReady(bool isReady, bool& wasLogged, std::string_view eventName) {
 } // namespace
 
 void TovakPostSDKLoader::Describe(Fields& fields) {
-    fields("m_LeastSeconds", m_LeastSeconds);
     fields("m_TimeoutSeconds", m_TimeoutSeconds);
 }
 
@@ -34,13 +33,12 @@ void TovakPostSDKLoader::Init() {
 }
 
 Routine TovakPostSDKLoader::WaitForServices() {
-    const double earliest = Time::Now() + m_LeastSeconds;
     bool adsLogged = false;
     bool iapLogged = false;
     co_await Until([&] {
         const bool areAdsReady = LogOnceReady(TovakSDK::Ads->IsInitialized(), adsLogged, "splash_ads_ready");
         const bool isStoreReady = LogOnceReady(TovakSDK::IAP->IsInitialized(), iapLogged, "splash_iap_ready");
-        return areAdsReady && isStoreReady && TovakSDK::CloudDB->IsFirebaseReady() && Time::Now() >= earliest;
+        return areAdsReady && isStoreReady && TovakSDK::CloudDB->IsFirebaseReady();
     });
     MoveAhead();
 }

@@ -4,8 +4,8 @@
 
 namespace Tovak {
 
-// The splash gate. It waits for the ads, the store and the cloud, but not for long; then it locks the experiments and
-// switches to the scene of the player's era.
+// The splash gate. It waits for the ads, the store and the cloud, and no longer than they take or m_TimeoutSeconds;
+// then it locks the experiments and switches to the scene of the player's era.
 class TovakPostSDKLoader : public Component, public ITovakManager {
 public:
     void Describe(Fields& fields) override;
@@ -16,8 +16,6 @@ private:
     void MoveAhead();
     static void LoadScene();
 
-    // Services that answer at once would otherwise leave no time to read the title.
-    float m_LeastSeconds = 0;
     float m_TimeoutSeconds = 5;
 
     RoutineHandle m_Readiness;

@@ -229,6 +229,8 @@ void SettingsManager::OnGrantsClaimed(const Platform::Result<double>& claimed) {
         UpdateGrantsUI();
         return;
     }
+    // The document no longer holds these gems, so they are credited and committed at once, and the icons only show
+    // them: a share paid as its icon lands would be lost if the game were killed before the last one.
     if (const double gems = *claimed.Value; gems > 0) {
         TovakSDK::Stats->PublishResourceSource(ToInt(gems), "Grant", "Admin");
         const Ref<GameObject> counter =

@@ -27,9 +27,15 @@ Vec2 CurrencyManager::TransformData::ScreenPoint() const {
     return Screen::Get().Size() / 2.0f;
 }
 
+void CoinPictures::Describe(Fields& fields) {
+    fields.Required("Heap", Heap);
+    fields.Required("Takings", Takings);
+}
+
 void CurrencyManager::Describe(Fields& fields) {
     fields.Required("m_CurrencyCollector", m_CurrencyCollector);
     fields("m_LevelToCoinIconDict", m_LevelToCoinIconDict);
+    fields("m_LevelToCoinPicturesDict", m_LevelToCoinPicturesDict);
 }
 
 void CurrencyManager::Init() {
@@ -121,6 +127,18 @@ Ref<Sprite> CurrencyManager::GetCoinIconForLevel() const {
 
 Ref<Sprite> CurrencyManager::GetCoinIconForLevel(int level) const {
     return m_LevelToCoinIconDict.GetOr(level, m_LevelToCoinIconDict.GetOr(GameLevelManagerV2::k_FirstEra));
+}
+
+const CoinPictures& CurrencyManager::GetCoinPicturesForLevel() const {
+    return GetCoinPicturesForLevel(TovakSDK::GameLevel->CurrentLevelNumber());
+}
+
+const CoinPictures& CurrencyManager::GetCoinPicturesForLevel(int level) const {
+    static const CoinPictures k_None;
+    if (const CoinPictures* own = m_LevelToCoinPicturesDict.Find(level))
+        return *own;
+    const CoinPictures* first = m_LevelToCoinPicturesDict.Find(GameLevelManagerV2::k_FirstEra);
+    return first ? *first : k_None;
 }
 
 Ref<Sprite> CurrencyManager::GetCurrencySprite(Currency currency) const {

@@ -13,6 +13,14 @@ class CurrencyCollector;
 
 using LevelToCoinIconDict = SerializedDictionary<int, Ref<Sprite>>;
 
+// The larger pictures of an era's money, drawn from its own coin.
+struct CoinPictures {
+    Ref<Sprite> Heap;    // a few coins, for an amount of them
+    Ref<Sprite> Takings; // a sack among heaps, for earnings
+
+    void Describe(Fields& fields);
+};
+
 class ICurrencyUpdateListener {
 public:
     virtual ~ICurrencyUpdateListener() = default;
@@ -81,6 +89,9 @@ public:
     // Each era has its own coin; one without shows the first era's. Any other currency without a picture gives none.
     Ref<Sprite> GetCoinIconForLevel() const;
     Ref<Sprite> GetCoinIconForLevel(int level) const;
+    // The same for the pictures made of the era's coins.
+    const CoinPictures& GetCoinPicturesForLevel() const;
+    const CoinPictures& GetCoinPicturesForLevel(int level) const;
     Ref<Sprite> GetCurrencySprite(Bindings::Currency currency) const;
 
     Ref<CurrencyCollector> GetCurrencyCollector() const { return m_CurrencyCollector; }
@@ -98,6 +109,7 @@ private:
 
     Ref<CurrencyCollector> m_CurrencyCollector;
     LevelToCoinIconDict m_LevelToCoinIconDict;
+    SerializedDictionary<int, CoinPictures> m_LevelToCoinPicturesDict;
 
     Payload m_Payload;
     std::map<Bindings::Currency, std::vector<Ref<ICurrencyUpdateListener>>> m_CurrencyUpdateListenersDict;

@@ -95,7 +95,7 @@ void RVButton::HandleUI() {
     const bool isReady = canPay || m_ByPassClick;
 
     if (m_SkipItUI)
-        m_SkipItUI->Setup(tickets, 1);
+        m_SkipItUI->Setup(tickets);
     if (m_RVIcon)
         m_RVIcon->SetActive(tickets < 1 && !m_ByPassClick && !IsRoyal());
     m_RVLoading->SetActive(!isReady);

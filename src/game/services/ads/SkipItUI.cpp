@@ -15,9 +15,9 @@ void SkipItUI::Describe(Fields& fields) {
     fields.Required("m_CounterTM", m_CounterTM);
 }
 
-void SkipItUI::Setup(int available, int total) {
+void SkipItUI::Setup(int available) {
     Object().SetActive(available >= 1 && !TovakSDK::IAP->IS_ROYAL_NO_ADS_ACQUIRED);
-    m_CounterTM->SetText(Format("{0}/{1}", available, total));
+    m_CounterTM->SetText(Format("x{0}", available));
 }
 
 void SkipItUI::UseSkiptIt() {

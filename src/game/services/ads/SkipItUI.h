@@ -9,8 +9,9 @@ class SkipItUI : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // Hidden without tickets, and for a player who never needs one.
-    void Setup(int available, int total);
+    // Shows how many tickets the player holds, "x3" under the ticket. Hidden without tickets, and for a player who
+    // never needs one.
+    void Setup(int available);
 
     // Takes one ticket from the wallet.
     void UseSkiptIt();

@@ -41,13 +41,16 @@ public:
     void RetryPlayGamesLink();
     void MarkPlayGamesDismissed();
 
-    // After paying the pending grants of a currency, mark them and save. A save changes their statuses in the document
-    // as it is by then, and nothing else. The first form leaves a failure to `done`; the second logs it.
+    // Marks the pending grants of a currency as applied, here only, once they have been paid; the next save writes
+    // that to the document.
     void MarkGrantsApplied(Bindings::Currency currency);
     // Saves the pending grants of a currency as applied, first, and then hands `done` the amount that the save turned
     // from pending to applied in the stored document: what is to be paid, and no more. After a failure they stay
     // pending, here and in the document.
     void ClaimGrantsAsync(Bindings::Currency currency, Callback<const Platform::Result<double>&> done);
+    // Writes the grants marked applied since the last save into the document as it is by then, changing their
+    // statuses and nothing else. After a failure they wait for the next save. The first form leaves a failure to
+    // `done`; the second logs it.
     void SaveUserDataAsync(Callback<const Platform::Result<>&> done);
     void SaveUserData();
 

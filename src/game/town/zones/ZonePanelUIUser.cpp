@@ -3,6 +3,7 @@
 #include "game/cards/gacha/GachaManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/economy/ZoneUpgradeHandler.h"
 
 namespace Tovak {
@@ -45,8 +46,10 @@ std::string ZonePanelUIUser::GetTileFor(UpgradeProperty property) const {
     return TovakSDK::Localization->GetText(m_ZoneSO->GetNameFor(property));
 }
 
+// Income is counted in the era's own coins, whatever the zone's table shows for it.
 Ref<Sprite> ZonePanelUIUser::GetIconFor(UpgradeProperty property) const {
-    return m_ZoneSO->GetIconFor(property);
+    return property == UpgradeProperty::Income ? TovakSDK::Currency->GetCoinIconForLevel()
+                                               : m_ZoneSO->GetIconFor(property);
 }
 
 int ZonePanelUIUser::GetLevelFor(UpgradeProperty property) const {
@@ -62,7 +65,8 @@ std::string ZonePanelUIUser::GetValueFormatterFor(UpgradeProperty property) cons
 }
 
 Ref<Sprite> ZonePanelUIUser::GetValueIconFor(UpgradeProperty property) const {
-    return m_ZoneSO->GetValueIconFor(property);
+    return property == UpgradeProperty::Income ? TovakSDK::Currency->GetCoinIconForLevel()
+                                               : m_ZoneSO->GetValueIconFor(property);
 }
 
 int ZonePanelUIUser::GetMaxLevelFor(UpgradeProperty property) const {

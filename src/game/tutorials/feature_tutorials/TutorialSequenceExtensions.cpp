@@ -46,13 +46,54 @@ Self& Self::Narrate(std::vector<std::string> keys) {
     return Append<NarrationStep>(std::move(keys));
 }
 
+Self& Self::AppendPanelWait(TutorialPanel panel, bool shouldBeActive) {
+    m_Sequence->Then(WaitForPanelStep::For(panel, shouldBeActive));
+    return *this;
+}
+
+Self& Self::WaitForSingularPanel(bool shouldBeActive) {
+    return AppendPanelWait(TutorialPanel::Singular, shouldBeActive);
+}
+
+Self& Self::WaitForMissionsPanel(bool shouldBeActive) {
+    return AppendPanelWait(TutorialPanel::Missions, shouldBeActive);
+}
+
+Self& Self::WaitForGachaPanel(bool shouldBeActive) {
+    return AppendPanelWait(TutorialPanel::Gacha, shouldBeActive);
+}
+
+Self& Self::WaitForGachaRewardPanel(bool shouldBeActive) {
+    return AppendPanelWait(TutorialPanel::GachaReward, shouldBeActive);
+}
+
+Self& Self::WaitForIAPPanel(bool shouldBeActive) {
+    return AppendPanelWait(TutorialPanel::IAP, shouldBeActive);
+}
+
+Self& Self::WaitForSagaMapPanel(bool shouldBeActive) {
+    return AppendPanelWait(TutorialPanel::SagaMap, shouldBeActive);
+}
+
+Self& Self::WaitForVaultPanel(bool shouldBeActive) {
+    return AppendPanelWait(TutorialPanel::Vault, shouldBeActive);
+}
+
+Self& Self::WaitForVaultPopup(bool shouldBeActive) {
+    return AppendPanelWait(TutorialPanel::VaultPopup, shouldBeActive);
+}
+
+Self& Self::WaitForVaultReveal(bool shouldBeActive) {
+    return AppendPanelWait(TutorialPanel::VaultReveal, shouldBeActive);
+}
+
 Self& Self::WaitForOpen(TutorialPanel panel) {
-    return Append<WaitForPanelStep>(panel, true);
+    return AppendPanelWait(panel, true);
 }
 
 Self& Self::WaitForClosed(const std::vector<TutorialPanel>& panels) {
     for (const TutorialPanel panel : panels)
-        Append<WaitForPanelStep>(panel, false);
+        AppendPanelWait(panel, false);
     return *this;
 }
 

@@ -22,7 +22,18 @@ public:
     // The keys are translated now.
     Self& Narrate(std::vector<std::string> keys);
 
-    // The second waits for one panel after another.
+    // Until the panel is open (true) or closed (false), by its wait of the same name.
+    Self& WaitForSingularPanel(bool shouldBeActive);
+    Self& WaitForMissionsPanel(bool shouldBeActive);
+    Self& WaitForGachaPanel(bool shouldBeActive);
+    Self& WaitForGachaRewardPanel(bool shouldBeActive);
+    Self& WaitForIAPPanel(bool shouldBeActive);
+    Self& WaitForSagaMapPanel(bool shouldBeActive);
+    Self& WaitForVaultPanel(bool shouldBeActive);
+    Self& WaitForVaultPopup(bool shouldBeActive);
+    Self& WaitForVaultReveal(bool shouldBeActive);
+
+    // The same, for a panel named in a list. The second waits for one panel after another.
     Self& WaitForOpen(TutorialPanel panel);
     Self& WaitForClosed(const std::vector<TutorialPanel>& panels);
 
@@ -40,6 +51,7 @@ public:
 private:
     template <class Step, class... Args>
     Self& Append(Args... args);
+    Self& AppendPanelWait(TutorialPanel panel, bool shouldBeActive);
     template <class Step, class... Args>
     Self& AppendCopy(Ref<Step> TutorialContext::* stepTemplate, Args... args);
 

@@ -11,6 +11,8 @@
 #include "game/sdk/events/Events.h"
 #include "game/town/MapInputManager.h"
 #include "game/tutorials/HoldGesture.h"
+#include "game/tutorials/Reach.h"
+#include "game/tutorials/framework/WaitForPanelStep.h"
 #include "game/ui/panels/UIPanelManager.h"
 
 namespace Tovak {
@@ -22,7 +24,6 @@ REGISTER_CLASS(PointAt3DUpUntilEventStep);
 namespace {
 
 // In fractions of the screen.
-constexpr Rect k_WholeScreen{{0, 0}, {1, 1}};
 constexpr Rect k_ClearOfTheHud{{0.2f, 0.2f}, {0.8f, 0.75f}};
 
 constexpr float k_SlideSeconds = 0.6f;
@@ -39,9 +40,12 @@ void HandStep::Init(TutorialTarget target, std::vector<TovakEvent> upUntilEvents
     m_UpUntilEvents = std::move(upUntilEvents);
 }
 
+// A panel that the step waits to see open, or closed, may be so already: then the step ends a frame later.
 void HandStep::StartStep(Ref<TutorialContext> context, Action onComplete) {
     TovakSDK::Events->AddListener(this, m_UpUntilEvents);
     VisualStep::StartStep(context, std::move(onComplete));
+    if (std::ranges::any_of(m_UpUntilEvents, IsPanelEventTrueNow))
+        After(0, [this] { Complete(); });
 }
 
 void HandStep::Cleanup() {
@@ -82,13 +86,11 @@ void PointAt3DUpUntilEventStep::StartStep(Ref<TutorialContext> context, Action o
         SlideMapToTarget();
 }
 
-// While a zone's panel is open, a tap in the town only closes it. Signs in the town are not in the way for long.
+// While a zone's panel is open, a tap in the town only closes it.
 bool PointAt3DUpUntilEventStep::IsTargetInReach() const {
-    if (!Target() || !IsTargetWithin(k_WholeScreen) ||
-        TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular))
+    if (!Target() || TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular) || !Reach::IsCameraSettled())
         return false;
-    const Ref<GameObject> cover = Context()->HitBehindOverlay(TargetPoint());
-    return !cover || Canvas::RootOf(*cover)->IsInWorld();
+    return Reach::IsPlaceAt(Context()->Object(), Camera::Main()->WorldToScreen(Target()->Position()));
 }
 
 void PointAt3DUpUntilEventStep::FollowTarget() {

@@ -6,8 +6,9 @@
 
 namespace Tovak {
 
-// Keeps a hand on its target until the first of some events that is raised after the step has started. It waits for
-// them even when there is nothing to point at, and it keeps no finger from anything.
+// Keeps a hand on its target until the first of some events that is raised after the step has started, or at once
+// when one of them is a panel's opening or closing and the panel is so already. It waits for them even when there is
+// nothing to point at, and it keeps no finger from anything.
 class HandStep : public VisualStep, public IEventsListener {
 public:
     void Describe(Fields& fields) override;

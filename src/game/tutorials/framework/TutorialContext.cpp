@@ -1,8 +1,7 @@
 #include "game/tutorials/framework/TutorialContext.h"
 
 #include "engine/content/Fields.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
+#include "game/tutorials/Reach.h"
 #include "game/tutorials/framework/FocusSteps.h"
 #include "game/tutorials/framework/HandSteps.h"
 
@@ -48,10 +47,7 @@ void TutorialContext::SwitchTo(Ref<VisualStep> step) {
 }
 
 Ref<GameObject> TutorialContext::HitBehindOverlay(Vec2 screenPoint) const {
-    std::vector<UiNode> nodes = UiSystem::Get().VisibleNodes();
-    std::erase_if(nodes, [this](const UiNode& node) { return node.Transform->Object().IsInside(Object()); });
-    const UiNode* hit = UiSystem::HitTest(nodes, screenPoint);
-    return hit ? &hit->Transform->Object() : nullptr;
+    return Reach::HitBeneath(Object(), screenPoint);
 }
 
 std::optional<TutorialHint> TutorialContext::Hint() const {

@@ -22,10 +22,15 @@ namespace Tovak {
 
 namespace {
 
+constexpr TutorialPanel k_Panels[] = {
+    TutorialPanel::Singular,    TutorialPanel::Missions,   TutorialPanel::Gacha,
+    TutorialPanel::GachaReward, TutorialPanel::IAP,        TutorialPanel::SagaMap,
+    TutorialPanel::Vault,       TutorialPanel::VaultPopup, TutorialPanel::VaultReveal};
+
 struct PanelWatch {
     bool (*IsOpen)();
 
-    // They only prompt a look at the state.
+    // They only prompt a look at the state: the event of opening, if there is one, and then that of closing.
     std::vector<TovakEvent> Events;
 };
 
@@ -64,12 +69,44 @@ PanelWatch WatchOf(TutorialPanel panel) {
 
 } // namespace
 
+// Only the panels that are there can be asked; the others are neither open nor closed.
+bool IsPanelEventTrueNow(TovakEvent event) {
+    for (const TutorialPanel panel : k_Panels) {
+        const PanelWatch watch = WatchOf(panel);
+        const auto found = std::ranges::find(watch.Events, event);
+        if (found == watch.Events.end())
+            continue;
+        const bool isOpening = watch.Events.size() > 1 && found == watch.Events.begin();
+        try {
+            return watch.IsOpen() == isOpening;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<WaitForPanelStep> WaitForPanelStep::For(TutorialPanel panel, bool waitForActive) {
+    switch (panel) {
+    case TutorialPanel::Singular: return std::make_unique<WaitForSingularPanelUIStep>(waitForActive);
+    case TutorialPanel::Missions: return std::make_unique<WaitForMissionsUIStep>(waitForActive);
+    case TutorialPanel::Gacha: return std::make_unique<WaitForGachaPanelUIStep>(waitForActive);
+    case TutorialPanel::GachaReward: return std::make_unique<WaitForGachaRewardPanelUIStep>(waitForActive);
+    case TutorialPanel::IAP: return std::make_unique<WaitForIAPUIStep>(waitForActive);
+    case TutorialPanel::SagaMap: return std::make_unique<WaitForSagaMapPanelUIStep>(waitForActive);
+    case TutorialPanel::Vault: return std::make_unique<WaitForVaultPanelUIStep>(waitForActive);
+    case TutorialPanel::VaultPopup: return std::make_unique<WaitForVaultPopupUIStep>(waitForActive);
+    case TutorialPanel::VaultReveal: return std::make_unique<WaitForVaultRevealUIStep>(waitForActive);
+    }
+    throw std::invalid_argument("no such tutorial panel");
+}
+
 WaitForPanelStep::WaitForPanelStep(TutorialPanel panel, bool waitForActive)
     : WaitForEventStep(WatchOf(panel).Events), m_Panel(panel), m_WaitForActive(waitForActive) {}
 
 void WaitForPanelStep::StartStep(Ref<TutorialContext> context, Action onComplete) {
     if (CheckExitCondition())
-        context->After(0, std::move(onComplete));
+        CompleteNextFrame(*context, std::move(onComplete));
     else
         WaitForEventStep::StartStep(context, std::move(onComplete));
 }
@@ -81,6 +118,10 @@ void WaitForPanelStep::OnEvent(TovakEvent event, const IEventData& data) {
 
 bool WaitForPanelStep::CheckExitCondition() const {
     return WatchOf(m_Panel).IsOpen() == m_WaitForActive;
+}
+
+void WaitForPanelStep::CompleteNextFrame(TutorialContext& context, Action onComplete) {
+    context.After(0, std::move(onComplete));
 }
 
 } // namespace Tovak

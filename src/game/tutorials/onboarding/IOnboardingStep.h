@@ -51,6 +51,10 @@ public:
     virtual void Initialise(const IOnboardinStepConfig& config) = 0;
     virtual bool IsComplete() = 0;
     virtual void Callback() = 0;
+
+    // Something other than the step has put the hand away, such as a purchase: a step that is still waiting shows it
+    // again a little later.
+    virtual void OnHintTakenAway() {}
 };
 
 } // namespace Tovak

@@ -66,6 +66,8 @@ void OnboardingManager::OnDestroy() {
 
 void OnboardingManager::OnTransaction(const std::any&) {
     m_TutorialManager->DisablePointing();
+    if (m_ActiveStep)
+        m_ActiveStep->OnHintTakenAway();
 }
 
 void OnboardingManager::StartOnboarding() {
@@ -92,7 +94,14 @@ void OnboardingManager::HandleOnboardingInitialisation() {
     config.OnboardingManager = this;
     m_ActiveStep->Initialise(config);
     m_ConditionChecker->SetActiveDataSO(m_ActiveDataSO);
-    m_ConditionChecker->Subscribe(Ref<IOnboardingStep>(*m_ActiveStep).As<IOnboardingObserver>());
+    const Ref<IOnboardingObserver> observer = Ref<IOnboardingStep>(*m_ActiveStep).As<IOnboardingObserver>();
+    if (m_ActiveStep->IsComplete()) {
+        observer->SetupObserver(m_ConditionChecker);
+        MarkActiveOnboardingComplete();
+        return;
+    }
+    m_ConditionChecker->Subscribe(observer);
+    StartOnboardingStatusCheck();
 }
 
 void OnboardingManager::StartOnboardingStatusCheck() {

@@ -38,7 +38,9 @@ public:
     int ActiveOnboardingIndex() const { return m_Payload.ActiveOnboardingIndex; }
     bool IsOnboardingComplete() const { return m_Payload.IsOnboardingComplete; }
 
-    // From now on the active step is asked, five times a second, whether it is complete.
+    // From now on the active step is asked, five times a second, whether it is complete. A step is asked from the
+    // moment it is built, whether or not its hint has shown, since the player may have done what it asks before it was
+    // asked; one that is complete when it is built ends at once, and shows nothing.
     void StartOnboardingStatusCheck();
 
     // A shot for the steps, which ends with the step at the latest.

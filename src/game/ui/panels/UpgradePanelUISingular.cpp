@@ -149,8 +149,7 @@ void UpgradePanelUISingular::Build(const IPanelConfig& config) {
         m_ActionButtonIcon->SetSprite(icon);
 
     const UpgradeProperty main = properties.at(0);
-    m_Stat1Icon->SetSprite(main == UpgradeProperty::Income ? TovakSDK::Currency->GetCoinIconForLevel()
-                                                           : m_User->GetIconFor(main));
+    m_Stat1Icon->SetSprite(m_User->GetIconFor(main));
     m_Stat2Icon->SetSprite(m_User->ZoneSO()->SecondStatIcon);
     ShowStats();
     ShowAction();

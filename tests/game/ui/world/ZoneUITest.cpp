@@ -17,10 +17,11 @@ namespace {
 
 using namespace Tovak;
 
-// A zone of three stations, far from the first town.
+// A zone of three stations, or of as many as `stations` gives their offsets, far from the first town.
 class ZoneUITest : public TownTest {
 protected:
-    void Place(std::string_view economy, std::string_view after = "Service_Passenger_2") {
+    void Place(std::string_view economy, std::string_view after = "Service_Passenger_2",
+               std::string_view stations = "[52, 26, 0]") {
         Zone = Spawn(fmt::format(R"(
 name: TestZone
 at: [0, 0, 5000]
@@ -30,9 +31,9 @@ with:
   economy: eras/1/zones/{}
   after: {}
   stations:
-    - {{each: [52, 26, 0], id: Test_$index, points: [[-200, 0, $item], [200, 0, $item]], stop: [24, 0, $item], exit: [180, 0, $item]}}
+    - {{each: {}, id: Test_$index, points: [[-200, 0, $item], [200, 0, $item]], stop: [24, 0, $item], exit: [180, 0, $item]}}
 )",
-                                 economy, after))
+                                 economy, after, stations))
                    ->GetComponent<IStationZone>();
         Zone->Build();
         for (const Ref<IStation>& station : Zone->Stations())
@@ -163,6 +164,45 @@ TEST_F(ZoneUITest, TheMarkerMovesOnWithEachMilestoneUntilNoStationIsLeft) {
         UpgradeTo(from = target);
     }
     EXPECT_FALSE(marker->IsEnabled());
+}
+
+// Whatever the coins still do in the air, the marker shows the level just bought: each single purchase repaints it in
+// its own frame, a milestone moves it to the next target, and the last level hides it.
+TEST_F(ZoneUITest, TheMarkerShowsEachPurchaseAtOnceAndHidesAtTheLastLevel) {
+    Reach(GameStates::FirstRailLineStationBuilt);
+    Place("P1", "Service_Passenger_2", "[130, 104, 78, 52, 26, 0]");
+    Open();
+    SetCoins(1e30);
+
+    ZoneUpgradeHandler& handler = *Zone->ZoneUpgradeHandler;
+    const UpgradePropertyConfig& config = handler.ZoneSO()->GetUpgradePropertyConfig(UpgradeProperty::Income);
+    const Ref<Canvas> marker = Part<Canvas>("NextStation/Goal");
+    const Ref<Label> label = Part<Label>("NextStation/Goal/Dial/Level");
+    const Ref<TovakProgressBar> dial = Part<TovakProgressBar>("NextStation/Goal/Dial");
+    ASSERT_LT(config.SortedMultipliers().size() + 1, Zone->Stations().size());
+
+    int from = 0;
+    while (handler.CurrentLevel(UpgradeProperty::Income) < config.MaxLevel) {
+        Zone->OnUpgradeClicked(UpgradeProperty::Income);
+        const int level = handler.CurrentLevel(UpgradeProperty::Income);
+        if (level == config.MaxLevel) {
+            EXPECT_FALSE(marker->IsEnabled()) << "at the last level, " << level;
+            break;
+        }
+        int target = config.MaxLevel;
+        for (const auto& [milestone, multiplier] : config.SortedMultipliers()) {
+            if (milestone > level) {
+                target = milestone;
+                break;
+            }
+            from = milestone;
+        }
+        ASSERT_TRUE(marker->IsEnabled()) << "at level " << level;
+        EXPECT_EQ(label->PlainText(), fmt::format("LVL.\n{}", target)) << "at level " << level;
+        EXPECT_FLOAT_EQ(dial->Progress(), static_cast<float>(level - from) / static_cast<float>(target - from))
+            << "at level " << level;
+    }
+    EXPECT_EQ(handler.CurrentLevel(UpgradeProperty::Income), config.MaxLevel);
 }
 
 } // namespace

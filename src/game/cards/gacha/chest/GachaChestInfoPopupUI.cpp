@@ -4,9 +4,13 @@
 #include "engine/data/Format.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/cards/gacha/GachaRewardManager.h"
 #include "game/cards/gacha/data/GachaConfigLoader.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/support/LargeNumberCalculator.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 
 namespace Tovak {
 
@@ -24,6 +28,8 @@ void GachaChestInfoPopupUI::Describe(Fields& fields) {
     fields.Required("m_Canvas", m_Canvas);
     fields.Required("m_Panel", m_Panel);
     fields.Required("m_PotionInfoTM", m_PotionInfoTM);
+    fields.Required("m_CoinsInfoTM", m_CoinsInfoTM);
+    fields.Required("m_CoinsPicture", m_CoinsPicture);
     fields.Required("m_MissionChestImg", m_MissionChestImg);
     fields.Method("HandleOpenBtnClick", [this] { HandleOpenBtnClick(); });
 }
@@ -46,6 +52,8 @@ void GachaChestInfoPopupUI::Show(Action onOpen) {
 void GachaChestInfoPopupUI::Offer(Action onOpen) {
     const auto [least, most] = GachaRewardManager::PotionRangeFor(GachaConstants::BASE_MISSION_CHEST_POTION_REWARD());
     m_PotionInfoTM->SetText(Format("{0}-{1}", least, most));
+    m_CoinsInfoTM->SetText(LargeNumberCalculator::FormatNumber(GachaRewardManager::MissionChestCoins()));
+    m_CoinsPicture->SetSprite(TovakSDK::Currency->GetCoinPicturesForLevel().Heap);
     m_OnOpen.push_back(std::move(onOpen));
     Tween::Kill(this);
     m_Canvas->SetEnabled(true);

@@ -4,8 +4,8 @@
 
 namespace Tovak {
 
-// Tells what a mission chest holds, and waits for the player to open it. A chest that is still shut when the game is
-// left opens by itself, and so is not lost.
+// Tells what a mission chest holds, the coins in the era's own picture, and waits for the player to open it. A chest
+// that is still shut when the game is left opens by itself, and so is not lost.
 class GachaChestInfoPopupUI : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -33,6 +33,8 @@ private:
     Ref<Canvas> m_Canvas;
     Ref<GameObject> m_Panel;
     Ref<Label> m_PotionInfoTM;
+    Ref<Label> m_CoinsInfoTM;
+    Ref<Image> m_CoinsPicture;
     Ref<GameObject> m_MissionChestImg;
 
     std::vector<Action> m_OnOpen;

@@ -8,6 +8,7 @@
 #include "game/cards/gacha/ui/CardsSliderUI.h"
 #include "game/cards/gacha/ui/GachaUI.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
 #include "game/ui/hud/UIMenuManager.h"
@@ -98,7 +99,9 @@ void GachaHelper::PaintGachaCardUI(GachaCardUI& view, const GachaCardDetails& de
                     .Rarity = details.CardSO->Rarity,
                     .MinXPRequired = details.CardSO->MinXP,
                     .CardName = details.CardSO->Name,
-                    .CardIcon = details.CardSO->Icon,
+                    .CardIcon = currency == Bindings::Currency::Coin
+                                    ? TovakSDK::Currency->GetCoinPicturesForLevel().Heap
+                                    : details.CardSO->Icon,
                     .CardLevel = details.CardData->CurrentLevel,
                     .FragmentCount = ToInt(count),
                     .CardMax = ToInt(details.FragmentsNeeded()),

@@ -28,6 +28,9 @@ void GachaCardsPanelUI::Describe(Fields& fields) {
     fields.Required("m_FoundCardsTM", m_FoundCardsTM);
     fields.Required("m_NotFoundCardsTM", m_NotFoundCardsTM);
     fields.Required("m_LockedCardsTM", m_LockedCardsTM);
+    fields.Required("m_FoundHeading", m_FoundHeading);
+    fields.Required("m_NotFoundHeading", m_NotFoundHeading);
+    fields.Required("m_LockedHeading", m_LockedHeading);
     fields.Required("m_ScrollContent", m_ScrollContent);
     fields.Required("m_ThisCanvas", m_ThisCanvas);
     fields.Method("Close", [this] { Hide(); });
@@ -45,13 +48,13 @@ bool GachaCardsPanelUI::IsOpen() const {
 void GachaCardsPanelUI::Show() {
     ReturnViews();
     float height = k_HeadingsHeight + k_MarginsHeight;
-    height += Fill(*m_FoundCardsTM, GachaCardState::Found);
+    height += Fill(*m_FoundCardsTM, *m_FoundHeading, GachaCardState::Found);
     // Only found cards have a view so far.
     if (!m_GachaCardUIDict.IsEmpty())
         TovakSDK::SceneRegistry->Set(TovakConstants::SceneRegistry_GachaFirstCardBtn,
                                      m_GachaCardUIDict.begin()->second->ThisButton);
-    height += Fill(*m_NotFoundCardsTM, GachaCardState::NotFound);
-    height += Fill(*m_LockedCardsTM, GachaCardState::Locked);
+    height += Fill(*m_NotFoundCardsTM, *m_NotFoundHeading, GachaCardState::NotFound);
+    height += Fill(*m_LockedCardsTM, *m_LockedHeading, GachaCardState::Locked);
 
     m_ScrollContent->SetHeight(height);
     m_ScrollContent->SetAnchoredPosition({});
@@ -59,7 +62,7 @@ void GachaCardsPanelUI::Show() {
     TovakSDK::Events->TriggerEvent(TovakEvent::Gacha::PanelUIOpen);
 }
 
-float GachaCardsPanelUI::Fill(RectTransform& container, GachaCardState state) {
+float GachaCardsPanelUI::Fill(RectTransform& container, GameObject& heading, GachaCardState state) {
     int count = 0;
     for (const GachaCardDetails& details : TovakSDK::Gacha->GetAllCardDetails()) {
         if (IsCurrencyCard(details.Card) || details.CardData->CardState != state)
@@ -68,6 +71,8 @@ float GachaCardsPanelUI::Fill(RectTransform& container, GachaCardState state) {
         ++count;
     }
     const int rows = (count + k_CardsPerRow - 1) / k_CardsPerRow;
+    heading.SetActive(count > 0);
+    container.Object().SetActive(count > 0);
     container.SetHeight(rows > 0 ? k_RowHeight * static_cast<float>(rows) : k_EmptyHeight);
     return container.Height();
 }

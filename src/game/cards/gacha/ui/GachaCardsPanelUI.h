@@ -25,13 +25,16 @@ public:
     void OnEvent(TovakEvent event, const IEventData& data) override;
 
 private:
-    // Gives the height that the container took.
-    float Fill(RectTransform& container, GachaCardState state);
+    // Gives the height that the container took. A section without cards is hidden with its heading.
+    float Fill(RectTransform& container, GameObject& heading, GachaCardState state);
     void ReturnViews();
 
     Ref<RectTransform> m_FoundCardsTM;
     Ref<RectTransform> m_NotFoundCardsTM;
     Ref<RectTransform> m_LockedCardsTM;
+    Ref<GameObject> m_FoundHeading;
+    Ref<GameObject> m_NotFoundHeading;
+    Ref<GameObject> m_LockedHeading;
     Ref<RectTransform> m_ScrollContent;
     Ref<Canvas> m_ThisCanvas;
 

@@ -1,9 +1,11 @@
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/tutorials/Reach.h"
 #include "game/tutorials/onboarding/pointers/TutorialMarker.h"
 
 namespace Tovak {
@@ -44,7 +46,7 @@ void TutorialManager::PointAt(Ref<GameObject> transform, UISpace space, Highligh
     if (highlightType == HighlightType::WithArrowTap)
         TutorialUIMarker->HightlightWithArrow(*transform);
     else
-        Highlight(*transform, space, false, {});
+        Highlight(transform, space, false, {});
 }
 
 void TutorialManager::HoldAt(Ref<GameObject> transform, UISpace space, Tutorial tutorial, std::string_view infoText,
@@ -52,7 +54,7 @@ void TutorialManager::HoldAt(Ref<GameObject> transform, UISpace space, Tutorial 
     BeginPointing(tutorial);
     const bool isPlaced = glm::dot(infoTextPos, infoTextPos) >= k_ZeroSquaredLength;
     TutorialUIMarker->InfoTextTM()->SetAnchoredPosition(isPlaced ? Vec2(infoTextPos) : k_DefaultInfoPosition);
-    Highlight(*transform, space, true, infoText);
+    Highlight(transform, space, true, infoText);
 }
 
 void TutorialManager::BeginPointing(Tutorial tutorial) {
@@ -60,14 +62,39 @@ void TutorialManager::BeginPointing(Tutorial tutorial) {
     m_ActiveTutorial = tutorial;
 }
 
-void TutorialManager::Highlight(const GameObject& target, UISpace space, bool holdRelease, std::string_view text) {
+void TutorialManager::Highlight(Ref<GameObject> target, UISpace space, bool holdRelease, std::string_view text) {
+    m_Target = target;
+    m_Space = space;
     if (space == UISpace::World)
-        TutorialUIMarker->HighlightWithoutArrowWorldTransform(target, holdRelease, text);
+        TutorialUIMarker->HighlightWithoutArrowWorldTransform(*target, holdRelease, text);
     else
-        TutorialUIMarker->HighlightWithoutArrow(target, holdRelease, text);
+        TutorialUIMarker->HighlightWithoutArrow(*target, holdRelease, text);
+    FollowTarget();
+}
+
+void TutorialManager::LateUpdate() {
+    if (m_Target)
+        FollowTarget();
+}
+
+void TutorialManager::FollowTarget() {
+    if (m_Space == UISpace::World)
+        TutorialUIMarker->UpdateHandWorldTransform(*m_Target);
+    else
+        TutorialUIMarker->UpdateHand(*m_Target);
+    m_Canvas->SetEnabled(IsTargetInReach());
+}
+
+bool TutorialManager::IsTargetInReach() const {
+    if (!Reach::IsCameraSettled())
+        return false;
+    if (m_Space == UISpace::World)
+        return Reach::IsPlaceAt(m_Canvas->Object(), Camera::Main()->WorldToScreen(m_Target->Position()));
+    return Reach::IsWidgetAt(m_Canvas->Object(), *m_Target, Vec2(TutorialUIMarker->GetHandParent()->Position()));
 }
 
 void TutorialManager::DisablePointing() {
+    m_Target = nullptr;
     m_ActiveTutorial = Tutorial::None;
     TutorialUIMarker->StopHighlight();
     EndFocus();

@@ -13,6 +13,8 @@ namespace Tovak {
 class TutorialMarker;
 
 // The hand that shows the player where to tap or hold. There is one, so each call replaces what was shown before.
+// The hand stays on its target as the camera or the panel moves, and shows only while a finger could get at the target
+// there: with no camera shot under way, on the screen, under nothing else, and not greyed out.
 //
 //     GameManager::Instance()->GetManager<TutorialManager>()->PointAt(button, UISpace::Screen, WithoutArrowTap);
 class TutorialManager : public Component, public IManager {
@@ -29,7 +31,7 @@ public:
     bool IsTutorialComplete(Tutorial tutorial) const { return m_Payload.CompletedTutorials.Contains(tutorial); }
     void MarkTutorialComplete(Tutorial tutorial);
 
-    // A world target is projected once. The text is a key; it stands at `infoTextPos` from the foot of the screen, or
+    // The text is a key; it stands at `infoTextPos` from the foot of the screen, or
     // in the middle for a zero position.
     void PointAt(Ref<GameObject> transform, UISpace space, HighlightType highlightType,
                  Tutorial tutorial = Tutorial::None);
@@ -43,13 +45,15 @@ public:
     Routine HoldRoutine(Ref<GameObject> transform, UISpace space, Tutorial tutorial, std::string infoText, float time,
                         Vec3 infoTextPos);
 
-    // For callers whose target moves.
+    // The hand follows its target by itself; these place it once more at once.
     void UpdateHand(const GameObject& target);
     void UpdateHandWorldTransform(const GameObject& target);
 
     // Whom the hand was last shown for, and where on the screen it points while it shows.
     Tutorial ActiveTutorial() const { return m_ActiveTutorial; }
     std::optional<Vec2> HandPoint() const;
+    // What the hand is aimed at, whether or not a finger could get at it now.
+    Ref<GameObject> AimedAt() const { return m_Target; }
     bool IsHandHolding() const;
 
     // A box that closes in on the target while all around it darkens.
@@ -68,14 +72,19 @@ private:
         void Describe(Fields& fields);
     };
 
+    void LateUpdate() override;
     void BeginPointing(Tutorial tutorial);
-    void Highlight(const GameObject& target, UISpace space, bool holdRelease, std::string_view text);
+    void Highlight(Ref<GameObject> target, UISpace space, bool holdRelease, std::string_view text);
+    void FollowTarget();
+    bool IsTargetInReach() const;
 
     Ref<Canvas> m_Canvas;
     Ref<GameObject> m_FadedHoldTextTM;
 
     Payload m_Payload;
     Tutorial m_ActiveTutorial = Tutorial::None;
+    Ref<GameObject> m_Target;
+    UISpace m_Space = UISpace::Screen;
 };
 
 } // namespace Tovak

@@ -9,6 +9,7 @@ namespace Tovak {
 namespace {
 
 constexpr float k_HoldHintSeconds = 30;
+constexpr float k_ReminderSeconds = 4;
 constexpr Vec3 k_HoldTextPosition{0, 50, 0};
 
 } // namespace
@@ -26,14 +27,24 @@ void OnboardingStep::Callback() {
     HideHint();
 }
 
-void OnboardingStep::ShowHint(TutorialType type, std::string_view holdText) const {
-    if (!m_HandTarget)
+void OnboardingStep::ShowHint(TutorialType type, std::string_view holdText) {
+    Show({m_HandTarget, m_Space, type, std::string(holdText)});
+}
+
+void OnboardingStep::PointAtWayIn(Ref<GameObject> target, UISpace space) {
+    m_ComingHint.Stop();
+    Show({target, space});
+}
+
+void OnboardingStep::Show(const Hint& hint) {
+    if (!hint.Target)
         return;
-    if (type == TutorialType::Tap)
-        Pointer()->PointAt(m_HandTarget, m_Space, HighlightType::WithoutArrowTap);
+    m_WantedHint = hint;
+    if (hint.Type == TutorialType::Tap)
+        Pointer()->PointAt(hint.Target, hint.Space, HighlightType::WithoutArrowTap);
     else
-        Pointer()->HoldAtForTime(m_HandTarget, UISpace::Screen, Tutorial::None, std::string(holdText),
-                                 k_HoldHintSeconds, k_HoldTextPosition);
+        Pointer()->HoldAtForTime(hint.Target, UISpace::Screen, Tutorial::None, hint.HoldText, k_HoldHintSeconds,
+                                 k_HoldTextPosition);
 }
 
 void OnboardingStep::ShowHintAfter(float seconds, TutorialType type, std::string_view holdText) {
@@ -42,7 +53,16 @@ void OnboardingStep::ShowHintAfter(float seconds, TutorialType type, std::string
     m_ComingHint = Pointer()->After(seconds, show);
 }
 
+// Later than an unlocking takes, so that a tap that builds the target does not see the hand come back first.
+void OnboardingStep::OnHintTakenAway() {
+    if (!m_WantedHint || m_ComingHint.IsRunning())
+        return;
+    const Action show{this, [this] { Show(*m_WantedHint); }};
+    m_ComingHint = Pointer()->After(k_ReminderSeconds, show);
+}
+
 void OnboardingStep::HideHint() {
+    m_WantedHint.reset();
     m_ComingHint.Stop();
     Pointer()->DisablePointing();
 }

@@ -12,6 +12,10 @@ namespace {
 
 constexpr float k_OfferHintDelay = 0.1f;
 
+Ref<GameObject> MenuButton() {
+    return MenuBar::Current()->GetMenuBarBtn(MenuBarItem::SECONDARY_UPGRADE)->Object();
+}
+
 } // namespace
 
 void SecondaryUpgradeStepConfig::Describe(Fields& fields) {
@@ -25,10 +29,21 @@ void SecondaryUpgradeStepConfig::Describe(Fields& fields) {
 }
 
 void SecondaryUpgradeStep::Prepare() {
-    if (IsAboutOpening())
-        m_HandTarget = MenuBar::Current()->GetMenuBarBtn(MenuBarItem::SECONDARY_UPGRADE)->Object();
-    else if (!m_Config.useUpgradeUniqueID && IsInPanel())
+    if (IsAboutOpening()) {
+        m_HandTarget = MenuButton();
+        return;
+    }
+    if (!m_Config.useUpgradeUniqueID && IsInPanel())
         m_HandTarget = TovakSDK::Secondary->UI()->GetEntryAt(m_Config.indexInPanel)->BuyBtnTransform();
+    if (!TovakSDK::Secondary->UI()->IsPanelActive())
+        PointAtWayIn(MenuButton(), UISpace::Screen);
+}
+
+void SecondaryUpgradeStep::OnConditionNotMet() {
+    if (IsAboutOpening())
+        HideHint();
+    else
+        PointAtWayIn(MenuButton(), UISpace::Screen);
 }
 
 void SecondaryUpgradeStep::OnConditionMet() {

@@ -19,10 +19,12 @@ struct SecondaryUpgradeStepConfig : IOnboardinStepConfig {
     void Describe(Fields& fields);
 };
 
-// Points at the menu's upgrades button until its panel is open, or at an offer until an upgrade has a value.
+// Points at the menu's upgrades button until its panel is open, or at an offer until an upgrade has a value. While the
+// panel with the offer is closed, the hand shows the way back in: the menu's upgrades button.
 class SecondaryUpgradeStep : public ConfiguredStep<SecondaryUpgradeStepConfig> {
 public:
     void OnConditionMet() override;
+    void OnConditionNotMet() override;
     bool IsComplete() override;
     void Callback() override;
 

@@ -70,6 +70,11 @@ void ZoneUpgradedStep::Prepare() {
     TovakSDK::Events->AddListener(this, {TovakEvent::Unlocker::UnlockingInitiated});
 }
 
+void ZoneUpgradedStep::OnEvent(TovakEvent, const IEventData&) {
+    Pointer()->DisablePointing();
+    OnHintTakenAway();
+}
+
 void ZoneUpgradedStep::OnConditionMet() {
     ZoomIn();
     if (SplashesCoins())
@@ -88,9 +93,11 @@ void ZoneUpgradedStep::ZoomIn() const {
         m_Config.OnboardingManager->ZoomInOnObj(m_HandTarget, Bindings::Cameras::BuildCam);
 }
 
-// The player may close the panel, and the hand must not stay behind over the town.
+// The player may close the panel: then the hand shows the way back in, the zone itself.
 Routine ZoneUpgradedStep::PromptWhilePanelIsOpen() {
     while (true) {
+        if (!IsPanelOpen())
+            PointAtWayIn(m_Zone->GetZonePointerTM(), UISpace::World);
         co_await Until([this] { return IsPanelOpen(); });
         Prompt();
         co_await While([this] { return IsPanelOpen(); });

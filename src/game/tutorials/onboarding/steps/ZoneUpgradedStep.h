@@ -33,8 +33,8 @@ public:
     void OnCompleted() override;
     void Callback() override;
 
-    // The player has tapped a build prop.
-    void OnEvent(TovakEvent, const IEventData&) override { HideHint(); }
+    // The player has tapped a build prop. If it was not this step's, the hand comes back.
+    void OnEvent(TovakEvent, const IEventData&) override;
 
 private:
     void Prepare() override;

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
+#include "game/town/economy/ZoneUpgradeHandler.h"
 #include "game/town/stations/IStation.h"
 #include "game/town/zones/IStationZone.h"
 #include "game/ui/TovakProgressBar.h"
@@ -37,7 +38,8 @@ void ZoneUINextStationUnlockUI::Initialize(Ref<IStationZone> stationZone, bool c
     m_StationZone = stationZone;
     m_CanShow = canShowAtStart;
     stationZone->OnStationStateChangedInZone.Connect(this, [this](auto, auto, auto) { Paint(); });
-    stationZone->OnZoneUpgraded.Connect(this, [this](const ZoneUpgradeInfo&) { Paint(); });
+    // The handler tells of an upgrade in the frame of the purchase; the zone only once its coins have landed.
+    stationZone->ZoneUpgradeHandler->OnUpgrade.Connect(this, [this](const ZoneUpgradeInfo&) { Paint(); });
     Paint();
 }
 
@@ -45,7 +47,7 @@ void ZoneUINextStationUnlockUI::OnDisable() {
     if (!m_StationZone)
         return;
     m_StationZone->OnStationStateChangedInZone.Disconnect(this);
-    m_StationZone->OnZoneUpgraded.Disconnect(this);
+    m_StationZone->ZoneUpgradeHandler->OnUpgrade.Disconnect(this);
 }
 
 void ZoneUINextStationUnlockUI::Paint() {

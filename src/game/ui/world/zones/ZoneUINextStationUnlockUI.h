@@ -13,7 +13,8 @@ public:
     void Describe(Fields& fields) override;
     void Initialize(Ref<IStationZone> stationZone, bool canShowAtStart);
 
-    // Runs by itself at each upgrade and station change. It hides the marker when no station is left to earn.
+    // Runs by itself at each upgrade, in the frame of the purchase, and at each station change. It hides the marker
+    // when no station is left to earn, or the zone is at its last level.
     void Paint();
     void Hide();
 

@@ -1,0 +1,53 @@
+#include "game/tutorials/Reach.h"
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Tovak::Reach {
+
+namespace {
+
+bool IsOnScreen(Vec2 screenPoint) {
+    return Rect{{}, Screen::Get().Size()}.Contains(screenPoint);
+}
+
+} // namespace
+
+Ref<GameObject> HitBeneath(const GameObject& overlay, Vec2 screenPoint) {
+    std::vector<UiNode> nodes = UiSystem::Get().VisibleNodes();
+    std::erase_if(nodes, [&overlay](const UiNode& node) { return node.Transform->Object().IsInside(overlay); });
+    const UiNode* hit = UiSystem::HitTest(nodes, screenPoint);
+    return hit ? &hit->Transform->Object() : nullptr;
+}
+
+bool IsWidgetAt(const GameObject& overlay, const GameObject& widget, Vec2 screenPoint) {
+    if (!IsOnScreen(screenPoint) || !widget.IsActiveInHierarchy())
+        return false;
+    const Ref<GameObject> hit = HitBeneath(overlay, screenPoint);
+    // A bare spot of the screen, such as where to keep a finger down, is there for the town beneath.
+    if (!hit)
+        return !widget.GetComponentInParent<Button>();
+    if (!hit->IsInside(widget) && !widget.IsInside(*hit))
+        return false;
+    const Ref<Button> button = hit->GetComponentInParent<Button>();
+    return !button || button->IsInteractable();
+}
+
+bool IsPlaceAt(const GameObject& overlay, Vec3 seen) {
+    if (seen.z <= 0 || !IsOnScreen(Vec2(seen)))
+        return false;
+    const Ref<GameObject> cover = HitBeneath(overlay, Vec2(seen));
+    return !cover || Canvas::RootOf(*cover)->IsInWorld();
+}
+
+bool IsCameraSettled() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<CameraBrain> brain = camera ? camera->Object().GetComponentInParent<CameraBrain>() : nullptr;
+    return !brain || !brain->IsBlending();
+}
+
+} // namespace Tovak::Reach

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace Tovak {
+
+// Whether a finger could get at what a tutorial points out. The hand of the onboarding and the steps of the feature
+// tutorials show only while it can, so that no hand ever asks for a tap that would not count.
+namespace Reach {
+
+// The frontmost widget that a finger would hit at a point of the screen if the overlay, and all that is on it, were not
+// there.
+Ref<GameObject> HitBeneath(const GameObject& overlay, Vec2 screenPoint);
+
+// A finger at the point hits the widget, or the button that it is part of, and that button is not greyed out. A spot
+// that is no button is in reach also where nothing of the screen's UI covers it.
+bool IsWidgetAt(const GameObject& overlay, const GameObject& widget, Vec2 screenPoint);
+
+// A place in the town is on the screen and under none of the screen's own widgets. Signs in the town do not count:
+// they are not in the way for long.
+bool IsPlaceAt(const GameObject& overlay, Vec3 seen);
+
+// No camera shot is under way, so that what the screen shows is where things will stay.
+bool IsCameraSettled();
+
+} // namespace Reach
+
+} // namespace Tovak
