@@ -165,6 +165,7 @@ public:
             if (const Ref<Label> label = m_Nodes[i].Transform->GetComponent<Label>())
                 LookAt(i, *label);
         FindOverlaps();
+        FindCrowdedButtons();
         m_IsSceneBehindAWindow = std::ranges::any_of(m_Nodes, [this](const UiNode& node) { return IsBackdrop(node); });
         for (const UiNode& node : m_Nodes) {
             if (node.State.IsInWorld) {
@@ -277,6 +278,50 @@ private:
         return false;
     }
 
+    // Where it can be aimed at: the button's rectangle within its mask. None for a backdrop as high as half the screen.
+    std::optional<Rect> AimedAt(const UiNode& node) const {
+        if (node.State.IsInWorld || node.State.Alpha <= 0 || !node.State.BlocksHits ||
+            !PointerTarget::IsTappableOn(node.Transform->Object()))
+            return std::nullopt;
+        const Rect area = Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(m_Screen));
+        if (!HasArea(area) || area.Size().y >= m_Screen.Size().y * k_BackdropShare)
+            return std::nullopt;
+        return area;
+    }
+
+    // Two buttons of the screen that share more than a sliver: a finger aimed at the one behind meets the one in front,
+    // unless something that catches fingers lies between them there, as a popup's dimmer does.
+    void FindCrowdedButtons() {
+        std::vector<std::pair<std::size_t, Rect>> buttons;
+        for (std::size_t i = 0; i < m_Nodes.size(); ++i)
+            if (const std::optional<Rect> area = AimedAt(m_Nodes[i]))
+                buttons.emplace_back(i, *area);
+        for (std::size_t back = 0; back < buttons.size(); ++back) {
+            for (std::size_t front = back + 1; front < buttons.size(); ++front) {
+                const auto& [backOrder, backArea] = buttons[back];
+                const auto& [frontOrder, frontArea] = buttons[front];
+                const GameObject& behind = m_Nodes[backOrder].Transform->Object();
+                const GameObject& before = m_Nodes[frontOrder].Transform->Object();
+                const Rect shared = Overlap(backArea, frontArea);
+                if (!HasArea(shared, k_Slack) || IsRelated(behind, before) || IsShielded(shared, backOrder, frontOrder))
+                    continue;
+                m_Audit.Overlaps.push_back({before.Path(), "", "lies over the button " + behind.Path()});
+            }
+        }
+    }
+
+    bool IsShielded(const Rect& area, std::size_t back, std::size_t front) const {
+        for (std::size_t i = back + 1; i < front; ++i) {
+            const UiNode& node = m_Nodes[i];
+            if (node.State.IsInWorld || !node.State.BlocksHits || node.State.Alpha <= 0 ||
+                PointerTarget::AllOn(node.Transform->Object()).empty())
+                continue;
+            if (Holds(Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(m_Screen)), area, 0))
+                return true;
+        }
+        return false;
+    }
+
     // A button inside a mask is scrolled to, and one as high as half the screen is tapped anywhere.
     void LookAtButton(const UiNode& node) {
         if (node.State.IsInWorld || node.State.Clip || node.State.Alpha <= 0)
@@ -301,22 +346,30 @@ private:
                area.Size().x >= m_Screen.Size().x * k_BackdropShare;
     }
 
-    // A button in the scene is reached where the camera shows it, unless the screen's own UI is in the way there. One
-    // whose middle is off the screen is panned to, one behind another sign is left to the camera, and none is sought
-    // while a window stands in front of the whole scene.
+    // A button in the scene is reached where the camera shows it, unless the screen's own UI is in the way at its
+    // middle or any of its corners that the screen shows. One whose middle is off the screen is panned to, one behind
+    // another sign is left to the camera, and none is sought while a window stands in front of the whole scene.
     void LookAtWorldButton(const UiNode& node) {
         if (m_IsSceneBehindAWindow || node.State.Alpha <= 0)
             return;
         if (!PointerTarget::IsTappableOn(node.Transform->Object()))
             return;
-        const Vec2 middle = node.Transform->ScreenRect().Center();
-        if (!m_Screen.Contains(middle) || (node.State.Clip && !node.State.Clip->Contains(middle)))
+        const Rect rect = node.Transform->ScreenRect();
+        const Rect shown = Overlap(rect, node.State.Clip.value_or(m_Screen));
+        const Vec2 middle = rect.Center();
+        if (!m_Screen.Contains(middle) || !shown.Contains(middle))
             return;
         const std::string where = node.Transform->Object().Path();
-        const UiNode* hit = UiSystem::HitTest(m_Nodes, middle);
-        if (hit && !hit->State.IsInWorld)
-            m_Audit.OutOfReach.push_back({where, "", "lies under " + hit->Transform->Object().Path()});
-        else if (!m_Safe.Contains(middle))
+        const Vec2 inset = glm::min(Vec2(k_Slack), shown.Size() * 0.5f);
+        for (const Vec2& point : {middle, shown.Min + inset, Vec2(shown.Max.x - inset.x, shown.Min.y + inset.y),
+                                  shown.Max - inset, Vec2(shown.Min.x + inset.x, shown.Max.y - inset.y)}) {
+            const UiNode* hit = UiSystem::HitTest(m_Nodes, point);
+            if (hit && !hit->State.IsInWorld) {
+                m_Audit.OutOfReach.push_back({where, "", "lies under " + hit->Transform->Object().Path()});
+                return;
+            }
+        }
+        if (!m_Safe.Contains(middle))
             m_Audit.OutOfReach.push_back({where, "", "lies under the notch or the system bars"});
     }
 

@@ -24,11 +24,13 @@ struct UiAudit {
     std::vector<UiFault> MissingGlyphs;
 
     // A text of a screen canvas drawn over another, of the screen or of a sign in the scene, with nothing opaque
-    // between them; `Why` names the other.
+    // between them; and a button of a screen canvas over another, with nothing between them there that catches
+    // fingers. `Why` names the other.
     std::vector<UiFault> Overlaps;
 
     // Buttons of screen canvases that stick out of the screen, or lie under the notch or the system bars; and buttons
-    // of signs in the scene whose middle is on the screen but under the screen's own UI or the notch or system bars.
+    // of signs in the scene whose middle is on the screen but that the screen's own UI covers at the middle or a
+    // corner, or whose middle lies under the notch or system bars.
     std::vector<UiFault> OutOfReach;
 
     // Texts that stand in for a value that is missing: only question marks, or a count "7/5" past its end.

@@ -33,7 +33,8 @@ void UiTransition::Affect(UiState& state) const {
     const float presence = Presence();
     if (m_Fades || presence == 0)
         state.Alpha *= Clamp01(presence);
-    if (m_Stage == Stage::Hidden)
+    // What is on its way out lets the next tap through at once, to what will be there once it has gone.
+    if (m_Stage == Stage::Leaving || m_Stage == Stage::Hidden)
         state.BlocksHits = false;
 
     const Vec3 shift = Object().WorldMatrix() * Vec4(m_HiddenOffset * (1 - presence), 0, 0);

@@ -28,8 +28,8 @@ public:
     void Describe(Fields& fields) override;
     void Affect(UiState& state) const override;
 
-    // Coming in always starts from out of view. Going out starts from where it is, and leaves the object active but
-    // unseen and untouchable. Each cancels the other, with its signal.
+    // Coming in always starts from out of view. Going out starts from where it is, lets taps through from its first
+    // frame, and leaves the object active but unseen and untouchable. Each cancels the other, with its signal.
     void TransitionIn();
     void TransitionOut();
 

@@ -42,7 +42,10 @@ TEST_F(UiAnimationTest, ATransitionComesInAfterItsDelayAndGoesOutOnRequest) {
     EXPECT_NEAR(Look().Flourish.value()[3].y, -50, 1);
 
     Transition->TransitionOut();
-    Step(30);
+    Step(1);
+    EXPECT_GT(Look().Alpha, 0);
+    EXPECT_FALSE(Look().BlocksHits);
+    Step(29);
     EXPECT_EQ(Look().Alpha, 0);
     EXPECT_FALSE(Look().BlocksHits);
 

@@ -77,6 +77,24 @@ TEST_F(UiAuditTest, ButtonsMustLieOnTheScreenAndClearOfTheInsets) {
                                               HasSubstr("/Screen/Notched lies under the notch")));
 }
 
+// A finger aimed at a button that another partly covers may meet the other; a dimmer between them keeps the one behind
+// from being aimed at, and a button inside another, or a backdrop, crowds nothing.
+TEST_F(UiAuditTest, ButtonsMayNotLieOverOneAnother) {
+    const UiAudit audit = Audit(R"(
+        {name: Rocket, rect: {size: [140, 140], pos: [300, 0]}, button: {}},
+        {name: Investor, rect: {size: [160, 160], pos: [300, 60]}, button: {}},
+        {name: Apart, rect: {size: [160, 160], pos: [300, 400]}, button: {}},
+        {name: Touching, rect: {size: [160, 160], pos: [300, 562]}, button: {}},
+        {name: Plate, rect: {size: [400, 120], pos: [-200, 0]}, button: {}, children: [
+            {name: Badge, rect: {size: [60, 60], pos: [180, 40]}, button: {}}]},
+        {name: Backdrop, button: {}},
+        {name: Dimmer, image: {fill: "#00000080"}, blocker: true},
+        {name: Close, rect: {size: [120, 120], pos: [-200, 0]}, button: {}})");
+    ASSERT_THAT(audit.Overlaps, ElementsAre(At("Investor")));
+    EXPECT_THAT(audit.Describe(),
+                ElementsAre(HasSubstr("overlap: /Screen/Investor lies over the button /Screen/Rocket")));
+}
+
 // Signs in the scene are judged where the camera shows them: the screen's UI may cover them, but then their buttons
 // are out of reach and no text of the screen may lie over theirs.
 TEST_F(UiAuditTest, SignsInTheSceneAreReachedAndReadWhereTheCameraShowsThem) {
@@ -104,6 +122,20 @@ TEST_F(UiAuditTest, SignsInTheSceneAreReachedAndReadWhereTheCameraShowsThem) {
     // A popup's dimmer keeps the whole scene out of reach on purpose.
     Spawn("{name: Popup, canvas: 200, children: [{name: Dimmer, image: {fill: \"#00000080\"}, blocker: true}]}");
     EXPECT_THAT(UiAudit::Take().OutOfReach, IsEmpty());
+}
+
+// A sign that the screen's UI covers at a corner only is cut by it, although its middle is clear.
+TEST_F(UiAuditTest, ASignThatTheScreensUiCutsAtACornerIsOutOfReach) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Sign, canvas: {space: World}, rect: [40, 16], children: [{name: Unlock, button: {}, image: {}}]})");
+    const Vec2 corner = Camera::Main()->WorldToScreen({20, 8, 0});
+    Spawn(fmt::format(R"({{name: Screen, canvas: 0, children: [
+        {{name: Corner, rect: {{anchor: bottom-left, pivot: center, size: [40, 40], pos: [{}, {}]}}, button: {{}}}}]}})",
+                      corner.x, corner.y));
+    const UiAudit audit = UiAudit::Take();
+    ASSERT_THAT(audit.OutOfReach, ElementsAre(Field(&UiFault::Where, "/Sign/Unlock")));
+    EXPECT_THAT(audit.OutOfReach[0].Why, HasSubstr("/Screen/Corner"));
 }
 
 // A scroll view cuts off what it scrolls on purpose, but a mask inside it, such as that of a card's picture, may not

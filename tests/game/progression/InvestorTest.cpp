@@ -1,7 +1,12 @@
 #include "RewardsTest.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSurvey.h"
 #include "game/progression/investor/InvestorManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/events/Events.h"
+#include "playtest/GrownTown.h"
+#include "support/Eras.h"
 
 namespace Testing {
 namespace {
@@ -80,6 +85,50 @@ TEST_F(Investor, HisButtonMakesWayForTheZonePanel) {
     TovakSDK::Events->TriggerEvent(TovakEvent::SingularPanel::Close);
     EXPECT_EQ(pixelsFromTop(), usual);
 }
+
+// In every grown town, with the vault's fast lane beside him, his button, the face on it and his balloon each open his
+// panel, whose video pays his offer.
+class InvestorVisit : public RewardsTest, public testing::WithParamInterface<int> {
+protected:
+    InvestorVisit() : RewardsTest(GetParam()) {
+        Grow();
+        Play("follow 20");
+        Playtest::SkipTutorials();
+        TovakSDK::Features->ManualUnlock(FeatureID::Investor, true);
+        TovakSDK::Features->ManualUnlock(FeatureID::Vault, false);
+        Game().Wait(1);
+    }
+
+    static InvestorManager& Manager() { return *GameManager::Instance()->GetManager<InvestorManager>(); }
+
+    // The middle of his portrait, where a player aims.
+    static Vec2 FacePixel() {
+        const Engine::UiTarget* button = Engine::UiSurvey::Take().Find("InvestorOffer");
+        EXPECT_TRUE(button);
+        const Rect area = button ? button->Object->GetComponent<RectTransform>()->ScreenRect() : Rect();
+        return Screen::Get().ToPixel(area.Center());
+    }
+};
+
+TEST_P(InvestorVisit, HisButtonFaceAndBalloonEachLeadToHisPanelAndItsPay) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"button", [this] { Game().Tap("InvestorOffer"); }},
+        {"face", [this] { Game().Tap(FacePixel()); }},
+        {"balloon", [this] { Game().Tap("InvestorBalloon"); }},
+    };
+    for (const auto& [way, tap] : ways) {
+        Manager().ChangeState<InvestorOffering>();
+        Game().Wait(2);
+        tap();
+        Game().Wait(0.5);
+        ASSERT_TRUE(Manager().IsPanelOpen()) << way;
+        const double offer = Manager().LastRewardValue;
+        EXPECT_NEAR(CoinsFrom([this] { WatchVideo("InvestorVideo"); }) / offer, 1, 1e-6) << way;
+        EXPECT_FALSE(Manager().IsPanelOpen()) << way;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, InvestorVisit, testing::ValuesIn(ListedEras()), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing

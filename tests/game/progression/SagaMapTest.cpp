@@ -15,6 +15,7 @@
 #include "game/town/upgrades/IBUpgradeManager.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/ui/hud/UIMenuManager.h"
+#include "game/ui/panels/UIPanelManager.h"
 #include "platform/Json.h"
 #include "playtest/Interpreter.h"
 #include "playtest/autoplay/AutoPlayer.h"
@@ -47,6 +48,22 @@ TEST_F(TravelTest, TheButtonFollowsTheRuleAndLeadsToTheInvestment) {
     EXPECT_EQ(Era(), 2);
     Play("autoplay for 0.5");
     EXPECT_FALSE(TownTrainSystem::Current()->ActiveServices().IsEmpty()) << "the investment builds the first zone";
+}
+
+// A hint that names a zone has a Go, as a mission has: it closes the map and opens that zone, wherever the view was.
+TEST_F(TravelTest, TheHintsGoTakesThePlayerToTheZoneThatItNames) {
+    EnterGrownTown();
+    Playtest::SkipTutorials();
+    Play("drag 270 480 10 10\nwait 1");
+    Sdk::SagaMap->UI()->Show();
+    Play("wait 1\ntap GoToZone\nwait 2\nexpect-no \"to unlock next era\"\nexpect \"Luxury Line\"");
+    EXPECT_TRUE(Sdk::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular));
+
+    RaiseZone(ServiceType::Service_Passenger_3, 65);
+    Sdk::UIPanel->HidePanel(UIPanelType::UpgradePanelSingular);
+    Sdk::SagaMap->UI()->Show();
+    Play("wait 1");
+    EXPECT_THROW(Playtest::FindTarget("GoToZone"), Playtest::Failure);
 }
 
 // The last era has no way on: its hint speaks of finishing the town, and says so once every zone is maxed.

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/DBManager.h"
@@ -58,6 +59,32 @@ TEST_F(Settings, ReopeningWhileItClosesKeepsThePopupOpen) {
     Manager().HidePopup();
     Run(0.4);
     EXPECT_FALSE(copy->IsActiveAndEnabled());
+}
+
+// The row and its button tell the same: before the link "Not Connected" beside a "Connect" to press, after it
+// "Connected" on both, and nothing to press.
+TEST_F(Settings, TheSignInRowAndItsButtonAgree) {
+    const auto textAt = [](std::string_view row, std::string_view name) {
+        for (const Ref<Label>& label : Scenes::Get().FindAll<Label>(Inactive::Include)) {
+            const std::string path = label->Object().Path();
+            if (Strings::Contains(path, fmt::format("/{}/", row)) && path.ends_with(fmt::format("/{}", name)))
+                return label->PlainText();
+        }
+        return std::string();
+    };
+    const Ref<Button> link = Named<Button>("LinkPlayGames");
+    World().Host().StandIns().SetNextOutcome("sign-in", "cancel");
+    Run(1.5);
+    Manager().ShowPopup();
+    EXPECT_EQ(textAt("PlayGames", "Note"), "Not Connected");
+    EXPECT_EQ(textAt("LinkPlayGames", "Label"), "Connect");
+    EXPECT_TRUE(link->IsInteractable());
+
+    link->Click();
+    Run(1.5);
+    EXPECT_EQ(textAt("PlayGames", "Note"), "Connected");
+    EXPECT_EQ(textAt("LinkPlayGames", "Label"), "Connected");
+    EXPECT_FALSE(link->IsInteractable());
 }
 
 TEST_F(Settings, TheCommunityPaysOnceOnReturnEvenAfterARestart) {

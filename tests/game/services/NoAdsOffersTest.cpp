@@ -150,10 +150,10 @@ TEST_F(NoAdsOffers, TheLiteBannerSellsNoAdsWithFiveTicketsAndClosesThePopupAndIt
 }
 
 TEST_F(NoAdsOffers, TheNotEnoughPopupOpensTheShopAtTheSectionThatSellsWhatIsMissing) {
-    const std::tuple<void (IAPUI::*)(), float, const char*, const char*> kinds[] = {
-        {&IAPUI::UpsellGemUI, 1200, "GemPacks", "Buy"},
-        {&IAPUI::UpsellChestUI, IAPUI::k_ChestsAndPotionsY, "Chests", "Open"}};
-    for (const auto& [show, y, section, control] : kinds) {
+    const std::tuple<void (IAPUI::*)(), const char*, const char*, const char*> kinds[] = {
+        {&IAPUI::UpsellGemUI, "GemsHeading", "GemPacks", "Buy"},
+        {&IAPUI::UpsellChestUI, "ChestsHeading", "Chests", "Open"}};
+    for (const auto& [show, heading, section, control] : kinds) {
         SCOPED_TRACE(section);
         (Shop().*show)();
         Component& popup = Named("UpsellPopup");
@@ -162,9 +162,9 @@ TEST_F(NoAdsOffers, TheNotEnoughPopupOpensTheShopAtTheSectionThatSellsWhatIsMiss
         EXPECT_FALSE(Shop().UpsellPopupUI()->IsOpen());
         EXPECT_TRUE(Shop().IsPanelOpen());
         Run(1);
-        EXPECT_NEAR(Part<RectTransform>(Shop(), "Content")->AnchoredPosition().y, y, 1);
-        // The first of what it sells is in sight.
+        // Its heading stands whole at the top, and the first of what it sells is in sight.
         const Rect shown = Part<RectTransform>(Shop(), "Viewport")->ScreenRect();
+        EXPECT_NEAR(Part<RectTransform>(Shop(), heading)->ScreenRect().Max.y, shown.Max.y, 1);
         const Ref<RectTransform> first = Part<RectTransform>(*Part<RectTransform>(Shop(), section), control);
         EXPECT_TRUE(shown.Contains(first->ScreenRect().Center()));
         Shop().Hide();

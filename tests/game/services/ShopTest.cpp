@@ -81,13 +81,19 @@ TEST_F(Shop, TheShopButtonOpensItAtTheTopUnderTheCardsBarAndItsCloseButtonShutsI
     EXPECT_FALSE(Part<Canvas>(*TovakSDK::UIMenu, "TopPanel_Gacha")->IsEnabled());
 }
 
-TEST_F(Shop, ASectionIsScrolledToAfterAShortPause) {
-    Panel().Show(IAPUI::k_GemsY);
+// Whatever stands above a section, the shop opens at it with its heading whole at the top of the view.
+TEST_F(Shop, ASectionIsScrolledToAfterAShortPauseWithItsHeadingAtTheTop) {
     const Ref<RectTransform> content = Part<RectTransform>(Panel(), "Content");
+    const Ref<RectTransform> view = Part<RectTransform>(Panel(), "Viewport");
+    Panel().Show(IAPUI::k_GemsY);
     Run(0.05);
     EXPECT_EQ(content->AnchoredPosition().y, 0);
-    Run(0.7);
-    EXPECT_NEAR(content->AnchoredPosition().y, IAPUI::k_GemsY, 1);
+    for (const auto& [place, heading] :
+         {std::pair{IAPUI::k_GemsY, "GemsHeading"}, {IAPUI::k_ChestsAndPotionsY, "ChestsHeading"}}) {
+        Panel().Show(place);
+        Run(0.7);
+        EXPECT_NEAR(Part<RectTransform>(Panel(), heading)->ScreenRect().Max.y, view->ScreenRect().Max.y, 1) << heading;
+    }
 }
 
 TEST_F(Shop, EveryPackPaysWhatItShowsOnceAndACancelOrFailurePaysNothing) {

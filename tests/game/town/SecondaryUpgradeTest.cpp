@@ -1,5 +1,7 @@
 #include "RailwayTest.h"
 #include "engine/content/Content.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/ui/hud/MenuBar.h"
 #include "support/PlayedGame.h"
@@ -148,6 +150,29 @@ TEST_F(PlayedGame, OffersAreScrolledAndBoughtByTouch) {
             tap Upgrades
             wait 1
             expect "25.00")");
+}
+
+// Dragged past its end, the list springs back to its last row, also after the rows at its end were bought.
+TEST_F(PlayedGame, TheListSpringsBackToItsLastRowAfterTheLastOnesWereBought) {
+    EnterTown();
+    Play("grow\nwait 4");
+    GameManager::Instance()->UnlockSecondaryAndBottomPanel({}, false);
+    TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 1e30);
+    Play("wait 1\ntap Upgrades\nwait 1");
+    IBSecondaryUpgradePanelUI& panel = *TovakSDK::Secondary->UI();
+    // A new line closes the panel to show itself.
+    for (int bought = 0; bought < 4; ++bought) {
+        panel.GetEntryAt(panel.EntryCount() - 1)->HandleBuyBtn_Click();
+        Play("wait 3");
+        if (!Playtest::IsTextVisible("UPGRADES"))
+            Play("tap Upgrades\nwait 1");
+    }
+    for (int drag = 0; drag < 12; ++drag)
+        Play("drag 270 600 270 150");
+    Play("wait 2");
+    const Rect view = panel.Object().GetComponentInChildren<ScrollView>(Inactive::Include)->Viewport().ScreenRect();
+    const Rect last = panel.GetEntryAt(panel.EntryCount() - 1)->Object().GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(last.Min.y, view.Min.y, 20);
 }
 
 } // namespace

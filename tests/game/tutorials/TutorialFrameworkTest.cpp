@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/vault/VaultManager.h"
 #include "game/cards/vault/ui/VaultUI.h"
@@ -98,10 +99,14 @@ protected:
             with: {order: 50}
             children:
               - {name: Left, rect: {size: [100, 40], pos: [-200, 0]}, button: {}}
-              - {name: Right, rect: {size: [100, 40], pos: [200, 0]}, button: {}})";
+              - {name: Right, rect: {size: [100, 40], pos: [200, 0]}, button: {}}
+              - name: Named
+                rect: {size: [100, 40], pos: [0, 300]}
+                button: {}
+                children: [{name: Label, rect: {anchor: bottom, size: [180, 30], pos: [0, -20]}, text: {text: Missions, translate: false}}])";
         EnterTown();
         Buttons = Instantiate(Engine::Decode<Ref<GameObject>>(Value("template:test/buttons")));
-        for (const char* name : {"Left", "Right"}) {
+        for (const char* name : {"Left", "Right", "Named"}) {
             TovakSDK::SceneRegistry->Set(name, Buttons->Find(name)->GetComponent<Button>());
             Buttons->Find(name)->GetComponent<Button>()->OnClick.Connect(Buttons,
                                                                          [=, this] { Clicks.push_back(name); });
@@ -127,6 +132,20 @@ protected:
 private:
     std::vector<std::unique_ptr<TutorialSequence>> m_Sequences;
 };
+
+// A button's name below its picture is part of what the hole shows.
+TEST_F(TutorialStepsTest, TheHoleShowsItsButtonWithItsName) {
+    Start(Script().FocusAndHighlight(std::string_view("Named")));
+    Game().Wait(0.6);
+    const Ref<Image> overlay = Tutorials().Object().Find("Focus/Overlay")->GetComponent<Image>();
+    const Vec2 center(overlay->GetVector("_HoleCenter"));
+    const Vec2 half = Vec2(overlay->GetVector("_HoleSize")) * 0.5f;
+    const Rect hole{center - half, center + half};
+    for (const char* part : {"Named", "Named/Label"}) {
+        const Rect shown = Buttons->Find(part)->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(hole.Contains(shown.Min) && hole.Contains(shown.Max)) << part;
+    }
+}
 
 TEST_F(TutorialStepsTest, TheHoleNarrowsOntoItsButtonAndOnlyAClickInItPressesAnything) {
     const TutorialSequence& sequence = Start(Script().FocusAndHighlight(k_Left));

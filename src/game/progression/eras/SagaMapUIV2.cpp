@@ -14,11 +14,14 @@
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/eras/TimeTraveller.h"
 #include "game/progression/eras/TravelRule.h"
+#include "game/progression/missions/AutomaticTouchManager.h"
+#include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/feedback/TextToastManager.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/pools/TovakPool.h"
+#include "game/sdk/touch/TouchManager.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/tutorials/SceneRegistry.h"
 #include "game/tutorials/TovakConstants.h"
@@ -46,11 +49,13 @@ void SagaMapUIV2::Describe(Fields& fields) {
     fields.Required("m_TravelButton", m_TravelButton);
     fields.Required("m_TravelInfoTM", m_TravelInfoTM);
     fields.Required("m_TravelInfoContainer", m_TravelInfoContainer);
+    fields("m_TravelZoneButton", m_TravelZoneButton);
     fields("m_TravelButtonLabelTM", m_TravelButtonLabelTM);
     fields("m_TravelButton2LabelTM", m_TravelButton2LabelTM);
     fields.Required("m_AngelInvestmentUI", m_AngelInvestmentUI);
     fields.Required("m_PassiveIncomeUIPool", m_PassiveIncomeUIPool);
     fields.Method("Close", [this] { Hide(); });
+    fields.Method("GoToTravelZone", [this] { GoToTravelZone(); });
 }
 
 void SagaMapUIV2::Initialise(Ref<SagaMapV2> sagaMap) {
@@ -141,6 +146,16 @@ void SagaMapUIV2::HandleTravelButtonVisibility() {
     m_TravelButton->SetInteractable(rule.IsMet);
     m_TravelInfoContainer->SetActive(!rule.IsMet);
     m_TravelInfoTM->SetKey(std::string(rule.HintKey));
+    m_TravelZone = rule.Zone;
+    if (m_TravelZoneButton)
+        m_TravelZoneButton->SetActive(rule.Zone && !rule.IsMet);
+}
+
+void SagaMapUIV2::GoToTravelZone() {
+    if (!m_TravelZone)
+        return;
+    Hide();
+    GameManager::Instance()->GetManager<TouchManager>()->AutomaticTouchManager()->SelectZone(*m_TravelZone);
 }
 
 void SagaMapUIV2::UpdateTravelYearsLabel() {

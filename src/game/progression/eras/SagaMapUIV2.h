@@ -2,6 +2,9 @@
 
 #include "engine/data/OrderedMap.h"
 #include "game/Game.h"
+#include "game/town/ServiceType.h"
+
+#include <optional>
 
 namespace Tovak {
 
@@ -47,6 +50,8 @@ private:
     Ref<EraInfoUI> Row(int eraIndex) const;
     void ScrollTo(int eraIndex);
     void HandleTravelButtonVisibility();
+    // Closes the map and takes the player to the zone that its hint names, as a mission's Go does.
+    void GoToTravelZone();
     void UpdateTravelYearsLabel();
 
     void AddPassiveIncomeToEra(int eraIndex);
@@ -64,6 +69,8 @@ private:
     Ref<Button> m_TravelButton;
     Ref<Label> m_TravelInfoTM;
     Ref<GameObject> m_TravelInfoContainer;
+    Ref<GameObject> m_TravelZoneButton;
+    std::optional<ServiceType> m_TravelZone;
     Ref<Label> m_TravelButtonLabelTM;
     Ref<Label> m_TravelButton2LabelTM;
     Ref<SagaMapAngelInvestmentUI> m_AngelInvestmentUI;

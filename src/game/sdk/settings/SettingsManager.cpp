@@ -63,6 +63,7 @@ void SettingsManager::Describe(Fields& fields) {
     fields("m_ChinaOnly", m_ChinaOnly);
     fields("m_LinkPlayGamesButton", m_LinkPlayGamesButton);
     fields("m_PlayGamesStatusText", m_PlayGamesStatusText);
+    fields("m_LinkPlayGamesLabel", m_LinkPlayGamesLabel);
     fields("m_GrantsSectionParent", m_GrantsSectionParent);
     fields.Required("m_GrantsButton", m_GrantsButton);
     fields("m_GrantsButtonText", m_GrantsButtonText);
@@ -160,6 +161,9 @@ void SettingsManager::UpdatePlayGamesUI() {
         m_LinkPlayGamesButton->SetInteractable(!isLinked);
     if (m_PlayGamesStatusText)
         m_PlayGamesStatusText->SetKey(isLinked ? "Connected" : "Not Connected");
+    // The greyed button says what the row says, not what it no longer does.
+    if (m_LinkPlayGamesLabel)
+        m_LinkPlayGamesLabel->SetKey(isLinked ? "Connected" : "Connect");
 }
 
 void SettingsManager::UpdateGrantsUI() {

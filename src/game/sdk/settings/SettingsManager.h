@@ -79,6 +79,7 @@ private:
     std::vector<Ref<GameObject>> m_ChinaOnly;
     Ref<Button> m_LinkPlayGamesButton;
     Ref<Label> m_PlayGamesStatusText;
+    Ref<Label> m_LinkPlayGamesLabel;
     Ref<GameObject> m_GrantsSectionParent;
     Ref<Button> m_GrantsButton;
     Ref<Label> m_GrantsButtonText;

@@ -80,8 +80,13 @@ void IBSecondaryUpgradePanelUI::Rebuild() {
     std::ranges::sort(m_UIEntriesSet, {}, [](const auto& row) { return row->EntryIndex(); });
     for (const Ref<IBSecondaryUpgradeEntryUI>& row : m_UIEntriesSet)
         row->Object().SetAsLastSibling();
-    m_ContentParent->SetHeight(static_cast<float>(EntryCount()) * m_RowPitch);
+    FitContent();
     UpdateEntries(Coins());
+}
+
+// As tall as its rows, so that the list ends, and springs back, at its last one.
+void IBSecondaryUpgradePanelUI::FitContent() const {
+    m_ContentParent->SetHeight(static_cast<float>(EntryCount()) * m_RowPitch);
 }
 
 bool IBSecondaryUpgradePanelUI::IsOnOffer(const IBSecondaryUpgradeEntry& entry) const {
@@ -157,6 +162,7 @@ void IBSecondaryUpgradePanelUI::OnBuyButtonClicked(Ref<IBSecondaryUpgradeEntryUI
     m_IBUPgradeManager->ApplyUpgrade(entry.IBUpgrade, BoughtValuesOf(entry.IBUpgrade).back(), Operation::ASSIGN,
                                      entry.Cost);
     std::erase(m_UIEntriesSet, entryUI);
+    FitContent();
     TovakSDK::Currency->ReduceCurrencyCountBy(Bindings::Currency::Coin, entry.Cost);
     TovakSDK::DB->SetPayload(DB_KEY, m_CurrentPayload);
     Acknowledge(Bindings::Sounds::ButtonPress2);

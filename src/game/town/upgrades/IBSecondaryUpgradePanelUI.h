@@ -71,6 +71,7 @@ private:
 
     bool IsOnOffer(const IBSecondaryUpgradeEntry& entry) const;
     void AddRow(const IBSecondaryUpgradeEntry& entry);
+    void FitContent() const;
     void OnBuyButtonClicked(Ref<IBSecondaryUpgradeEntryUI> entryUI);
     void SetIsUpgradePossible(bool isPossible);
     Routine HighlightSoon(std::string key);

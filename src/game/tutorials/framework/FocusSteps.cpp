@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
 #include "game/tutorials/HighlightUI.h"
 #include "game/tutorials/UIRectHole.h"
@@ -20,6 +21,18 @@ constexpr float k_HolePadding = 20;
 constexpr float k_HoleEnlargement = k_HolePadding * 100;
 
 constexpr float k_LingerSeconds = 0.5f;
+
+// The target with the texts that belong to it, such as a button's name below its picture.
+Rect WithItsTexts(const RectTransform& target) {
+    Rect area = target.ScreenRect();
+    for (const Ref<Label>& label : target.Object().GetComponentsInChildren<Label>()) {
+        if (!label->IsActiveAndEnabled() || label->PlainText().empty())
+            continue;
+        const Rect text = label->GetRect().ScreenRect();
+        area = {glm::min(area.Min, text.Min), glm::max(area.Max, text.Max)};
+    }
+    return area;
+}
 
 } // namespace
 
@@ -44,7 +57,7 @@ void FocusStep::Show() {
 
 // A button that has just been unlocked may still be on its way in.
 void FocusStep::FollowTarget() {
-    const Rect area = TargetRect().ScreenRect();
+    const Rect area = WithItsTexts(TargetRect());
     if (std::exchange(m_MarkedArea, area) != area)
         m_HighlightUI->StartHighlight(TargetRect());
     AnimateHoleNarrowing(area);

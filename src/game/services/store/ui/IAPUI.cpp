@@ -28,6 +28,7 @@ void IAPUI::Describe(Fields& fields) {
     fields.Required("m_Canvas", m_Canvas);
     fields.Required("m_PanelParent", m_PanelParent);
     fields.Required("m_ScrolViewContent", m_ScrolViewContent);
+    fields("m_SectionHeadings", m_SectionHeadings);
     fields.Required("m_IAPUpsellPopupUI", m_IAPUpsellPopupUI);
     fields.Required("m_IAPNoAdsUpsellPopupUI", m_IAPNoAdsUpsellPopupUI);
     fields.Required("m_IAPNoAdsOfferPopupUI", m_IAPNoAdsOfferPopupUI);
@@ -59,12 +60,31 @@ void IAPUI::Show(float moveToY) {
     if (const Ref<ScrollView> scroll = m_ScrolViewContent->Object().GetComponentInParent<ScrollView>())
         scroll->StopMovement();
     if (moveToY != 0)
-        UiTween::AnchoredMoveY(m_ScrolViewContent, moveToY, k_ScrollSeconds).Delay(k_ScrollDelay);
+        UiTween::AnchoredMoveY(m_ScrolViewContent, SectionPlace(moveToY), k_ScrollSeconds).Delay(k_ScrollDelay);
     else
         m_ScrolViewContent->SetAnchoredPosition({0, 0});
     for (const Ref<IAPButton>& button : m_AllIAPButtons)
         button->OnShow();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::UIPanelOpen);
+}
+
+float IAPUI::SectionPlace(float nearY) const {
+    m_ScrolViewContent->RebuildLayoutNow();
+    const Rect page = m_ScrolViewContent->ScreenRect();
+    const float unitsPerScreenUnit = m_ScrolViewContent->LocalRect().Size().y / std::max(page.Size().y, 1e-6f);
+    std::optional<float> nearest;
+    for (const Ref<RectTransform>& heading : m_SectionHeadings) {
+        if (!heading || !heading->Object().IsActiveInHierarchy())
+            continue;
+        const float top = (page.Max.y - heading->ScreenRect().Max.y) * unitsPerScreenUnit;
+        if (!nearest || std::abs(top - nearY) < std::abs(*nearest - nearY))
+            nearest = top;
+    }
+    const Ref<ScrollView> scroll = m_ScrolViewContent->Object().GetComponentInParent<ScrollView>();
+    if (!nearest || !scroll)
+        return nearY;
+    const float lowest = m_ScrolViewContent->LocalRect().Size().y - scroll->Viewport().LocalRect().Size().y;
+    return std::clamp(*nearest, 0.0f, std::max(lowest, 0.0f));
 }
 
 void IAPUI::Hide() {

@@ -33,7 +33,8 @@ public:
     void FetchAllButton();
     void SetLocalizedProduct(const OrderedMap<std::string, Platform::StoreProduct>& products);
 
-    // At 0 the page is shown from its top at once; elsewhere it scrolls there.
+    // At 0 the page is shown from its top at once; elsewhere it scrolls to the section nearest that place, so that
+    // the section's heading stands at the top of the view.
     void Show(float moveToY);
     void ShowAndMoveToGems() { Show(k_GemsY); }
     void Hide();
@@ -76,9 +77,14 @@ public:
     Signal<> OnGemSpendingEnded;
 
 private:
+    // Where the page stands when the shown heading nearest to a place on it is at the top of the view, or as near as
+    // the end of the page lets it.
+    float SectionPlace(float nearY) const;
+
     Ref<Canvas> m_Canvas;
     Ref<GameObject> m_PanelParent;
     Ref<RectTransform> m_ScrolViewContent;
+    std::vector<Ref<RectTransform>> m_SectionHeadings;
     Ref<IAPUpsellPopupUI> m_IAPUpsellPopupUI;
     Ref<IAPNoAdsUpsellPopupUI> m_IAPNoAdsUpsellPopupUI;
     Ref<IAPNoAdsOfferPopupUI> m_IAPNoAdsOfferPopupUI;
