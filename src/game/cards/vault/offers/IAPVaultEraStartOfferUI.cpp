@@ -64,6 +64,7 @@ void IAPVaultEraStartOfferUI::Describe(Fields& fields) {
 void IAPVaultEraStartOfferUI::Initialize() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY_VAULT_ERA_START);
     m_HasPayload = true;
+    TovakSDK::IAP->SetRedelivery(m_IAPProduct, {this, &IAPVaultEraStartOfferUI::OnPurchased});
 }
 
 void IAPVaultEraStartOfferUI::PostIAPInit() {
