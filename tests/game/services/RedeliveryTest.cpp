@@ -132,6 +132,11 @@ protected:
 
 TEST_P(KillAfterBuy, PaysWhatTheSellerPaysOnceAtTheNextStart) {
     const auto [product, frame] = GetParam();
+    // The era's pack tells its coins as it opens.
+    if (product == VAULT_ERA_START_OFFER) {
+        TovakSDK::Features->ManualUnlock(FeatureID::VaultEraStart, false);
+        Game().Wait(1);
+    }
     const Grant grant = GrantOf(product);
     const Wallet before;
     Sell(product);

@@ -92,8 +92,6 @@ void StarterBundle::Describe(Fields& fields) {
 void StarterBundle::Initialize() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY_STARTER_BUNDLE);
     TovakSDK::Events->AddListener(this, {TovakEvent::IAP::ProductPurchased});
-    TovakSDK::IAP->SetRedelivery(m_Offer1_IAPProduct, {this, &StarterBundle::PayOffer1});
-    TovakSDK::IAP->SetRedelivery(m_Offer2_IAPProduct, {this, &StarterBundle::PayOffer2});
 }
 
 void StarterBundle::OnDestroy() {
@@ -110,6 +108,8 @@ void StarterBundle::OnEvent(TovakEvent, const IEventData&) {
 }
 
 void StarterBundle::PostIAPInit() {
+    TovakSDK::IAP->SetRedelivery(m_Offer1_IAPProduct, {this, &StarterBundle::PayOffer1});
+    TovakSDK::IAP->SetRedelivery(m_Offer2_IAPProduct, {this, &StarterBundle::PayOffer2});
     m_IsInitialized = true;
     TryShowIngressAndStartTimer();
 }

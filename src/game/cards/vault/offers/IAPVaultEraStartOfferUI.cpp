@@ -64,10 +64,10 @@ void IAPVaultEraStartOfferUI::Describe(Fields& fields) {
 void IAPVaultEraStartOfferUI::Initialize() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY_VAULT_ERA_START);
     m_HasPayload = true;
-    TovakSDK::IAP->SetRedelivery(m_IAPProduct, {this, &IAPVaultEraStartOfferUI::OnPurchased});
 }
 
 void IAPVaultEraStartOfferUI::PostIAPInit() {
+    TovakSDK::IAP->SetRedelivery(m_IAPProduct, {this, &IAPVaultEraStartOfferUI::OnRedelivered});
     m_IsInitialized = true;
     TryShow();
 }
@@ -217,6 +217,11 @@ void IAPVaultEraStartOfferUI::OnPurchased() {
         TovakSDK::Vault->GrantFastLaneLadder(0, m_RareCards, 0);
     CleanupPostPurchase();
     TovakSDK::DB->CommitDB();
+}
+
+void IAPVaultEraStartOfferUI::OnRedelivered() {
+    m_EraCoinsAmount = ComputeEraCoins();
+    OnPurchased();
 }
 
 void IAPVaultEraStartOfferUI::GrantCurrencies() {

@@ -100,9 +100,6 @@ void IAPVaultFastLaneOfferUI::Describe(Fields& fields) {
 void IAPVaultFastLaneOfferUI::Initialize() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(DB_KEY_VAULT_FASTLANE);
     TovakSDK::Events->AddListener(this, {TovakEvent::GameLevel::Complete});
-    for (const Ladder& ladder : m_Ladders)
-        TovakSDK::IAP->SetRedelivery(ladder.Product, {this, [this, ladder] { PayLadder(ladder); }});
-    TovakSDK::IAP->SetRedelivery(m_BundleAllProduct, {this, &IAPVaultFastLaneOfferUI::PayBundle});
 }
 
 void IAPVaultFastLaneOfferUI::OnEvent(TovakEvent event, const IEventData&) {
@@ -115,6 +112,9 @@ void IAPVaultFastLaneOfferUI::OnEvent(TovakEvent event, const IEventData&) {
 }
 
 void IAPVaultFastLaneOfferUI::PostIAPInit() {
+    for (const Ladder& ladder : m_Ladders)
+        TovakSDK::IAP->SetRedelivery(ladder.Product, {this, [this, ladder] { PayLadder(ladder); }});
+    TovakSDK::IAP->SetRedelivery(m_BundleAllProduct, {this, &IAPVaultFastLaneOfferUI::PayBundle});
     m_IsInitialized = true;
     RunLoop(true);
 }
