@@ -151,15 +151,34 @@ void IAPManager::OnInitialized() {
 }
 
 // A purchase of an earlier run whose grant never reached the save, because the game ended first: the seller who asked
-// for it is gone, so the catalogue's grant is paid.
+// for it is gone, so the seller's redelivery pays it, or the catalogue's grant when the seller pays nothing in kind.
 void IAPManager::DeliverPending() {
     for (const StoreProduct& entry : Store().PendingPurchases()) {
         const std::optional<IAPProduct> product = EnumInfoExtensions::TryParseID<IAPProduct>(entry.Id);
         if (!product)
             continue;
+        const std::optional<Action> pay = RedeliveryOf(*product);
+        if (!pay) {
+            Log::Info("[IAP] The purchase {} of {} waits for its seller", entry.TransactionId, entry.Id);
+            continue;
+        }
         Log::Info("[IAP] Delivering the purchase {} of {} again", entry.TransactionId, entry.Id);
-        ProcessPurchase(entry, {this, [this, product] { PayFromCatalogue(*product); }});
+        ProcessPurchase(entry, *pay);
     }
+}
+
+std::optional<Action> IAPManager::RedeliveryOf(IAPProduct product) {
+    if (const Action* pay = m_Redeliveries.Find(product); pay && *pay)
+        return *pay;
+    if (m_Catalogue->Of(product).PaidBySeller)
+        return std::nullopt;
+    return Action(this, [this, product] { PayFromCatalogue(product); });
+}
+
+void IAPManager::SetRedelivery(IAPProduct product, Action pay) {
+    m_Redeliveries.Set(product, std::move(pay));
+    if (m_IsInitialized)
+        DeliverPending();
 }
 
 void IAPManager::PayFromCatalogue(IAPProduct product) const {

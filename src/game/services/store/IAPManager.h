@@ -63,6 +63,12 @@ public:
     // At most one of the two actions runs, once, and for this request alone. The first runs before any flag is set.
     void BuyProduct(IAPProduct product, Action onPurchaseDone, Action onPurchaseFailed = {});
     void RestorePurchases();
+
+    // How a seller pays a product of its own: the same as it pays on Buy. A purchase that an earlier run left
+    // unconfirmed, because the game ended before its grant was committed, is paid so when the store delivers it again.
+    // A product that the catalogue marks as paid by its seller waits in the store until its seller has said so; any
+    // other is paid the catalogue's grant.
+    void SetRedelivery(IAPProduct product, Action pay);
     bool IsIapDisplayEnabled() const { return true; }
 
     // The shop.
@@ -120,6 +126,7 @@ private:
     void OnStoreAnswered(const Platform::Result<>& ready);
     void OnInitialized();
     void DeliverPending();
+    std::optional<Action> RedeliveryOf(IAPProduct product);
     void PayFromCatalogue(IAPProduct product) const;
     void CountTransaction(IAPProduct product, const Platform::StoreProduct& entry);
     bool IsIncludedInAnother(IAPProduct product) const;
@@ -132,6 +139,7 @@ private:
 
     Payload m_Payload;
     OrderedMap<std::string, Platform::StoreProduct> m_Products;
+    OrderedMap<IAPProduct, Action> m_Redeliveries;
     bool m_IsInitialized = false;
 };
 

@@ -13,6 +13,8 @@ void ProductCatalogue::Listing::Describe(Fields& fields) {
     fields.Required("USDCents", USDCents);
     fields.Check(USDCents > 0, "USDCents", "a price above zero");
     fields("Grants", Grants);
+    fields("PaidBySeller", PaidBySeller);
+    fields.Check(!PaidBySeller || Grants.IsEmpty(), "PaidBySeller", "no grant of the catalogue's own beside it");
     fields.Check(std::ranges::all_of(Grants, [](const auto& grant) { return grant.second > 0; }), "Grants",
                  "amounts above zero");
 }

@@ -15,6 +15,9 @@ public:
         int USDCents = 0;
         // What a pack pays into the wallet, however it is delivered: none for a product whose seller pays in kind.
         SerializedDictionary<Bindings::Currency, double> Grants;
+        // The seller pays it in kind (gems of its own, cards, a bundle's contents): a purchase delivered again at the
+        // next start waits for the seller's own redelivery.
+        bool PaidBySeller = false;
 
         void Describe(Fields& fields);
     };

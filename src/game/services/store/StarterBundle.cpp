@@ -108,6 +108,8 @@ void StarterBundle::OnEvent(TovakEvent, const IEventData&) {
 }
 
 void StarterBundle::PostIAPInit() {
+    TovakSDK::IAP->SetRedelivery(m_Offer1_IAPProduct, {this, &StarterBundle::PayOffer1});
+    TovakSDK::IAP->SetRedelivery(m_Offer2_IAPProduct, {this, &StarterBundle::PayOffer2});
     m_IsInitialized = true;
     TryShowIngressAndStartTimer();
 }
@@ -259,23 +261,21 @@ void StarterBundle::Btn_Purchase(int offerId) {
 
 // A purchase that is cancelled or fails gives the player the buttons back.
 void StarterBundle::PurchaseOffer1() {
-    TovakSDK::IAP->BuyProduct(m_Offer1_IAPProduct,
-                              {this,
-                               [this] {
-                                   PayOffer(m_Offer1_Gems, m_Offer1_SkipIts, m_Offer1_Coins, m_Offer1_GemsTM,
-                                            m_Offer1_SkipItsTM, m_Offer1_CoinsTM);
-                               }},
+    TovakSDK::IAP->BuyProduct(m_Offer1_IAPProduct, {this, &StarterBundle::PayOffer1},
                               {this, [this] { SetBuyButtonsInteractable(m_IsPanelOpen); }});
 }
 
 void StarterBundle::PurchaseOffer2() {
-    TovakSDK::IAP->BuyProduct(m_Offer2_IAPProduct,
-                              {this,
-                               [this] {
-                                   PayOffer(m_Offer2_Gems, m_Offer2_SkipIts, m_Offer2_Coins, m_Offer2_GemsTM,
-                                            m_Offer2_SkipItsTM, m_Offer2_CoinsTM);
-                               }},
+    TovakSDK::IAP->BuyProduct(m_Offer2_IAPProduct, {this, &StarterBundle::PayOffer2},
                               {this, [this] { SetBuyButtonsInteractable(m_IsPanelOpen); }});
+}
+
+void StarterBundle::PayOffer1() {
+    PayOffer(m_Offer1_Gems, m_Offer1_SkipIts, m_Offer1_Coins, m_Offer1_GemsTM, m_Offer1_SkipItsTM, m_Offer1_CoinsTM);
+}
+
+void StarterBundle::PayOffer2() {
+    PayOffer(m_Offer2_Gems, m_Offer2_SkipIts, m_Offer2_Coins, m_Offer2_GemsTM, m_Offer2_SkipItsTM, m_Offer2_CoinsTM);
 }
 
 void StarterBundle::PayOffer(int gems, int skipIts, double coins, Ref<Label> gemsTM, Ref<Label> skipItsTM,

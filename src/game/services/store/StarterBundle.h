@@ -62,6 +62,9 @@ public:
     void Btn_Purchase(int offerId);
     void PurchaseOffer1();
     void PurchaseOffer2();
+    // What each offer pays, on Buy and when its purchase is delivered again at the next start.
+    void PayOffer1();
+    void PayOffer2();
     void CalculateOffers();
     void CleanupPostPurchase();
     void StartTimer();

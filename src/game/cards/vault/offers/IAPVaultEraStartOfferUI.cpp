@@ -67,6 +67,7 @@ void IAPVaultEraStartOfferUI::Initialize() {
 }
 
 void IAPVaultEraStartOfferUI::PostIAPInit() {
+    TovakSDK::IAP->SetRedelivery(m_IAPProduct, {this, &IAPVaultEraStartOfferUI::OnRedelivered});
     m_IsInitialized = true;
     TryShow();
 }
@@ -216,6 +217,11 @@ void IAPVaultEraStartOfferUI::OnPurchased() {
         TovakSDK::Vault->GrantFastLaneLadder(0, m_RareCards, 0);
     CleanupPostPurchase();
     TovakSDK::DB->CommitDB();
+}
+
+void IAPVaultEraStartOfferUI::OnRedelivered() {
+    m_EraCoinsAmount = ComputeEraCoins();
+    OnPurchased();
 }
 
 void IAPVaultEraStartOfferUI::GrantCurrencies() {

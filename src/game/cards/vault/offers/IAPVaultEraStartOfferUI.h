@@ -47,6 +47,8 @@ private:
     void MarkHandledThisEra();
     void HideAll();
     void OnPurchased();
+    // A purchase delivered again at the next start, when the offer has not been shown: the era's coins as they are now.
+    void OnRedelivered();
     void OnPurchaseFailed();
     void GrantCurrencies();
     void CollectCurrency(Bindings::Currency currency, Ref<GameObject> from, double amount) const;

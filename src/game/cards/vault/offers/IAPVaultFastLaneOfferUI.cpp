@@ -112,6 +112,9 @@ void IAPVaultFastLaneOfferUI::OnEvent(TovakEvent event, const IEventData&) {
 }
 
 void IAPVaultFastLaneOfferUI::PostIAPInit() {
+    for (const Ladder& ladder : m_Ladders)
+        TovakSDK::IAP->SetRedelivery(ladder.Product, {this, [this, ladder] { PayLadder(ladder); }});
+    TovakSDK::IAP->SetRedelivery(m_BundleAllProduct, {this, &IAPVaultFastLaneOfferUI::PayBundle});
     m_IsInitialized = true;
     RunLoop(true);
 }
@@ -325,21 +328,29 @@ void IAPVaultFastLaneOfferUI::Btn_Purchase(int ladderIndex) {
         return;
     const Ladder ladder = m_Ladders[ladderIndex];
     SetBuyButtonsInteractable(false);
-    const auto paid = [this, ladder] {
-        CollectGems(ladder.Gems, ladder.CardsContainer, "Vault_FastLane");
-        if (TovakSDK::Vault) {
-            if (ladder.Product == IAPProduct::VAULT_FASTLANE_OFFER_3)
-                TovakSDK::Vault->GrantFastLaneLadderFromPool(ladder.CommonCards, ladder.RareCards, ladder.EpicCards,
-                                                             VaultConsts::FastLaneLadder3Pool);
-            else
-                TovakSDK::Vault->GrantFastLaneLadderEraGated(ladder.CommonCards, ladder.RareCards, ladder.EpicCards);
-        }
-        CleanupPostPurchase();
-    };
-    TovakSDK::IAP->BuyProduct(ladder.Product, {this, paid}, {this, [this] { SetBuyButtonsInteractable(true); }});
+    TovakSDK::IAP->BuyProduct(ladder.Product, {this, [this, ladder] { PayLadder(ladder); }},
+                              {this, [this] { SetBuyButtonsInteractable(true); }});
 }
 
 void IAPVaultFastLaneOfferUI::Btn_PurchaseBundle() {
+    SetBuyButtonsInteractable(false);
+    TovakSDK::IAP->BuyProduct(m_BundleAllProduct, {this, &IAPVaultFastLaneOfferUI::PayBundle},
+                              {this, [this] { SetBuyButtonsInteractable(true); }});
+}
+
+void IAPVaultFastLaneOfferUI::PayLadder(const Ladder& ladder) {
+    CollectGems(ladder.Gems, ladder.CardsContainer, "Vault_FastLane");
+    if (TovakSDK::Vault) {
+        if (ladder.Product == IAPProduct::VAULT_FASTLANE_OFFER_3)
+            TovakSDK::Vault->GrantFastLaneLadderFromPool(ladder.CommonCards, ladder.RareCards, ladder.EpicCards,
+                                                         VaultConsts::FastLaneLadder3Pool);
+        else
+            TovakSDK::Vault->GrantFastLaneLadderEraGated(ladder.CommonCards, ladder.RareCards, ladder.EpicCards);
+    }
+    CleanupPostPurchase();
+}
+
+void IAPVaultFastLaneOfferUI::PayBundle() {
     int gems = 0;
     int common = 0;
     int rare = 0;
@@ -350,14 +361,10 @@ void IAPVaultFastLaneOfferUI::Btn_PurchaseBundle() {
         rare += ladder.RareCards;
         epic += ladder.EpicCards;
     }
-    SetBuyButtonsInteractable(false);
-    const auto paid = [this, gems, common, rare, epic] {
-        CollectGems(gems, m_BundleBuyButton ? m_BundleBuyButton->Object() : Object(), "Vault_FastLane_Bundle");
-        if (TovakSDK::Vault)
-            TovakSDK::Vault->GrantFastLaneLadderFromPool(common, rare, epic, VaultConsts::FastLaneBundleAllPool);
-        CleanupPostPurchase();
-    };
-    TovakSDK::IAP->BuyProduct(m_BundleAllProduct, {this, paid}, {this, [this] { SetBuyButtonsInteractable(true); }});
+    CollectGems(gems, m_BundleBuyButton ? m_BundleBuyButton->Object() : Object(), "Vault_FastLane_Bundle");
+    if (TovakSDK::Vault)
+        TovakSDK::Vault->GrantFastLaneLadderFromPool(common, rare, epic, VaultConsts::FastLaneBundleAllPool);
+    CleanupPostPurchase();
 }
 
 void IAPVaultFastLaneOfferUI::CollectGems(int gems, Ref<GameObject> from, std::string_view sourceId) const {

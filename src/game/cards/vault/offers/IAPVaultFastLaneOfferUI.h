@@ -106,6 +106,9 @@ private:
                    std::string_view toast, std::optional<Color> banner);
     void SetBuyButtonsInteractable(bool isInteractable);
     void CollectGems(int gems, Ref<GameObject> from, std::string_view sourceId) const;
+    // What a ladder and the bundle pay, on Buy and when their purchase is delivered again at the next start.
+    void PayLadder(const Ladder& ladder);
+    void PayBundle();
     void CleanupPostPurchase();
 
     float m_HoursInCooldown = 36;

@@ -53,8 +53,11 @@ void PiggyManager::Init() {
 }
 
 void PiggyManager::OnEvent(TovakEvent event, const IEventData&) {
-    if (event == TovakEvent::IAP::Initialized)
-        ShowIngressIfReady();
+    if (event != TovakEvent::IAP::Initialized)
+        return;
+    // A break that the game did not live to save pays what the piggy still holds in the save.
+    TovakSDK::IAP->SetRedelivery(m_IAPProduct, {this, [this] { OnBreakPurchased(Content()); }});
+    ShowIngressIfReady();
 }
 
 // A level that the list no longer has is read as its last.

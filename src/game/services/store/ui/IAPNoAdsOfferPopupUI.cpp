@@ -73,6 +73,10 @@ void IAPNoAdsOfferPopupUI::HideIngress() {
     m_IngressCanvas->SetEnabled(false);
 }
 
+void IAPNoAdsOfferPopupUI::Start() {
+    TovakSDK::IAP->SetRedelivery(m_IAPProduct, {this, &IAPNoAdsOfferPopupUI::PaySkipIts});
+}
+
 void IAPNoAdsOfferPopupUI::HandleBuyBtnClick() {
     TovakSDK::IAP->BuyProduct(m_IAPProduct, {this, &IAPNoAdsOfferPopupUI::OnPurchased});
 }
@@ -80,6 +84,10 @@ void IAPNoAdsOfferPopupUI::HandleBuyBtnClick() {
 void IAPNoAdsOfferPopupUI::OnPurchased() {
     HidePanel();
     HideIngress();
+    PaySkipIts();
+}
+
+void IAPNoAdsOfferPopupUI::PaySkipIts() {
     TovakSDK::Currency->GrantCurrencyWithUIEffect(Bindings::Currency::SkipIt, {m_SkipItOriginTransform},
                                                   {HudCounterOf(Bindings::Currency::SkipIt)}, {k_SkipItsOnPurchase, 1});
 }
@@ -154,6 +162,10 @@ void IAPRoyalNoAdsOfferPopupUI::ShowOfferPopupOncePerSession(Action onPanelClose
     m_HasShownOfferThisSession = true;
 }
 
+void IAPRoyalNoAdsOfferPopupUI::Start() {
+    TovakSDK::IAP->SetRedelivery(m_IAPProduct, {this, &IAPRoyalNoAdsOfferPopupUI::PayGems});
+}
+
 void IAPRoyalNoAdsOfferPopupUI::HandleBuyBtnClick() {
     TovakSDK::IAP->BuyProduct(m_IAPProduct, {this, &IAPRoyalNoAdsOfferPopupUI::OnPurchased});
 }
@@ -161,13 +173,17 @@ void IAPRoyalNoAdsOfferPopupUI::HandleBuyBtnClick() {
 // Runs before the store sets the royal flag, so a popup shown with the closing effect still plays it; the ingress
 // that the effect would reveal then finds royal no-ads owned and stays hidden.
 void IAPRoyalNoAdsOfferPopupUI::OnPurchased() {
+    PayGems();
+    HidePanel();
+    HideIngress();
+}
+
+void IAPRoyalNoAdsOfferPopupUI::PayGems() {
     const float share = m_GemsToCollectOnPurchase / static_cast<float>(CollectionData::k_UsualIconCount);
     TovakSDK::Currency->GrantCurrencyWithUIEffect(Bindings::Currency::Jewel, {m_GemsOriginTransform},
                                                   {HudCounterOf(Bindings::Currency::Jewel)},
                                                   {CollectionData::k_UsualIconCount, share});
     TovakSDK::Stats->PublishResourceSource(static_cast<int>(m_GemsToCollectOnPurchase), "IAP", "Royal_No_Ads");
-    HidePanel();
-    HideIngress();
 }
 
 // Banners

@@ -20,7 +20,10 @@ public:
     void HandleBuyBtnClick();
 
 private:
+    void Start() override;
     void OnPurchased();
+    // The tickets: on Buy, and when the purchase is delivered again at the next start.
+    void PaySkipIts();
 
     Ref<Canvas> m_PopupCanvas;
     Ref<GameObject> m_PopupPanel;
@@ -52,7 +55,10 @@ public:
     void HandleBuyBtnClick();
 
 private:
+    void Start() override;
     void OnPurchased();
+    // The gems: on Buy, and when the purchase is delivered again at the next start.
+    void PayGems();
 
     Ref<Canvas> m_PopupCanvas;
     Ref<GameObject> m_PopupPanel;
