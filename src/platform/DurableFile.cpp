@@ -121,7 +121,8 @@ Value DurableFile::Load(std::string* text, std::vector<Value>* olderBackups) con
         Attempt("restore", m_Path, [&] { Restore(chosen.Path, m_Path); });
     if (olderBackups) {
         const auto chosenAt = std::ranges::find(all, chosen.Path);
-        for (auto backup = std::max(chosenAt + 1, all.begin() + k_FirstBackup); backup != all.end(); ++backup)
+        // A draft left beside the file by a kill in a commit is the newest copy of all, so it counts first.
+        for (auto backup = chosenAt + 1; backup != all.end(); ++backup)
             if (std::optional<Value> records = ReadBackup(*backup))
                 olderBackups->push_back(std::move(*records));
     }

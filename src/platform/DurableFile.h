@@ -25,7 +25,8 @@ public:
     const std::filesystem::path& Path() const { return m_Path; }
 
     // The newest good copy, which is put back in place if need be; an empty map when there is none. `text` gets that
-    // copy as it was read, and `olderBackups` the backups older than it that read, newest first.
+    // copy as it was read, and `olderBackups` the copies after it that read, newest first: the draft beside a file
+    // that was used, then the backups older than it.
     //
     // The file or the draft that holds no progress while a backup does is set aside as "<name>.damaged-N", and the
     // newest backup with progress is used.

@@ -29,7 +29,7 @@ public:
     std::vector<std::string> Keys() const;
 
     // The record of the newest backup that holds it, as Load found them, for a record of the file that cannot be
-    // used; null without one. Only backups older than the copy that Load used count.
+    // used; null without one. Only the draft beside a file that Load used, and the backups older than that copy, count.
     const Value* FindInBackup(std::string_view key) const;
 
     // The file itself, as a map; the memory copy is neither read nor changed.

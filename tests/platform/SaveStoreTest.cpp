@@ -239,6 +239,12 @@ TEST_F(SaveWithProgress, BackupsKeepThreeGenerationsAndGiveTheNewestRecord) {
     EXPECT_EQ(*store.Find("wallet"), Value(4));
     EXPECT_EQ(*store.FindInBackup("wallet"), Value(3));
 
+    // A draft that a kill in a commit left beside a file that reads is newer than every backup.
+    Write(".new", R"({"era": 1, "wallet": 6})");
+    Write("", R"({"era": 1})");
+    store.Load();
+    EXPECT_EQ(*store.FindInBackup("wallet"), Value(6));
+
     EXPECT_TRUE(store.ClearFile());
     EXPECT_TRUE(Loaded().IsNull());
 }

@@ -152,14 +152,14 @@ void DBManager::RestoreRecord(std::string_view key, std::optional<Value> record)
 }
 
 // The game never deletes a record of the account, so one that the file lacks was lost with it.
-const Value* DBManager::AccountRecordInBackup(std::string_view key) const {
+const Value* DBManager::AccountRecordInBackup(std::string_view key, std::string_view lack) const {
     if (std::ranges::find(ExcludeKeys, key) == std::end(ExcludeKeys))
         return nullptr;
     const Value* backup = FindInBackup(key);
     if (backup) {
-        Log::Warning("[DBManager] {} lacks the record \"{}\" of the account; the backup's copy is used", DB_FILE_NAME,
-                     key);
-        KeepDamagedCopy(fmt::format("the record \"{}\" is missing", key));
+        Log::Warning("[DBManager] {} {} the record \"{}\" of the account; the backup's copy is used", DB_FILE_NAME,
+                     lack, key);
+        KeepDamagedCopy(fmt::format("the file {} the record \"{}\"", lack, key));
     }
     return backup;
 }

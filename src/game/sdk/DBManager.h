@@ -24,18 +24,21 @@ public:
     // Last of all, so that what others save at focus loss and quit is in the commit.
     int ExecutionOrder() const override { return 1000; }
 
-    // The stored record, or `fallback` for one that is absent. A record of the account that the file lacks and its
-    // backup holds is taken from the backup. Each part of a record that cannot be used, or holds what the game never
-    // writes there, is logged and passed over: it takes its value from the backup's copy of the record when that is
-    // wholly sound, else from `fallback`, and the record so mended replaces the stored one. The file as it was read is
-    // then kept as "gameData.es3.damaged-N". A stored value that is no record at all gives the backup's copy, or
-    // `fallback` and leaves the next commit.
+    // The stored record, or `fallback` for one that is absent. A record of the account that the file lacks, or holds
+    // as an empty map, and its backup holds is taken from the backup. Each part of a record that cannot be used, or
+    // holds what the game never writes there, is logged and passed over: it takes its value from the backup's copy of
+    // the record when that is wholly sound, else from `fallback`, and the record so mended replaces the stored one. The
+    // file as it was read is then kept as "gameData.es3.damaged-N". A stored value that is no record at all gives the
+    // backup's copy, or `fallback` and leaves the next commit.
     template <class T>
     T GetPayload(std::string_view key, T fallback = {}) const {
         const Value* stored = FindRecord(key);
-        const bool isFromBackup = !stored;
+        bool isFromBackup = !stored;
         if (isFromBackup)
-            stored = AccountRecordInBackup(key);
+            stored = AccountRecordInBackup(key, "lacks");
+        else if (IsHollowRecord<T>(*stored))
+            if (const Value* backup = AccountRecordInBackup(key, "holds nothing in"))
+                stored = backup, isFromBackup = true;
         if (!stored)
             return fallback;
         SaveFaults faults;
@@ -123,7 +126,13 @@ private:
         record = FromSaved<T>(stored, sound, overSound);
         return true;
     }
-    const Value* AccountRecordInBackup(std::string_view key) const;
+    // The game writes every field of a record, so an empty map in place of one has lost all that it held.
+    template <class T>
+    static bool IsHollowRecord(const Value& stored) {
+        return Record<T> && stored.IsMap() && stored.Entries().empty();
+    }
+    // `lack` tells how the file lacks the record: "lacks" or "holds nothing in".
+    const Value* AccountRecordInBackup(std::string_view key, std::string_view lack) const;
     void ReportFaults(std::string_view key, const SaveFaults& faults, bool isMendedFromBackup) const;
     static void LogFault(std::string_view key, std::string_view where, std::string_view problem);
     void RestoreRecord(std::string_view key, std::optional<Value> record) const;
