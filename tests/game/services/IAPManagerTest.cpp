@@ -166,7 +166,9 @@ TEST_F(Purchases, EachProductSetsItsFlagsNowAndAtTheNextStart) {
         EXPECT_EQ(Owned(), now);
         RestartSdk();
         EXPECT_EQ(Owned(), later);
-        TovakSDK::DB->SetPayload(IAPManager::DB_KEY, Value::Map());
+        // The game writes every field of its records, and an empty one is taken for a lost record that the backup
+        // still holds, so the next case starts from a record that owns nothing.
+        TovakSDK::DB->SetPayload(IAPManager::DB_KEY, Value::Map({{"TotalPurchaseCount", 0}}));
         RestartSdk();
     }
 }
