@@ -55,6 +55,19 @@ void ClearTheWay(const fs::path& path, const fs::file_status& status) {
         SetAside(path, "it is no regular file, and a copy must be written there");
 }
 
+// The draft is written anew at every commit, so a link in its place is removed rather than followed: it could lead the
+// copy to a device that keeps nothing, such as /dev/null, and the commit would then claim a save that no file holds.
+// Anything else that is no regular file is set aside.
+void ClearTheDraft(const fs::path& draft) {
+    const fs::file_status status = fs::symlink_status(draft);
+    if (fs::is_symlink(status)) {
+        Log::Warning("{} is a link, and was removed so that the save is written there", draft.string());
+        fs::remove(draft);
+    } else if (fs::exists(status) && !fs::is_regular_file(status)) {
+        SetAside(draft, "it is no regular file, and a copy must be written there");
+    }
+}
+
 void Restore(const fs::path& copy, const fs::path& path) {
     Log::Warning("Restoring {} from {}", path.string(), copy.filename().string());
     // A damaged file that could not be moved keeps its place.
@@ -174,7 +187,7 @@ bool DurableFile::Store(const Value& map) const {
         if (current)
             CheckKeepsProgress(map, {m_Path, current->Records, current->Text});
         const fs::path draft = WithSuffix(m_Path, k_Draft);
-        ClearTheWay(draft, fs::status(draft));
+        ClearTheDraft(draft);
         WriteFileSynced(draft, WriteJson(map, JsonStyle::Indented) + '\n');
         if (current)
             MoveGenerationsDown();

@@ -89,14 +89,26 @@ TEST_F(SaveStoreTest, DamageDuringARunDoesNotReachTheBackup) {
 }
 
 TEST_F(SaveStoreTest, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
-    fs::create_symlink("/dev/full", Beside(".new"));
     {
+        const Platform::WriteFault full(File.parent_path(), ENOSPC);
         const Testing::ExpectedError error("No space left");
         EXPECT_FALSE(SaveCoins(3));
     }
     EXPECT_EQ(CoinsAfterRestart(), Value(2));
     EXPECT_TRUE(Store.Commit());
     EXPECT_EQ(CoinsAfterRestart(), Value(3));
+}
+
+// A commit that claimed success must be found at the next start, whatever stood where its draft is written.
+TEST_F(SaveStoreTest, ALinkInPlaceOfTheDraftNeverSwallowsACommit) {
+    for (const char* device : {"/dev/null", "/dev/zero", "/dev/full"}) {
+        SCOPED_TRACE(device);
+        fs::create_symlink(device, Beside(".new"));
+        EXPECT_TRUE(SaveCoins(7));
+        EXPECT_EQ(CoinsAfterRestart(), Value(7));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File)));
+        EXPECT_TRUE(SaveCoins(2));
+    }
 }
 
 TEST_F(SaveStoreTest, AKillWhileWritingKeepsTheOldSave) {

@@ -66,8 +66,9 @@ constexpr std::string_view ExcludeKeys[] = {
     IAPVaultFastLaneOfferUI::DB_KEY_VAULT_FASTLANE,
 };
 
-// The records that every save with progress holds, from the first minute of play on. They outlive an era, so that a
-// copy that lacks one has lost something: the save store never takes it for a new game while a backup holds them.
+// The records that mark progress, and outlive an era: the wallet from the first coins on, the era from the first travel
+// on, and the experience where it is kept apart. A copy that holds none of them while a backup does has lost
+// something, and the save store never takes it for a new game.
 constexpr std::string_view k_ProgressKeys[] = {
     GameLevelManagerV2::PayloadKey,
     CurrencyManager::PayloadKey,
