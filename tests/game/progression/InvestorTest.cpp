@@ -103,7 +103,8 @@ protected:
 
     // The middle of his portrait, where a player aims.
     static Vec2 FacePixel() {
-        const Engine::UiTarget* button = Engine::UiSurvey::Take().Find("InvestorOffer");
+        const Engine::UiSurvey survey = Engine::UiSurvey::Take();
+        const Engine::UiTarget* button = survey.Find("InvestorOffer");
         EXPECT_TRUE(button);
         const Rect area = button ? button->Object->GetComponent<RectTransform>()->ScreenRect() : Rect();
         return Screen::Get().ToPixel(area.Center());
