@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/content/Fields.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -32,6 +33,23 @@ const Canvas* Canvas::RootOf(const GameObject& object) {
         if (const Ref<Canvas> canvas = at->GetComponent<Canvas>())
             root = canvas.Get();
     return root;
+}
+
+void Canvas::ComeToRest() {
+    if (!m_Rest)
+        return;
+    if (Object().LocalPosition() == m_Rest->MovedTo)
+        Object().SetLocalPosition(m_Rest->At);
+    m_Rest.reset();
+}
+
+void Canvas::MoveAcrossScreen(Vec2 move, const Camera& camera) {
+    const Vec3 seen = camera.WorldToScreen(Object().Position());
+    if (seen.z <= 0)
+        return;
+    const Vec3 rest = Object().LocalPosition();
+    Object().SetPosition(camera.ScreenToWorld(Vec2(seen) + move, seen.z));
+    m_Rest = Rest{rest, Object().LocalPosition()};
 }
 
 void Canvas::OnLoaded() {

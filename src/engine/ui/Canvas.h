@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Camera;
+
 NAMED_ENUM(CanvasSpace, Screen, World);
 
 // The root of a piece of UI. A screen canvas covers the screen, and its world space is screen space; a world canvas
@@ -34,6 +36,12 @@ public:
     bool StaysClearOfScreen() const { return m_StaysClearOfScreen; }
     bool IsTuckedAway() const { return m_IsTuckedAway; }
 
+    // Any other world canvas with a button moves across the screen, at its depth, by as little as takes it off the
+    // screen's own buttons and out of the notch and the system bars, while the middle of a button of it is on the
+    // screen: a finger always reaches what the camera shows. It comes back to rest once nothing is in the way. Whoever
+    // places the canvas meanwhile places it at rest.
+    bool IsMovedIntoReach() const { return m_Rest.has_value(); }
+
 protected:
     void OnLoaded() override;
     void OnEnable() override { OnShown(); }
@@ -45,6 +53,16 @@ private:
     std::optional<int> m_Order;
     bool m_StaysClearOfScreen = false;
     bool m_IsTuckedAway = false;
+
+    void ComeToRest();
+    void MoveAcrossScreen(Vec2 move, const Camera& camera);
+
+    // Where it rests and where it was moved, as local positions, while it is moved into reach.
+    struct Rest {
+        Vec3 At;
+        Vec3 MovedTo;
+    };
+    std::optional<Rest> m_Rest;
 };
 
 } // namespace Engine

@@ -27,6 +27,8 @@ public:
     // An object catches a finger where one of its targets covers the point and none lets it through.
     bool Covers(Vec2 screenPoint) const { return GetRect().ContainsScreenPoint(screenPoint, m_HitPadding); }
     virtual bool LetsThrough(Vec2 /*screenPoint*/) const { return false; }
+    // How far beyond its rectangle it catches a finger, in its own units.
+    float HitPadding() const { return m_HitPadding; }
 
     // Whether a tap is meant to do something here, and whether it would now.
     virtual bool IsTappable() const { return false; }

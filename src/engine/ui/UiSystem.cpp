@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutQueue.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/SignPlacement.h"
 
 namespace Engine {
 
@@ -53,7 +54,7 @@ void UiSystem::Run(Phase phase) {
     if (phase != Phase::Layout)
         return;
     Settle();
-    TuckAwaySigns();
+    KeepSignsClearOfScreen();
 }
 
 std::vector<UiNode> UiSystem::VisibleNodes() {
@@ -113,74 +114,139 @@ void UiSystem::Settle() {
     m_Layouts->Flush();
 }
 
-// What catches fingers or reads on the screen covers a sign, but not a backdrop as large as half the screen: with one
-// in front of the scene the signs keep what they were. Only the screen's nodes over a sign are looked at closely.
-void UiSystem::TuckAwaySigns() {
-    if (!Camera::Main())
-        return;
-    const Rect screen{{}, Screen::Get().Size()};
-    const Rect safe = Screen::Get().SafeArea();
-    const auto shares = [](const Rect& a, const Rect& b) {
-        const Vec2 shared = Overlap(a, b).Size();
-        return shared.x > 0 && shared.y > 0;
-    };
+namespace {
 
-    std::vector<std::pair<Canvas*, Rect>> signs;
-    std::vector<UiNode> nodes;
-    for (const Ref<Canvas>& canvas : m_Canvases) {
-        if (!canvas || !canvas->m_StaysClearOfScreen || !canvas->IsActiveAndEnabled() || !canvas->IsRoot() ||
-            !canvas->IsInWorld())
-            continue;
-        nodes.clear();
-        CollectNodes(canvas->Object(), {.IsInWorld = true}, nodes);
-        std::optional<Rect> shown;
-        for (const UiNode& node : nodes) {
-            if (node.State.Alpha <= 0 || !node.Transform->Object().GetComponent<Graphic>())
-                continue;
-            const Rect area = node.Transform->ScreenRect();
-            shown = shown ? Rect{glm::min(shown->Min, area.Min), glm::max(shown->Max, area.Max)} : area;
-        }
-        if (shown && shares(*shown, screen))
-            signs.emplace_back(canvas.Get(), *shown);
-        else
-            canvas->m_IsTuckedAway = false;
-    }
-    if (signs.empty())
-        return;
+// The screen's buttons and texts that signs in the scene keep clear of.
+struct ScreenCover {
+    Rect Drawn;                 // within its mask
+    std::optional<Rect> Caught; // where it catches a finger, for a button or a panel
+};
 
-    nodes.clear();
-    for (const Canvas* root : ShownRoots())
-        if (!root->IsInWorld())
-            CollectNodes(root->Object(), {}, nodes);
-    const auto catches = [](const UiNode& node) {
-        return node.State.BlocksHits &&
-               std::ranges::any_of(node.Transform->Object().Components(), [](const auto& part) {
-                   const auto* target = dynamic_cast<const PointerTarget*>(part.get());
-                   return target && target->IsEnabled();
-               });
-    };
-    const auto reads = [](const UiNode& node) {
-        const Ref<Label> label = node.Transform->Object().GetComponent<Label>();
-        return label && label->IsEnabled() && !label->Text().empty();
-    };
-    std::vector<Canvas*> covered;
-    for (const auto& [sign, shown] : signs)
-        if (shown.Max.y > safe.Max.y || shown.Min.y < safe.Min.y)
-            covered.push_back(sign);
+// What a world canvas shows on the screen, and where its buttons are.
+struct SignView {
+    std::optional<Rect> Shown;
+    std::vector<Rect> Buttons;
+};
+
+bool Shares(const Rect& a, const Rect& b) {
+    const Vec2 shared = Overlap(a, b).Size();
+    return shared.x > 0 && shared.y > 0;
+}
+
+Rect Around(const std::optional<Rect>& box, const Rect& rect) {
+    return box ? Rect{glm::min(box->Min, rect.Min), glm::max(box->Max, rect.Max)} : rect;
+}
+
+bool IsHalfTheScreen(const Rect& area, const Rect& screen) {
+    return area.Size().y >= screen.Size().y / 2 && area.Size().x >= screen.Size().x / 2;
+}
+
+// None while something that catches fingers over half the screen stands in front of the whole scene, as a popup's
+// dimmer does: the signs then keep what they were. A backdrop as large as that covers no sign.
+std::optional<std::vector<ScreenCover>> CoversOf(const std::vector<UiNode>& nodes, const Rect& screen) {
+    std::vector<ScreenCover> covers;
     for (const UiNode& node : nodes) {
         if (node.State.Alpha <= 0)
             continue;
-        const Rect area = Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(screen));
-        const bool isLarge = area.Size().y >= screen.Size().y / 2 && area.Size().x >= screen.Size().x / 2;
-        if (isLarge && catches(node))
-            return;
-        for (const auto& [sign, shown] : signs)
-            if (shares(area, shown) && std::ranges::find(covered, sign) == covered.end() &&
-                (catches(node) || reads(node)))
-                covered.push_back(sign);
+        const GameObject& object = node.Transform->Object();
+        const Rect rect = node.Transform->ScreenRect();
+        const Rect clip = node.State.Clip.value_or(screen);
+        const Rect drawn = Overlap(rect, clip);
+        const std::vector<Ref<PointerTarget>> targets =
+            node.State.BlocksHits ? PointerTarget::AllOn(object) : std::vector<Ref<PointerTarget>>();
+        if (!targets.empty()) {
+            if (IsHalfTheScreen(drawn, screen))
+                return std::nullopt;
+            const float padding = std::ranges::max(targets, {}, &PointerTarget::HitPadding)->HitPadding();
+            const Vec2 scale = rect.Size() / glm::max(node.Transform->LocalRect().Size(), Vec2(1e-6f));
+            covers.push_back({drawn, Overlap({rect.Min - padding * scale, rect.Max + padding * scale}, clip)});
+        } else if (const Ref<Label> label = object.GetComponent<Label>();
+                   label && label->IsEnabled() && !label->Text().empty()) {
+            covers.push_back({drawn, std::nullopt});
+        }
     }
-    for (const auto& [sign, shown] : signs)
-        sign->m_IsTuckedAway = std::ranges::find(covered, sign) != covered.end();
+    return covers;
+}
+
+SignView Look(const Canvas& sign) {
+    std::vector<UiNode> nodes;
+    CollectNodes(sign.Object(), {.IsInWorld = true}, nodes);
+    SignView view;
+    for (const UiNode& node : nodes) {
+        if (node.State.Alpha <= 0)
+            continue;
+        const Rect area = node.Transform->ScreenRect();
+        if (node.Transform->Object().GetComponent<Graphic>())
+            view.Shown = Around(view.Shown, area);
+        if (node.State.BlocksHits && PointerTarget::IsTappableOn(node.Transform->Object()))
+            view.Buttons.push_back(area);
+    }
+    return view;
+}
+
+// A sign that stays clear of the screen is covered by what catches fingers or reads on the screen, and by whatever lies
+// beyond the safe area.
+bool IsCovered(const Rect& shown, const std::vector<ScreenCover>& covers, const Rect& safe) {
+    return shown.Max.y > safe.Max.y || shown.Min.y < safe.Min.y ||
+           std::ranges::any_of(covers, [&](const ScreenCover& cover) { return Shares(cover.Drawn, shown); });
+}
+
+} // namespace
+
+void UiSystem::KeepSignsClearOfScreen() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    std::vector<Canvas*> signs;
+    for (const Ref<Canvas>& canvas : m_Canvases)
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot() && canvas->IsInWorld())
+            signs.push_back(canvas.Get());
+    if (signs.empty())
+        return;
+
+    const Rect screen{{}, Screen::Get().Size()};
+    const Rect safe = Screen::Get().SafeArea();
+    std::vector<UiNode> nodes;
+    for (const Canvas* root : ShownRoots())
+        if (!root->IsInWorld())
+            CollectNodes(root->Object(), {}, nodes);
+    const std::optional<std::vector<ScreenCover>> covers = CoversOf(nodes, screen);
+    if (!covers)
+        return;
+
+    std::vector<Rect> inTheWay;
+    for (const ScreenCover& cover : *covers)
+        if (cover.Caught)
+            inTheWay.push_back(*cover.Caught);
+    if (safe.Max.y < screen.Max.y)
+        inTheWay.push_back({{screen.Min.x, safe.Max.y}, screen.Max});
+    if (safe.Min.y > screen.Min.y)
+        inTheWay.push_back({screen.Min, {screen.Max.x, safe.Min.y}});
+
+    for (Canvas* sign : signs) {
+        sign->ComeToRest();
+        const SignView view = Look(*sign);
+        if (sign->m_StaysClearOfScreen) {
+            sign->m_IsTuckedAway = view.Shown && Shares(*view.Shown, screen) && IsCovered(*view.Shown, *covers, safe);
+            continue;
+        }
+        const bool isInView =
+            std::ranges::any_of(view.Buttons, [&](const Rect& button) { return screen.Contains(button.Center()); });
+        if (!isInView)
+            continue;
+        // The whole sign where there is room for it, or else its buttons.
+        Rect buttons = view.Buttons.front();
+        for (const Rect& button : view.Buttons)
+            buttons = Around(buttons, button);
+        const Rect whole = view.Shown ? Around(buttons, *view.Shown) : buttons;
+        if (IsHalfTheScreen(whole, screen))
+            continue;
+        std::optional<Vec2> move = MoveClear(whole, inTheWay, screen);
+        if (!move)
+            move = MoveClear(buttons, inTheWay, screen);
+        if (move && *move != Vec2(0))
+            sign->MoveAcrossScreen(*move, *camera);
+    }
 }
 
 // World canvases from far to near, then the screen's in the order of their loading; no sign that is tucked away.

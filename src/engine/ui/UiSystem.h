@@ -59,7 +59,8 @@ private:
 
     void Enlist(Canvas& canvas);
     void Settle();
-    void TuckAwaySigns();
+    // Tucks away or moves the signs in the scene that the screen's own UI would cover.
+    void KeepSignsClearOfScreen();
     std::vector<const Canvas*> ShownRoots() const;
 
     std::vector<Ref<Canvas>> m_Canvases;

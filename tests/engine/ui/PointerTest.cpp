@@ -158,6 +158,45 @@ TEST_F(UiPointer, ASignThatStaysClearOfTheScreenGoesUnderItsButtons) {
     EXPECT_EQ(HitAt(k_Middle), "Clear");
 }
 
+// A sign with a button that the screen's own buttons would cover moves across the screen by as little as clears them,
+// and comes back once nothing is in the way; whoever places it meanwhile places it at rest. A sign without a button
+// stays where it is, and behind a popup's backdrop signs keep where they were.
+TEST_F(UiPointer, ASignWithAButtonMovesOutFromUnderTheScreensButtons) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Hud, canvas: 10, children: [{name: Bar, rect: {anchor: top-stretch, height: 200}, image: {}, button: {}}]}
+      - {name: Sign, at: [0, 140, 0], canvas: {space: World}, rect: 20, children: [{name: Unlock, image: {}, button: {}}]}
+      - {name: Plain, at: [40, 140, 0], canvas: {space: World}, rect: 20, image: {}, blocker: true}
+      - {name: Backdrop, canvas: {order: 20, enabled: false}, image: {}, blocker: true})");
+    const Ref<GameObject> sign = Scenes::Get().Find("Sign");
+    const Ref<Canvas> canvas = sign->GetComponent<Canvas>();
+    const auto shown = [] { return Scenes::Get().Find("Sign/Unlock")->GetComponent<RectTransform>()->ScreenRect(); };
+    const float barEdge = 1920 - 200;
+    ASSERT_GT(shown().Max.y, barEdge);
+    Step();
+    EXPECT_TRUE(canvas->IsMovedIntoReach());
+    EXPECT_NEAR(shown().Max.y, barEdge - 1, 0.01f);
+    EXPECT_EQ(HitAt(shown().Center()), "Unlock");
+    EXPECT_EQ(Scenes::Get().Find("Plain")->Position(), Vec3(40, 140, 0));
+
+    Scenes::Get().Find("Backdrop")->GetComponent<Canvas>()->SetEnabled(true);
+    Scenes::Get().Find("Hud/Bar")->SetActive(false);
+    Step();
+    EXPECT_TRUE(canvas->IsMovedIntoReach()) << "behind the backdrop it keeps where it was";
+    Scenes::Get().Find("Backdrop")->GetComponent<Canvas>()->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(canvas->IsMovedIntoReach());
+    EXPECT_EQ(sign->Position(), Vec3(0, 140, 0));
+
+    Scenes::Get().Find("Hud/Bar")->SetActive(true);
+    Step();
+    ASSERT_TRUE(canvas->IsMovedIntoReach());
+    sign->SetPosition({0, 100, 0});
+    Step();
+    EXPECT_FALSE(canvas->IsMovedIntoReach());
+    EXPECT_EQ(sign->Position(), Vec3(0, 100, 0));
+}
+
 TEST_F(UiPointer, DraggingAListCancelsTheClickAndTheListComesToRestInRange) {
     Spawn(R"({canvas: 0, children: [{template: ui/kit/list, rect: 608, with: {gap: 0, padding: 0}, children: [
         {each: 10, name: "Row${index}", rect: {height: 200}, button: {}, components: {PointerEvents: {}}}]}]})");

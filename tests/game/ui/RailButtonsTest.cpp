@@ -8,22 +8,13 @@
 #include "playtest/View.h"
 #include "support/Eras.h"
 #include "support/PlayedGame.h"
+#include "support/ScreenSizes.h"
 
 namespace Testing {
 namespace {
 
 using namespace Tovak;
 using testing::IsEmpty;
-
-// The sizes that the screen walks play: a small phone, a tall one with a notch, and a landscape window.
-struct Size {
-    const char* Name;
-    Platform::PixelSize Pixels;
-    int InsetTop = 0;
-    int InsetBottom = 0;
-};
-
-constexpr Size k_Sizes[] = {{"Small", {540, 960}}, {"Notched", {1080, 2400}, 110, 60}, {"Landscape", {1280, 720}}};
 
 // Every button that the features hang at the sides of the town and in the bar.
 constexpr FeatureID k_Features[] = {FeatureID::ProfitBoost,   FeatureID::Missions, FeatureID::SpeedBoost,
@@ -40,14 +31,12 @@ std::vector<std::string> Crowded() {
 
 // With every side button up at once, the investor's among them, each has a place of its own: in a new town and a
 // grown one of every era, at every size, and while a zone's panel has moved the investor's button up.
-class RailButtons : public PlayedGame, public testing::WithParamInterface<std::tuple<int, bool, Size>> {
+class RailButtons : public PlayedGame, public testing::WithParamInterface<std::tuple<int, bool, ScreenSize>> {
 protected:
     RailButtons() {
         const auto& [era, isGrown, size] = GetParam();
         Options.Era = era;
-        Options.Size = size.Pixels;
-        Options.SafeInsetTop = size.InsetTop;
-        Options.SafeInsetBottom = size.InsetBottom;
+        size.ApplyTo(Options);
         isGrown ? EnterGrownTown() : EnterTown();
         Play("follow 20");
         Playtest::SkipTutorials();
@@ -66,13 +55,14 @@ TEST_P(RailButtons, EachHasAPlaceOfItsOwn) {
     EXPECT_THAT(Crowded(), IsEmpty());
 }
 
-std::string NameOf(const testing::TestParamInfo<std::tuple<int, bool, Size>>& info) {
+std::string NameOf(const testing::TestParamInfo<std::tuple<int, bool, ScreenSize>>& info) {
     const auto& [era, isGrown, size] = info.param;
     return fmt::format("Era{}{}{}", era, isGrown ? "Grown" : "New", size.Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, RailButtons,
-                         testing::Combine(testing::ValuesIn(ListedEras()), testing::Bool(), testing::ValuesIn(k_Sizes)),
+                         testing::Combine(testing::ValuesIn(ListedEras()), testing::Bool(),
+                                          testing::ValuesIn(k_ScreenSizes)),
                          NameOf);
 
 } // namespace

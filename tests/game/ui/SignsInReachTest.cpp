@@ -1,0 +1,123 @@
+#include "engine/core/Scenes.h"
+#include "engine/ui/UiAudit.h"
+#include "game/production/resources/IResourceZone.h"
+#include "game/production/warehouses/IWarehouseZone.h"
+#include "game/progression/features/FeatureUnlocker.h"
+#include "game/sdk/GameManager.h"
+#include "game/sdk/TovakSDK.h"
+#include "game/sdk/touch/TouchManager.h"
+#include "game/town/zones/IStationZone.h"
+#include "playtest/GrownTown.h"
+#include "support/Eras.h"
+#include "support/PlayedGame.h"
+#include "support/ScreenSizes.h"
+
+namespace Testing {
+namespace {
+
+using namespace Tovak;
+using testing::IsEmpty;
+
+// Every button that the features hang at the sides of the town and in the bar, so that the signs meet them all.
+constexpr FeatureID k_Features[] = {FeatureID::ProfitBoost,   FeatureID::Missions, FeatureID::SpeedBoost,
+                                    FeatureID::SagaMap,       FeatureID::Shop,     FeatureID::Investor,
+                                    FeatureID::StarterBundle, FeatureID::Piggy,    FeatureID::RoyalAdsFirstTimeIngress,
+                                    FeatureID::Vault};
+
+// Drags at the nearest zoom, as shares of the screen's width and height, right and down.
+constexpr Vec2 k_Pans[] = {{0, 0.3f}, {0, -0.6f}, {0.35f, 0.3f}, {-0.7f, 0}};
+
+template <class Zone>
+void AddOpen(std::vector<Ref<ITouchReceiver>>& zones, bool (*isOpen)(const Zone&)) {
+    for (const Ref<Zone>& zone : Engine::Scenes::Get().FindAll<Zone>())
+        if (zone->Object().IsActive() && isOpen(*zone))
+            zones.push_back(zone);
+}
+
+// Each kind of zone that the player enters by a tap.
+std::vector<Ref<ITouchReceiver>> OpenZones() {
+    std::vector<Ref<ITouchReceiver>> zones;
+    AddOpen<IStationZone>(zones, [](const IStationZone& zone) {
+        return zone.ZoneUpgradeHandler && zone.ZoneUpgradeHandler->IsUnlocked();
+    });
+    AddOpen<IResourceZone>(zones, [](const IResourceZone& zone) { return zone.IsUnlocked(); });
+    AddOpen<IWarehouseZone>(zones, [](const IWarehouseZone& zone) { return zone.IsUnlocked(); });
+    return zones;
+}
+
+// The buttons of the signs in the town stay where a finger reaches them after each move of the camera that the game
+// makes itself: the opening view, entering each zone that is open, and the nearest zoom panned about. In a new town,
+// whose first era plays its onboarding up to the first zone and the others have none open yet, and in a grown one, of
+// every era and at every size, with every side button up.
+class SignsInReach : public PlayedGame, public testing::WithParamInterface<std::tuple<int, bool, ScreenSize>> {
+protected:
+    SignsInReach() {
+        const auto& [era, isGrown, size] = GetParam();
+        Options.Era = era;
+        size.ApplyTo(Options);
+        if (isGrown) {
+            EnterGrownTown();
+            Play("follow 20");
+        } else {
+            Options.ExtraFiles.erase(k_OnboardingFile);
+            EnterTown();
+            Play("follow 70");
+        }
+        Playtest::SkipTutorials();
+        for (const FeatureID feature : k_Features)
+            TovakSDK::Features->ManualUnlock(feature, true);
+        Game().Wait(2);
+    }
+
+    void Look(const std::string& after) {
+        for (const Engine::UiFault& fault : Engine::UiAudit::Take().OutOfReach)
+            m_Faults.push_back(fmt::format("after {}: {} {}", after, fault.Where, fault.Why));
+    }
+
+    static TouchManager& Touch() { return *GameManager::Instance()->GetManager<TouchManager>(); }
+
+    std::vector<std::string> m_Faults;
+};
+
+TEST_P(SignsInReach, AfterEveryCameraMoveOfTheGame) {
+    Look("the opening view");
+    Touch().ClearActiveTouchReceiver();
+    Game().Wait(1.5);
+    Look("closing what the opening left open");
+
+    const std::vector<Ref<ITouchReceiver>> zones = OpenZones();
+    if (std::get<bool>(GetParam()) || std::get<int>(GetParam()) == 1)
+        ASSERT_THAT(zones, testing::Not(IsEmpty()));
+    for (const Ref<ITouchReceiver>& zone : zones) {
+        Touch().ForceSelect(zone);
+        Game().Wait(2.5);
+        Look("entering " + dynamic_cast<Component&>(*zone).Object().Path());
+        Touch().ClearActiveTouchReceiver();
+        Game().Wait(1.5);
+    }
+
+    for (int pinch = 0; pinch < 4; ++pinch)
+        Game().Pinch(2);
+    Game().Wait(1);
+    Look("zooming in");
+    const Vec2 screen(Options.Size.Width, Options.Size.Height);
+    for (const Vec2& pan : k_Pans) {
+        Game().Drag(screen * 0.5f, screen * (Vec2(0.5f) + pan));
+        Game().Wait(1);
+        Look(fmt::format("panning by {:.2f}, {:.2f} at the nearest zoom", pan.x, pan.y));
+    }
+    EXPECT_THAT(m_Faults, IsEmpty());
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<int, bool, ScreenSize>>& info) {
+    const auto& [era, isGrown, size] = info.param;
+    return fmt::format("Era{}{}{}", era, isGrown ? "Grown" : "New", size.Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, SignsInReach,
+                         testing::Combine(testing::ValuesIn(ListedEras()), testing::Bool(),
+                                          testing::ValuesIn(k_ScreenSizes)),
+                         NameOf);
+
+} // namespace
+} // namespace Testing
