@@ -27,29 +27,34 @@ void Canvas::Affect(UiState& state) const {
     state.Clip.reset();
 }
 
+// Asked for every rectangle of every frame, up through objects of many components: a canvas is known by its type.
 const Canvas* Canvas::RootOf(const GameObject& object) {
     const Canvas* root = nullptr;
     for (const GameObject* at = &object; at; at = at->Parent().Get())
-        if (const Ref<Canvas> canvas = at->GetComponent<Canvas>())
-            root = canvas.Get();
+        for (const auto& owned : at->Components())
+            if (const Component& component = *owned; typeid(component) == typeid(Canvas)) {
+                root = static_cast<const Canvas*>(&component);
+                break;
+            }
     return root;
 }
 
-void Canvas::ComeToRest() {
-    if (!m_Rest)
-        return;
-    if (Object().LocalPosition() == m_Rest->MovedTo)
-        Object().SetLocalPosition(m_Rest->At);
-    m_Rest.reset();
+Vec2 Canvas::MovedIntoReach() {
+    if (m_Rest && Object().LocalPosition() != m_Rest->MovedTo)
+        m_Rest.reset();
+    return m_Rest ? m_Rest->Move : Vec2(0);
 }
 
-void Canvas::MoveAcrossScreen(Vec2 move, const Camera& camera) {
+void Canvas::MoveIntoReach(Vec2 move, const Camera& camera) {
+    if (m_Rest && Object().LocalPosition() == m_Rest->MovedTo)
+        Object().SetLocalPosition(m_Rest->At);
+    m_Rest.reset();
     const Vec3 seen = camera.WorldToScreen(Object().Position());
-    if (seen.z <= 0)
+    if (move == Vec2(0) || seen.z <= 0)
         return;
     const Vec3 rest = Object().LocalPosition();
     Object().SetPosition(camera.ScreenToWorld(Vec2(seen) + move, seen.z));
-    m_Rest = Rest{rest, Object().LocalPosition()};
+    m_Rest = Rest{rest, Object().LocalPosition(), move};
 }
 
 void Canvas::OnLoaded() {

@@ -54,13 +54,16 @@ private:
     bool m_StaysClearOfScreen = false;
     bool m_IsTuckedAway = false;
 
-    void ComeToRest();
-    void MoveAcrossScreen(Vec2 move, const Camera& camera);
+    // How far it is moved across the screen now; nothing once whoever places it has placed it anew.
+    Vec2 MovedIntoReach();
+    // Back where it rests, and from there that far across the screen, at its depth.
+    void MoveIntoReach(Vec2 move, const Camera& camera);
 
-    // Where it rests and where it was moved, as local positions, while it is moved into reach.
+    // Where it rests and where it was moved, as local positions, and the move on the screen, while it is moved.
     struct Rest {
         Vec3 At;
         Vec3 MovedTo;
+        Vec2 Move;
     };
     std::optional<Rest> m_Rest;
 };

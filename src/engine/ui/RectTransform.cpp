@@ -144,7 +144,10 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
 }
 
 Rect RectTransform::ScreenRect() const {
-    const Ref<Camera> camera = IsInWorld() ? Camera::Main() : nullptr;
+    return ScreenRect(IsInWorld() ? Camera::Main().Get() : nullptr);
+}
+
+Rect RectTransform::ScreenRect(const Camera* camera) const {
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3& corner : WorldCorners()) {
         const Vec2 point(camera ? camera->WorldToScreen(corner) : corner);

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Camera;
+
 // The rectangle of a UI object, anchored to its parent's. The object's local position is where the pivot lies, so an
 // anchored position, a world position and a new parent can be mixed freely and all read back at once, active or not.
 class RectTransform final : public Component {
@@ -54,6 +56,9 @@ public:
 
     // As the player sees it, through the main camera on a world canvas. ScreenRect is the box around the corners.
     Rect ScreenRect() const;
+    // The same for one that is known to stand in the world, seen through that camera, or on a screen canvas without
+    // one.
+    Rect ScreenRect(const Camera* camera) const;
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint, float padding = 0) const;
 

@@ -116,16 +116,13 @@ void UiSystem::Settle() {
 
 namespace {
 
+// In screen units: a sign moves again only when its move changes by more than this.
+constexpr float k_LeastSignMove = 0.01f;
+
 // The screen's buttons and texts that signs in the scene keep clear of.
 struct ScreenCover {
     Rect Drawn;                 // within its mask
     std::optional<Rect> Caught; // where it catches a finger, for a button or a panel
-};
-
-// What a world canvas shows on the screen, and where its buttons are.
-struct SignView {
-    std::optional<Rect> Shown;
-    std::vector<Rect> Buttons;
 };
 
 bool Shares(const Rect& a, const Rect& b) {
@@ -135,6 +132,10 @@ bool Shares(const Rect& a, const Rect& b) {
 
 Rect Around(const std::optional<Rect>& box, const Rect& rect) {
     return box ? Rect{glm::min(box->Min, rect.Min), glm::max(box->Max, rect.Max)} : rect;
+}
+
+Rect Moved(const Rect& rect, Vec2 move) {
+    return {rect.Min + move, rect.Max + move};
 }
 
 bool IsHalfTheScreen(const Rect& area, const Rect& screen) {
@@ -148,40 +149,55 @@ std::optional<std::vector<ScreenCover>> CoversOf(const std::vector<UiNode>& node
     for (const UiNode& node : nodes) {
         if (node.State.Alpha <= 0)
             continue;
-        const GameObject& object = node.Transform->Object();
-        const Rect rect = node.Transform->ScreenRect();
+        std::optional<float> padding; // of the targets that catch a finger here
+        bool reads = false;
+        for (const auto& component : node.Transform->Object().Components()) {
+            if (const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+                target && target->IsEnabled() && node.State.BlocksHits)
+                padding = std::max(padding.value_or(0.0f), target->HitPadding());
+            else if (const auto* label = dynamic_cast<const Label*>(component.get()))
+                reads = reads || (label->IsEnabled() && !label->Text().empty());
+        }
+        if (!padding && !reads)
+            continue;
+        const Rect rect = node.Transform->ScreenRect(nullptr);
         const Rect clip = node.State.Clip.value_or(screen);
         const Rect drawn = Overlap(rect, clip);
-        const std::vector<Ref<PointerTarget>> targets =
-            node.State.BlocksHits ? PointerTarget::AllOn(object) : std::vector<Ref<PointerTarget>>();
-        if (!targets.empty()) {
-            if (IsHalfTheScreen(drawn, screen))
-                return std::nullopt;
-            const float padding = std::ranges::max(targets, {}, &PointerTarget::HitPadding)->HitPadding();
-            const Vec2 scale = rect.Size() / glm::max(node.Transform->LocalRect().Size(), Vec2(1e-6f));
-            covers.push_back({drawn, Overlap({rect.Min - padding * scale, rect.Max + padding * scale}, clip)});
-        } else if (const Ref<Label> label = object.GetComponent<Label>();
-                   label && label->IsEnabled() && !label->Text().empty()) {
+        if (!padding) {
             covers.push_back({drawn, std::nullopt});
+            continue;
         }
+        if (IsHalfTheScreen(drawn, screen))
+            return std::nullopt;
+        const Vec2 reach = *padding * rect.Size() / glm::max(node.Transform->LocalRect().Size(), Vec2(1e-6f));
+        covers.push_back({drawn, Overlap({rect.Min - reach, rect.Max + reach}, clip)});
     }
     return covers;
 }
 
-SignView Look(const Canvas& sign) {
-    std::vector<UiNode> nodes;
-    CollectNodes(sign.Object(), {.IsInWorld = true}, nodes);
-    SignView view;
-    for (const UiNode& node : nodes) {
-        if (node.State.Alpha <= 0)
-            continue;
-        const Rect area = node.Transform->ScreenRect();
-        if (node.Transform->Object().GetComponent<Graphic>())
-            view.Shown = Around(view.Shown, area);
-        if (node.State.BlocksHits && PointerTarget::IsTappableOn(node.Transform->Object()))
-            view.Buttons.push_back(area);
-    }
-    return view;
+// As PointerTarget::IsTappableOn, without gathering the targets, for every node of every sign of every frame.
+bool IsTappable(const GameObject& object) {
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+        return target && target->IsEnabled() && target->IsTappable();
+    });
+}
+
+// Where the buttons of a sign's nodes are on the screen, and the box around all that they show, less a move.
+std::vector<Rect> ButtonsOf(const std::vector<UiNode>& nodes, const Camera& camera, Vec2 less) {
+    std::vector<Rect> buttons;
+    for (const UiNode& node : nodes)
+        if (node.State.Alpha > 0 && node.State.BlocksHits && IsTappable(node.Transform->Object()))
+            buttons.push_back(Moved(node.Transform->ScreenRect(&camera), -less));
+    return buttons;
+}
+
+std::optional<Rect> ShownBy(const std::vector<UiNode>& nodes, const Camera& camera, Vec2 less) {
+    std::optional<Rect> shown;
+    for (const UiNode& node : nodes)
+        if (node.State.Alpha > 0 && node.Transform->Object().GetComponent<Graphic>())
+            shown = Around(shown, Moved(node.Transform->ScreenRect(&camera), -less));
+    return shown;
 }
 
 // A sign that stays clear of the screen is covered by what catches fingers or reads on the screen, and by whatever lies
@@ -193,59 +209,85 @@ bool IsCovered(const Rect& shown, const std::vector<ScreenCover>& covers, const 
 
 } // namespace
 
+// The screen's own UI is surveyed once a frame, when the first sign on the screen asks. A sign is measured where it
+// stands, less the move that it was given, and only moved again when the move to give it changes.
 void UiSystem::KeepSignsClearOfScreen() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
-    std::vector<Canvas*> signs;
-    for (const Ref<Canvas>& canvas : m_Canvases)
-        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRoot() && canvas->IsInWorld())
-            signs.push_back(canvas.Get());
-    if (signs.empty())
-        return;
-
     const Rect screen{{}, Screen::Get().Size()};
     const Rect safe = Screen::Get().SafeArea();
-    std::vector<UiNode> nodes;
-    for (const Canvas* root : ShownRoots())
-        if (!root->IsInWorld())
-            CollectNodes(root->Object(), {}, nodes);
-    const std::optional<std::vector<ScreenCover>> covers = CoversOf(nodes, screen);
-    if (!covers)
-        return;
+    const Rect nearScreen{screen.Min - screen.Size() / 2.0f, screen.Max + screen.Size() / 2.0f};
 
+    std::optional<std::vector<ScreenCover>> covers;
     std::vector<Rect> inTheWay;
-    for (const ScreenCover& cover : *covers)
-        if (cover.Caught)
-            inTheWay.push_back(*cover.Caught);
-    if (safe.Max.y < screen.Max.y)
-        inTheWay.push_back({{screen.Min.x, safe.Max.y}, screen.Max});
-    if (safe.Min.y > screen.Min.y)
-        inTheWay.push_back({screen.Min, {screen.Max.x, safe.Min.y}});
+    bool isSurveyed = false;
+    const auto survey = [&] {
+        if (std::exchange(isSurveyed, true))
+            return covers.has_value();
+        std::vector<UiNode> nodes;
+        for (const Ref<Canvas>& root : m_Canvases)
+            if (root && root->m_Space == CanvasSpace::Screen && root->IsActiveAndEnabled() && root->IsRoot())
+                CollectNodes(root->Object(), {}, nodes);
+        covers = CoversOf(nodes, screen);
+        if (!covers)
+            return false;
+        for (const ScreenCover& cover : *covers)
+            inTheWay.push_back(cover.Caught.value_or(cover.Drawn));
+        if (safe.Max.y < screen.Max.y)
+            inTheWay.push_back({{screen.Min.x, safe.Max.y}, screen.Max});
+        if (safe.Min.y > screen.Min.y)
+            inTheWay.push_back({screen.Min, {screen.Max.x, safe.Min.y}});
+        return true;
+    };
 
-    for (Canvas* sign : signs) {
-        sign->ComeToRest();
-        const SignView view = Look(*sign);
-        if (sign->m_StaysClearOfScreen) {
-            sign->m_IsTuckedAway = view.Shown && Shares(*view.Shown, screen) && IsCovered(*view.Shown, *covers, safe);
+    std::vector<UiNode> nodes;
+    for (const Ref<Canvas>& canvas : m_Canvases) {
+        if (!canvas || canvas->m_Space != CanvasSpace::World || !canvas->IsActiveAndEnabled() || !canvas->IsRoot())
+            continue;
+        Canvas& sign = *canvas;
+        nodes.clear();
+        if (sign.m_StaysClearOfScreen) {
+            CollectNodes(sign.Object(), {.IsInWorld = true}, nodes);
+            const std::optional<Rect> shown = ShownBy(nodes, *camera, Vec2(0));
+            if (!shown || !Shares(*shown, screen))
+                sign.m_IsTuckedAway = false;
+            else if (!survey())
+                return;
+            else
+                sign.m_IsTuckedAway = IsCovered(*shown, *covers, safe);
             continue;
         }
+
+        // Far from the screen, nothing of a sign smaller than half of it is in view.
+        const Vec2 moved = sign.MovedIntoReach();
+        const Vec3 origin = camera->WorldToScreen(sign.Object().Position());
+        std::vector<Rect> buttons;
+        if (origin.z > 0 && nearScreen.Contains(Vec2(origin) - moved)) {
+            CollectNodes(sign.Object(), {.IsInWorld = true}, nodes);
+            buttons = ButtonsOf(nodes, *camera, moved);
+        }
         const bool isInView =
-            std::ranges::any_of(view.Buttons, [&](const Rect& button) { return screen.Contains(button.Center()); });
-        if (!isInView)
-            continue;
+            std::ranges::any_of(buttons, [&](const Rect& button) { return screen.Contains(button.Center()); });
+        if (isInView && !survey())
+            return;
+
         // The whole sign where there is room for it, or else its buttons.
-        Rect buttons = view.Buttons.front();
-        for (const Rect& button : view.Buttons)
-            buttons = Around(buttons, button);
-        const Rect whole = view.Shown ? Around(buttons, *view.Shown) : buttons;
-        if (IsHalfTheScreen(whole, screen))
-            continue;
-        std::optional<Vec2> move = MoveClear(whole, inTheWay, screen);
-        if (!move)
-            move = MoveClear(buttons, inTheWay, screen);
-        if (move && *move != Vec2(0))
-            sign->MoveAcrossScreen(*move, *camera);
+        std::optional<Vec2> move;
+        if (isInView) {
+            Rect reached = buttons.front();
+            for (const Rect& button : buttons)
+                reached = Around(reached, button);
+            const Rect whole = Around(ShownBy(nodes, *camera, moved), reached);
+            if (!IsHalfTheScreen(whole, screen)) {
+                move = MoveClear(whole, inTheWay, screen);
+                if (!move)
+                    move = MoveClear(reached, inTheWay, screen);
+            }
+        }
+        const Vec2 next = move.value_or(Vec2(0));
+        if (glm::length(next - moved) > k_LeastSignMove)
+            sign.MoveIntoReach(next, *camera);
     }
 }
 
