@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/tutorials/onboarding/OnboardingConditionChecker.h"
+#include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
 #include "game/ui/world/income/IncomeCollector.h"
@@ -36,17 +36,17 @@ Ref<GameObject> FindBubbleInReach() {
 
 void IncomeBubbleHint::Describe(Fields& fields) {
     fields.Required("m_TutorialManager", m_TutorialManager);
-    fields.Required("m_ConditionChecker", m_ConditionChecker);
+    fields.Required("m_OnboardingManager", m_OnboardingManager);
 }
 
 void IncomeBubbleHint::LateUpdate() {
-    const Ref<GameObject> bubble = m_ConditionChecker->IsWaitingForCoins() ? FindBubbleInReach() : nullptr;
-    const bool wasPointing = std::exchange(m_IsPointing, static_cast<bool>(bubble));
+    const Ref<GameObject> bubble = m_OnboardingManager->IsWaitingForCoins() ? FindBubbleInReach() : nullptr;
+    const Ref<GameObject> was = std::exchange(m_Bubble, bubble);
     if (bubble && m_TutorialManager->HandPoint())
         m_TutorialManager->UpdateHandWorldTransform(*bubble);
     else if (bubble)
         m_TutorialManager->PointAt(bubble, UISpace::World, HighlightType::WithoutArrowTap);
-    else if (wasPointing)
+    else if (was && m_TutorialManager->AimedAt() == was)
         m_TutorialManager->DisablePointing();
 }
 

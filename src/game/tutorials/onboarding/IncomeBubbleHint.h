@@ -4,7 +4,7 @@
 
 namespace Tovak {
 
-class OnboardingConditionChecker;
+class OnboardingManager;
 class TutorialManager;
 
 // While the onboarding waits for coins, keeps the hand on an income bubble that would bring them.
@@ -16,9 +16,11 @@ private:
     void LateUpdate() override;
 
     Ref<TutorialManager> m_TutorialManager;
-    Ref<OnboardingConditionChecker> m_ConditionChecker;
+    Ref<OnboardingManager> m_OnboardingManager;
 
-    bool m_IsPointing = false;
+    // The bubble that the hand was last put on, which it leaves when the wait is over. The hand may point elsewhere by
+    // then, for the step that no longer waits.
+    Ref<GameObject> m_Bubble;
 };
 
 } // namespace Tovak
