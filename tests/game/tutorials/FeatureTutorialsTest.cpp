@@ -1,4 +1,5 @@
 #include "game/cards/gacha/GachaManager.h"
+#include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/progression/eras/SagaMapAngelInvestmentUI.h"
 #include "game/progression/eras/SagaMapUIV2.h"
 #include "game/progression/eras/SagaMapV2.h"
@@ -53,6 +54,13 @@ void UpgradeTheFirstCard() {
     TovakSDK::Gacha->UpgradeCard(k_FirstCard);
 }
 
+// The wheat of the first goods line is ripe, as when this tutorial is started by the field.
+void RipenTheWheat() {
+    for (const Ref<GoodsZoneV2>& field : Scenes::Get().FindAll<GoodsZoneV2>())
+        if (field->ItemToGrow() == Item::Type::Wheat)
+            field->SkipCooldown();
+}
+
 bool IsInvestmentOffered() {
     return TovakSDK::SagaMap->UI()->AngelInvestmentUI()->IsOpen();
 }
@@ -72,6 +80,7 @@ const Lesson k_Lessons[] = {
     {Tutorial::FreeProfitTutorial, [] { Unlock(FeatureID::ProfitBoost); }, &TovakEvent::StackedRV::Activated},
     {Tutorial::SpeedBoostTutorial, [] { Unlock(FeatureID::SpeedBoost); }, &TovakEvent::StackedRV::Activated},
     {Tutorial::GachaUpgradeTutorial, ReadyTheFirstCard, &TovakEvent::Gacha::CardUpgraded},
+    {Tutorial::GoodsZoneTutorial, RipenTheWheat, &TovakEvent::GoodsZone::CollectionDone},
     {Tutorial::ManagerAutomationTutorial, UpgradeTheFirstCard, &TovakEvent::ZoneUpgrade::AutomationDisabled},
     {Tutorial::VaultOnboardingTutorial, [] { Unlock(FeatureID::Vault); }, &TovakEvent::Vault::ItemAcquired},
     {Tutorial::SagaMapTravelTutorial, ReachTheWayOut, &TovakEvent::GameLevel::Complete},
