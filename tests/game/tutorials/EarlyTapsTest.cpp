@@ -91,6 +91,7 @@ const EarlyTaps k_EarlyTaps[] = {
     {"ZonePanelOpenedBeforeItIsAskedFor", 8, [](Playtest::Driver& game) { TapWhenThere(game, "Building"); }},
     {"ZonePanelClosedBeforeTheHold", 9, [](Playtest::Driver& game) { TapWhenThere(game, "Close"); }},
     {"ZonePanelClosedBeforeTheLastUpgrade", 11, [](Playtest::Driver& game) { TapWhenThere(game, "Close"); }},
+    {"UpgradesOpenedDuringTheFirstPassengers", 6, [](Playtest::Driver& game) { TapWhenThere(game, "Button"); }},
     {"CoinsSpentBeforeTheHold", 9, SpendTheCoins},
     {"CoinsSpentBeforeTheLastUpgrade", 11, SpendTheCoins},
 };

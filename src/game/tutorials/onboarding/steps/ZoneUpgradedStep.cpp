@@ -10,7 +10,6 @@
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
 #include "game/ui/panels/UIPanelManager.h"
 #include "game/ui/panels/UpgradeEntrySingularUI.h"
-#include "game/ui/panels/UpgradePanelUISingular.h"
 #include "game/ui/panels/dormant/UpgradePanelUI.h"
 
 namespace Tovak {
@@ -95,24 +94,17 @@ void ZoneUpgradedStep::ZoomIn() const {
 }
 
 // The player may close the panel, or spend the coins elsewhere. Then the hand shows the way back in, the zone itself,
-// or the way to more coins: out of the panel, and to the income bubbles, at which the runner points.
+// or leaves the way to more coins to the runner's hint: out of the panel, and to the income bubbles.
 ZoneUpgradedStep::Lead ZoneUpgradedStep::WhereToLead() {
-    const bool isOpen = IsPanelOpen();
     if (IsShortOfCoins())
-        return isOpen ? Lead::OutOfThePanel : Lead::ToTheCoins;
-    return isOpen ? Lead::ToTheUpgrade : Lead::IntoThePanel;
+        return Lead::ToTheCoins;
+    return IsPanelOpen() ? Lead::ToTheUpgrade : Lead::IntoThePanel;
 }
 
 void ZoneUpgradedStep::LeadTo(Lead lead) {
     switch (lead) {
     case Lead::IntoThePanel: PointAtWayIn(m_Zone->GetZonePointerTM(), UISpace::World); break;
     case Lead::ToTheUpgrade: Prompt(); break;
-    case Lead::OutOfThePanel: {
-        const auto panel =
-            TovakSDK::UIPanel->GetUpgradePanelUIFor(m_Zone->GetUIPanelType()).As<UpgradePanelUISingular>();
-        PointAtWayIn(panel ? panel->CloseBtnTransform() : nullptr, UISpace::Screen);
-        break;
-    }
     case Lead::ToTheCoins: HideHint(); break;
     }
 }

@@ -39,7 +39,7 @@ public:
 
 private:
     // Where an upgrade step leads the player now.
-    enum class Lead : std::uint8_t { IntoThePanel, ToTheUpgrade, OutOfThePanel, ToTheCoins };
+    enum class Lead : std::uint8_t { IntoThePanel, ToTheUpgrade, ToTheCoins };
 
     void Prepare() override;
     void ZoomIn() const;
