@@ -56,10 +56,10 @@ void IncomeBubbleHint::Describe(Fields& fields) {
 std::optional<IncomeBubbleHint::Way> IncomeBubbleHint::FindWayToCoins() {
     if (!m_OnboardingManager->IsWaitingForCoins())
         return std::nullopt;
-    if (const Ref<GameObject> close = FindPanelInTheWay())
-        return Way{close, UISpace::Screen};
     if (const Ref<GameObject> bubble = FindBubbleInReach())
         return Way{bubble, UISpace::World};
+    if (const Ref<GameObject> close = FindPanelInTheWay())
+        return Way{close, UISpace::Screen};
     return std::nullopt;
 }
 

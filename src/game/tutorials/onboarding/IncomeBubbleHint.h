@@ -9,8 +9,8 @@ namespace Tovak {
 class OnboardingManager;
 class TutorialManager;
 
-// While the onboarding waits for coins, keeps the hand on an income bubble that would bring them, or first on the close
-// button of a panel that hides the bubbles.
+// While the onboarding waits for coins, keeps the hand on an income bubble that would bring them or, while none is in
+// reach, on the close button of a panel that may hide them.
 class IncomeBubbleHint : public Component {
 public:
     void Describe(Fields& fields) override;
