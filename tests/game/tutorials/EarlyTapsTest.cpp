@@ -1,4 +1,5 @@
 #include "GuideTest.h"
+#include "game/sdk/wallet/CurrencyManager.h"
 #include "playtest/Driver.h"
 
 using namespace Tovak;
@@ -51,6 +52,11 @@ void TapWhenThere(Playtest::Driver& game, const char* name) {
         game.Tap(TargetPixel(name));
 }
 
+// What is left after the fares have added up and bought an offer of the upgrades: less than any level costs.
+void SpendTheCoins(Playtest::Driver&) {
+    TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 0.5);
+}
+
 // Moves that a player makes at the wrong moment: as a step is scheduled and before it is built, during its camera
 // shot, or on what a later step will ask for.
 struct EarlyTaps {
@@ -85,6 +91,9 @@ const EarlyTaps k_EarlyTaps[] = {
     {"ZonePanelOpenedBeforeItIsAskedFor", 8, [](Playtest::Driver& game) { TapWhenThere(game, "Building"); }},
     {"ZonePanelClosedBeforeTheHold", 9, [](Playtest::Driver& game) { TapWhenThere(game, "Close"); }},
     {"ZonePanelClosedBeforeTheLastUpgrade", 11, [](Playtest::Driver& game) { TapWhenThere(game, "Close"); }},
+    {"UpgradesOpenedDuringTheFirstPassengers", 6, [](Playtest::Driver& game) { TapWhenThere(game, "Button"); }},
+    {"CoinsSpentBeforeTheHold", 9, SpendTheCoins},
+    {"CoinsSpentBeforeTheLastUpgrade", 11, SpendTheCoins},
 };
 
 class EarlyTapsTest : public testing::TestWithParam<EarlyTaps> {};

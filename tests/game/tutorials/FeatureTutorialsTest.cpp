@@ -1,4 +1,6 @@
+#include "engine/ui/Button.h"
 #include "game/cards/gacha/GachaManager.h"
+#include "game/production/goods_zones/GoodsZoneV2.h"
 #include "game/progression/eras/SagaMapAngelInvestmentUI.h"
 #include "game/progression/eras/SagaMapUIV2.h"
 #include "game/progression/eras/SagaMapV2.h"
@@ -7,6 +9,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameData.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/tutorials/SceneRegistry.h"
+#include "game/tutorials/TovakConstants.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/narration/NarrationManager.h"
 #include "playtest/GrownTown.h"
@@ -53,25 +57,64 @@ void UpgradeTheFirstCard() {
     TovakSDK::Gacha->UpgradeCard(k_FirstCard);
 }
 
+// The wheat of the first goods line is ripe, as when this tutorial is started by the field.
+void RipenTheWheat() {
+    for (const Ref<GoodsZoneV2>& field : Scenes::Get().FindAll<GoodsZoneV2>())
+        if (field->ItemToGrow() == Item::Type::Wheat)
+            field->SkipCooldown();
+}
+
 bool IsInvestmentOffered() {
     return TovakSDK::SagaMap->UI()->AngelInvestmentUI()->IsOpen();
 }
 
 // A tutorial, what the town needs for it, and what shows that it was of use: an event while it plays, or else a state
 // at its end. A lesson of a later era starts in a new town of that era, which has not grown.
+// What a player does in the beat before a hand shows, after some of the lesson's steps: the hand's step is to end at
+// once when what it waits for has come already.
+struct EarlyMove {
+    int AfterSteps = -1;
+    void (*Move)(Playtest::Player&) = nullptr;
+};
+
+void CloseThePopup(Playtest::Player& player) {
+    player.TapIfThere("Close");
+}
+
+void OpenTheFirstCard(Playtest::Player& player) {
+    player.Press(TovakSDK::SceneRegistry->Get<Button>(TovakConstants::SceneRegistry_GachaFirstCardBtn)->Object());
+}
+
 struct Lesson {
     Tovak::Tutorial Tutorial;
     void (*Prepare)();
     const TovakEvent* Outcome;
     bool (*Result)() = nullptr;
     int Era = 1;
+    EarlyMove Early{};
 };
 
 const Lesson k_Lessons[] = {
     {Tutorial::MissionTutorial, FulfilTheFirstMission, &TovakEvent::Mission::Claimed},
-    {Tutorial::FreeProfitTutorial, [] { Unlock(FeatureID::ProfitBoost); }, &TovakEvent::StackedRV::Activated},
-    {Tutorial::SpeedBoostTutorial, [] { Unlock(FeatureID::SpeedBoost); }, &TovakEvent::StackedRV::Activated},
-    {Tutorial::GachaUpgradeTutorial, ReadyTheFirstCard, &TovakEvent::Gacha::CardUpgraded},
+    {Tutorial::FreeProfitTutorial,
+     [] { Unlock(FeatureID::ProfitBoost); },
+     &TovakEvent::StackedRV::Activated,
+     nullptr,
+     1,
+     {5, CloseThePopup}},
+    {Tutorial::SpeedBoostTutorial,
+     [] { Unlock(FeatureID::SpeedBoost); },
+     &TovakEvent::StackedRV::Activated,
+     nullptr,
+     1,
+     {5, CloseThePopup}},
+    {Tutorial::GachaUpgradeTutorial,
+     ReadyTheFirstCard,
+     &TovakEvent::Gacha::CardUpgraded,
+     nullptr,
+     1,
+     {5, OpenTheFirstCard}},
+    {Tutorial::GoodsZoneTutorial, RipenTheWheat, &TovakEvent::GoodsZone::CollectionDone},
     {Tutorial::ManagerAutomationTutorial, UpgradeTheFirstCard, &TovakEvent::ZoneUpgrade::AutomationDisabled},
     {Tutorial::VaultOnboardingTutorial, [] { Unlock(FeatureID::Vault); }, &TovakEvent::Vault::ItemAcquired},
     {Tutorial::SagaMapTravelTutorial, ReachTheWayOut, &TovakEvent::GameLevel::Complete},
@@ -131,6 +174,11 @@ protected:
         ASSERT_TRUE(Game().WaitUntil(Playtest::LoadedEra, 10));
     }
 
+    void MakeTheEarlyMove() {
+        Playtest::Player player(Game());
+        GetParam().Early.Move(player);
+    }
+
     void CloseThePanel() {
         Playtest::Player player(Game());
         player.TapIfThere("NextVaultCard") || player.TapIfThere("Close");
@@ -140,9 +188,9 @@ protected:
 
     static bool IsAskedToAct() { return Playtest::HintPixel() || TovakSDK::Narration->IsNarrating(); }
 
-    // Does what is shown, and closes a panel in which nothing is. Gives how many steps are done, which may be a few
-    // more.
-    int FollowSteps(int count) {
+    // Does what is shown and, unless told not to, closes a panel in which nothing is. Gives how many steps are done,
+    // which may be a few more.
+    int FollowSteps(int count, bool closesIdlePanels = true) {
         const Count steps(TovakEvent::Tutorial::StepComplete);
         const double limit = Game().SecondsPlayed() + k_PatienceSeconds;
         while (steps.Times < count && IsRunning() && Game().SecondsPlayed() < limit) {
@@ -150,7 +198,8 @@ protected:
                 Game().Hold(*hint, Playtest::IsHintAHold() ? 1 : 0);
             else if (TovakSDK::Narration->IsNarrating())
                 Game().Tap(Vec2(270, 400));
-            else if (!Game().WaitUntil([&] { return steps.Times >= count || IsAskedToAct(); }, k_IdleSeconds))
+            else if (!Game().WaitUntil([&] { return steps.Times >= count || IsAskedToAct(); }, k_IdleSeconds) &&
+                     closesIdlePanels)
                 CloseThePanel();
             Game().Wait(0.2);
         }
@@ -195,6 +244,17 @@ TEST_P(FeatureTutorialsTest, FollowingItUsesTheFeature) {
         EXPECT_GE(outcome->Times, 1);
     if (GetParam().Result)
         EXPECT_TRUE(GetParam().Result());
+}
+
+TEST_P(FeatureTutorialsTest, AMoveBeforeTheHandLeavesNoStepWaitingForWhatHasCome) {
+    const EarlyMove& early = GetParam().Early;
+    if (!early.Move)
+        GTEST_SKIP() << "no early move for this lesson";
+    Begin();
+    ASSERT_GE(FollowSteps(early.AfterSteps), early.AfterSteps);
+    MakeTheEarlyMove();
+    FollowSteps(std::numeric_limits<int>::max(), false);
+    EXPECT_FALSE(IsRunning()) << "it waits with nothing to follow";
 }
 
 TEST_P(FeatureTutorialsTest, QuittingAtAnyStepTrapsNobody) {

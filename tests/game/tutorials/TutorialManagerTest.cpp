@@ -35,6 +35,24 @@ TEST_F(TutorialManagerTest, TheHandFollowsAWorldTargetWhileItIsOnTheScreen) {
     EXPECT_EQ(Pointer()->AimedAt(), Target);
 }
 
+// Near an edge of the screen, such as a panel's close button at the top right, the hand comes from the other side.
+TEST_F(TutorialManagerTest, TheHandStaysOnTheScreenWhereverItsTargetIs) {
+    const Vec2 screen = Screen::Get().Size();
+    // The middles of buttons: a close button's at the top right is 80 units in from both edges.
+    for (const Vec2& place : {Vec2(100, 100), Vec2(screen.x - 80, 100), Vec2(screen.x - 80, screen.y - 80),
+                              Vec2(100, screen.y - 80), screen / 2.0f}) {
+        SCOPED_TRACE(testing::Message() << place.x << ", " << place.y);
+        Target->SetPosition({place, 0});
+        Pointer()->PointAt(Target, UISpace::Screen, HighlightType::WithoutArrowTap);
+        Game().Step();
+        const Rect glove = RectTransform::Of(*Pointer()->TutorialUIMarker->GetHandParent()->Find("Glove")).ScreenRect();
+        const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+        // The box of the turned glove may stick out by its empty corners.
+        EXPECT_GT(area(Overlap(glove, {{}, screen})), 0.9f * area(glove))
+            << glove.Min.x << ", " << glove.Min.y << " to " << glove.Max.x << ", " << glove.Max.y;
+    }
+}
+
 TEST_F(TutorialManagerTest, AHoldShowsItsTextUntilItsTimeIsUp) {
     Pointer()->HoldAtForTime(Target, UISpace::Screen, Tutorial::None, "Hold To Stock", 3, Vec3(0));
     Game().Wait(2.8);

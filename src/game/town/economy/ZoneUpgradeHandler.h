@@ -53,6 +53,7 @@ public:
 
     // Buys one level. At the last level, or with too little money, it changes nothing and answers false.
     bool Upgrade(UpgradeProperty property);
+    bool CanPayNextUpgrade(UpgradeProperty property) { return Balance() >= CostForNextUpgrade(property); }
     bool IsZoneUpgradable() const { return m_IsZoneUpgradable; }
 
     // Setting the switch announces it, also when it stood so already.

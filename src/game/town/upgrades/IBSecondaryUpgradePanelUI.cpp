@@ -42,6 +42,7 @@ void IBSecondaryUpgradePanelUI::Describe(Fields& fields) {
     fields.Required("m_EntryTemplate", m_EntryTemplate);
     fields("m_RowPitch", m_RowPitch);
     fields.Required("m_PanelParent", m_PanelParent);
+    fields("m_CloseButton", m_CloseButton);
     fields.Required("m_ScrollView", m_ScrollView);
     fields.Required("m_ContentParent", m_ContentParent);
     fields("m_AllUpgradesCompleted", m_AllUpgradesCompleted);

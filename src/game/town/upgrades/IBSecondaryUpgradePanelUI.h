@@ -35,6 +35,8 @@ public:
     void Show();
     void Hide();
     bool IsPanelActive() const { return m_PanelParent->IsActive(); }
+    // Where a guide leads out of the panel; a panel without one gives none.
+    Ref<GameObject> CloseBtnTransform() const { return m_CloseButton; }
 
     // Some row is affordable. The panel announces each change, for the badge on the menu bar.
     bool IsUpgradePossible() const { return m_IsUpgradePossible; }
@@ -79,6 +81,7 @@ private:
     Ref<IBSecondaryUpgradeEntryUI> m_EntryTemplate;
     float m_RowPitch = 173;
     Ref<GameObject> m_PanelParent;
+    Ref<GameObject> m_CloseButton;
     Ref<ScrollView> m_ScrollView;
     Ref<RectTransform> m_ContentParent;
     Ref<GameObject> m_AllUpgradesCompleted;

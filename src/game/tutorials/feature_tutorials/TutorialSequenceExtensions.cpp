@@ -46,45 +46,45 @@ Self& Self::Narrate(std::vector<std::string> keys) {
     return Append<NarrationStep>(std::move(keys));
 }
 
-Self& Self::AppendPanelWait(TutorialPanel panel, bool shouldBeActive) {
-    m_Sequence->Then(WaitForPanelStep::For(panel, shouldBeActive));
+Self& Self::AppendPanelWait(TutorialPanel panel, bool shouleBeActive) {
+    m_Sequence->Then(WaitForPanelStep::For(panel, shouleBeActive));
     return *this;
 }
 
-Self& Self::WaitForSingularPanel(bool shouldBeActive) {
-    return AppendPanelWait(TutorialPanel::Singular, shouldBeActive);
+Self& Self::WaitForSingularPanel(bool shouleBeActive) {
+    return AppendPanelWait(TutorialPanel::Singular, shouleBeActive);
 }
 
-Self& Self::WaitForMissionsPanel(bool shouldBeActive) {
-    return AppendPanelWait(TutorialPanel::Missions, shouldBeActive);
+Self& Self::WaitForMissionsPanel(bool shouleBeActive) {
+    return AppendPanelWait(TutorialPanel::Missions, shouleBeActive);
 }
 
-Self& Self::WaitForGachaPanel(bool shouldBeActive) {
-    return AppendPanelWait(TutorialPanel::Gacha, shouldBeActive);
+Self& Self::WaitForGachaPanel(bool shouleBeActive) {
+    return AppendPanelWait(TutorialPanel::Gacha, shouleBeActive);
 }
 
-Self& Self::WaitForGachaRewardPanel(bool shouldBeActive) {
-    return AppendPanelWait(TutorialPanel::GachaReward, shouldBeActive);
+Self& Self::WaitForGachaRewardPanel(bool shouleBeActive) {
+    return AppendPanelWait(TutorialPanel::GachaReward, shouleBeActive);
 }
 
-Self& Self::WaitForIAPPanel(bool shouldBeActive) {
-    return AppendPanelWait(TutorialPanel::IAP, shouldBeActive);
+Self& Self::WaitForIAPPanel(bool shouleBeActive) {
+    return AppendPanelWait(TutorialPanel::IAP, shouleBeActive);
 }
 
-Self& Self::WaitForSagaMapPanel(bool shouldBeActive) {
-    return AppendPanelWait(TutorialPanel::SagaMap, shouldBeActive);
+Self& Self::WaitForSagaMapPanel(bool shouleBeActive) {
+    return AppendPanelWait(TutorialPanel::SagaMap, shouleBeActive);
 }
 
-Self& Self::WaitForVaultPanel(bool shouldBeActive) {
-    return AppendPanelWait(TutorialPanel::Vault, shouldBeActive);
+Self& Self::WaitForVaultPanel(bool shouleBeActive) {
+    return AppendPanelWait(TutorialPanel::Vault, shouleBeActive);
 }
 
-Self& Self::WaitForVaultPopup(bool shouldBeActive) {
-    return AppendPanelWait(TutorialPanel::VaultPopup, shouldBeActive);
+Self& Self::WaitForVaultPopup(bool shouleBeActive) {
+    return AppendPanelWait(TutorialPanel::VaultPopup, shouleBeActive);
 }
 
-Self& Self::WaitForVaultReveal(bool shouldBeActive) {
-    return AppendPanelWait(TutorialPanel::VaultReveal, shouldBeActive);
+Self& Self::WaitForVaultReveal(bool shouleBeActive) {
+    return AppendPanelWait(TutorialPanel::VaultReveal, shouleBeActive);
 }
 
 Self& Self::WaitForOpen(TutorialPanel panel) {

@@ -22,16 +22,16 @@ public:
     // The keys are translated now.
     Self& Narrate(std::vector<std::string> keys);
 
-    // Until the panel is open (true) or closed (false), by its wait of the same name.
-    Self& WaitForSingularPanel(bool shouldBeActive);
-    Self& WaitForMissionsPanel(bool shouldBeActive);
-    Self& WaitForGachaPanel(bool shouldBeActive);
-    Self& WaitForGachaRewardPanel(bool shouldBeActive);
-    Self& WaitForIAPPanel(bool shouldBeActive);
-    Self& WaitForSagaMapPanel(bool shouldBeActive);
-    Self& WaitForVaultPanel(bool shouldBeActive);
-    Self& WaitForVaultPopup(bool shouldBeActive);
-    Self& WaitForVaultReveal(bool shouldBeActive);
+    // Until the panel is open (true) or closed (false), by its wait of the same name. The flag is spelled so.
+    Self& WaitForSingularPanel(bool shouleBeActive);
+    Self& WaitForMissionsPanel(bool shouleBeActive);
+    Self& WaitForGachaPanel(bool shouleBeActive);
+    Self& WaitForGachaRewardPanel(bool shouleBeActive);
+    Self& WaitForIAPPanel(bool shouleBeActive);
+    Self& WaitForSagaMapPanel(bool shouleBeActive);
+    Self& WaitForVaultPanel(bool shouleBeActive);
+    Self& WaitForVaultPopup(bool shouleBeActive);
+    Self& WaitForVaultReveal(bool shouleBeActive);
 
     // The same, for a panel named in a list. The second waits for one panel after another.
     Self& WaitForOpen(TutorialPanel panel);
@@ -51,7 +51,7 @@ public:
 private:
     template <class Step, class... Args>
     Self& Append(Args... args);
-    Self& AppendPanelWait(TutorialPanel panel, bool shouldBeActive);
+    Self& AppendPanelWait(TutorialPanel panel, bool shouleBeActive);
     template <class Step, class... Args>
     Self& AppendCopy(Ref<Step> TutorialContext::* stepTemplate, Args... args);
 

@@ -1,13 +1,16 @@
 #include "game/tutorials/framework/WaitForPanelStep.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/chest/GachaRewardsUI.h"
+#include "game/cards/gacha/popup/GachaCardPopupUI.h"
 #include "game/cards/gacha/ui/GachaCardsPanelUI.h"
 #include "game/cards/gacha/ui/GachaUI.h"
 #include "game/cards/vault/VaultManager.h"
 #include "game/cards/vault/ui/VaultItemPopupUI.h"
 #include "game/cards/vault/ui/VaultPanelUI.h"
 #include "game/cards/vault/ui/VaultUI.h"
+#include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/progression/eras/SagaMapUIV2.h"
 #include "game/progression/eras/SagaMapV2.h"
 #include "game/progression/missions/MissionManager.h"
@@ -93,12 +96,29 @@ PanelWatch WatchOf(TutorialPanel panel) {
     throw std::invalid_argument("no such tutorial panel");
 }
 
+// Popups that no script waits for, but on whose opening or closing a hand may end.
+std::vector<PanelWatch> PopupWatches() {
+    using Event = TovakEvent;
+    return {
+        {[]() -> std::optional<bool> { return TovakSDK::Gacha->UI()->CardPopupUI()->IsOpen(); },
+         {Event::Gacha::CardPopupUIOpen, Event::Gacha::CardPopupUIClosed}},
+        {[]() -> std::optional<bool> { return TovakSDK::StackedPowerUp->GetCanvas()->IsEnabled(); },
+         {Event::StackedRV::PopupOpen, Event::StackedRV::PopupClosed}},
+    };
+}
+
+std::vector<PanelWatch> AllWatches() {
+    std::vector<PanelWatch> watches = PopupWatches();
+    for (const TutorialPanel panel : k_Panels)
+        watches.push_back(WatchOf(panel));
+    return watches;
+}
+
 } // namespace
 
 // Only the panels that are there can be asked; the others are neither open nor closed.
 bool IsPanelEventTrueNow(TovakEvent event) {
-    for (const TutorialPanel panel : k_Panels) {
-        const PanelWatch watch = WatchOf(panel);
+    for (const PanelWatch& watch : AllWatches()) {
         const auto found = std::ranges::find(watch.Events, event);
         if (found == watch.Events.end())
             continue;

@@ -9,8 +9,8 @@ namespace Tovak {
 // The panels that a tutorial can wait for, each with its wait below.
 enum class TutorialPanel { Singular, Missions, Gacha, GachaReward, IAP, SagaMap, Vault, VaultPopup, VaultReveal };
 
-// Whether a panel's event of opening or closing tells how that panel stands now. A step that waits for such an event
-// has then nothing left to wait for.
+// Whether a panel's event of opening or closing tells how that panel stands now: of one of those above, of a card's
+// popup or of a boost's. A step that waits for such an event has then nothing left to wait for.
 bool IsPanelEventTrueNow(TovakEvent event);
 
 // Waits until a panel is open, or closed. If it is so from the start, the step ends a frame later. The panel's own

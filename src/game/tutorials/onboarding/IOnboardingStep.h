@@ -55,6 +55,9 @@ public:
     // Something other than the step has put the hand away, such as a purchase: a step that is still waiting shows it
     // again a little later.
     virtual void OnHintTakenAway() {}
+
+    // What the step asks for is a purchase that the coins do not pay for yet, so that its button is greyed out.
+    virtual bool IsShortOfCoins() { return false; }
 };
 
 } // namespace Tovak

@@ -6,8 +6,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/sdk/TovakSDK.h"
-#include "game/tutorials/onboarding/OnboardingConditionChecker.h"
+#include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
+#include "game/town/upgrades/IBUpgradeManager.h"
+#include "game/tutorials/onboarding/OnboardingManager.h"
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
+#include "game/ui/panels/UIPanelManager.h"
+#include "game/ui/panels/UpgradePanelUISingular.h"
 #include "game/ui/world/income/IncomeCollectionUI.h"
 #include "game/ui/world/income/IncomeCollector.h"
 
@@ -32,21 +36,39 @@ Ref<GameObject> FindBubbleInReach() {
     return nullptr;
 }
 
+// The close button of a panel that lies over the town, and so over its bubbles: a zone's, or the upgrades.
+Ref<GameObject> FindPanelInTheWay() {
+    if (TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular))
+        if (const auto panel =
+                TovakSDK::UIPanel->GetUpgradePanelUIFor(UIPanelType::UpgradePanelSingular).As<UpgradePanelUISingular>())
+            return panel->CloseBtnTransform();
+    const Ref<IBSecondaryUpgradePanelUI> upgrades = TovakSDK::Secondary ? TovakSDK::Secondary->UI() : nullptr;
+    return upgrades && upgrades->IsPanelActive() ? upgrades->CloseBtnTransform() : nullptr;
+}
+
 } // namespace
 
 void IncomeBubbleHint::Describe(Fields& fields) {
     fields.Required("m_TutorialManager", m_TutorialManager);
-    fields.Required("m_ConditionChecker", m_ConditionChecker);
+    fields.Required("m_OnboardingManager", m_OnboardingManager);
+}
+
+std::optional<IncomeBubbleHint::Way> IncomeBubbleHint::FindWayToCoins() {
+    if (!m_OnboardingManager->IsWaitingForCoins())
+        return std::nullopt;
+    if (const Ref<GameObject> bubble = FindBubbleInReach())
+        return Way{bubble, UISpace::World};
+    if (const Ref<GameObject> close = FindPanelInTheWay())
+        return Way{close, UISpace::Screen};
+    return std::nullopt;
 }
 
 void IncomeBubbleHint::LateUpdate() {
-    const Ref<GameObject> bubble = m_ConditionChecker->IsWaitingForCoins() ? FindBubbleInReach() : nullptr;
-    const bool wasPointing = std::exchange(m_IsPointing, static_cast<bool>(bubble));
-    if (bubble && m_TutorialManager->HandPoint())
-        m_TutorialManager->UpdateHandWorldTransform(*bubble);
-    else if (bubble)
-        m_TutorialManager->PointAt(bubble, UISpace::World, HighlightType::WithoutArrowTap);
-    else if (wasPointing)
+    const std::optional<Way> way = FindWayToCoins();
+    const Ref<GameObject> was = std::exchange(m_Aim, way ? way->Target : nullptr);
+    if (way && m_TutorialManager->AimedAt() != way->Target)
+        m_TutorialManager->PointAt(way->Target, way->Space, HighlightType::WithoutArrowTap);
+    else if (!way && was && m_TutorialManager->AimedAt() == was)
         m_TutorialManager->DisablePointing();
 }
 

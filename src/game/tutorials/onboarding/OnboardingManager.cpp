@@ -104,6 +104,10 @@ void OnboardingManager::HandleOnboardingInitialisation() {
     StartOnboardingStatusCheck();
 }
 
+bool OnboardingManager::IsWaitingForCoins() const {
+    return m_ConditionChecker->IsWaitingForCoins() || (m_ActiveStep && m_ActiveStep->IsShortOfCoins());
+}
+
 void OnboardingManager::StartOnboardingStatusCheck() {
     m_StatusCheck.Stop();
     m_StatusCheck = Every(k_StatusCheckSeconds, k_StatusCheckSeconds, [this] { OnboardingStatusCheck(); });

@@ -43,6 +43,10 @@ public:
     // asked; one that is complete when it is built ends at once, and shows nothing.
     void StartOnboardingStatusCheck();
 
+    // The active step waits for coins: its condition asks for them, or it asks for a purchase that they do not pay for
+    // yet. The hand then points at income bubbles.
+    bool IsWaitingForCoins() const;
+
     // A shot for the steps, which ends with the step at the latest.
     void ZoomInOnObj(Ref<GameObject> target, Bindings::Cameras camera);
     void ZoomOutFromObj();

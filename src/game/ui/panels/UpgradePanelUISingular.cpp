@@ -61,6 +61,7 @@ void UpgradePanelUISingular::Describe(Fields& fields) {
     fields.Required("m_PanelRectTransform", m_PanelRectTransform);
     fields.Required("m_UpgradeEntryUIs", m_UpgradeEntryUIs);
     fields.Required("m_TitleTM", m_TitleTM);
+    fields("m_CloseButton", m_CloseButton);
 
     fields.Required("m_GachaParentTM", m_GachaParentTM);
     fields.Required("m_GachaCategoryTM", m_GachaCategoryTM);

@@ -48,7 +48,8 @@ public:
     Ref<UpgradeEntrySingularUI> GetSingularUpgradeEntryUI() const { return m_UpgradeEntryUIs.at(0); }
     std::vector<Ref<UpgradeEntryUI>> UpgradeUIEntries() const override;
 
-    // Its buttons.
+    // Its buttons. The close button is where a guide leads out of the panel; a panel without one gives none.
+    Ref<GameObject> CloseBtnTransform() const { return m_CloseButton; }
     void HandleCloseBtnClicked();
     void HandleActionCompleteNowClicked();
     void OnActionButtonPressed();
@@ -83,6 +84,7 @@ private:
     Ref<RectTransform> m_PanelRectTransform;
     std::vector<Ref<UpgradeEntrySingularUI>> m_UpgradeEntryUIs;
     Ref<Label> m_TitleTM;
+    Ref<GameObject> m_CloseButton;
 
     Ref<GameObject> m_GachaParentTM;
     Ref<Label> m_GachaCategoryTM;

@@ -35,6 +35,7 @@ void TutorialMarker::Describe(Fields& fields) {
     fields.Required("m_FocusParent", m_FocusParent);
     fields.Required("m_FocusFadeImages", m_FocusFadeImages);
     fields("m_FlipHeight", m_FlipHeight);
+    fields("m_FlipWidth", m_FlipWidth);
 }
 
 void TutorialMarker::HighlightWithoutArrow(const GameObject& targetTransform, bool holdRelease,
@@ -55,7 +56,8 @@ void TutorialMarker::UpdateHandWorldTransform(const GameObject& target) {
 
 void TutorialMarker::PlaceHand(Vec3 point) {
     m_HandParent->SetPosition(point);
-    m_HandParent->SetLocalScale({1, point.y < m_FlipHeight ? -1 : 1, 1});
+    const bool isNearTheRight = point.x > Screen::Get().Size().x - m_FlipWidth;
+    m_HandParent->SetLocalScale({isNearTheRight ? -1 : 1, point.y < m_FlipHeight ? -1 : 1, 1});
 }
 
 void TutorialMarker::ShowHand(bool holdRelease, std::string_view holdReleaseText) {

@@ -42,8 +42,10 @@ private:
     Ref<GameObject> m_FocusParent;
     std::vector<Ref<Image>> m_FocusFadeImages;
 
-    // Below this height on the screen the hand comes from above, so that it stays in view.
+    // Below this height on the screen the hand comes from above, and nearer than this width to its right edge from the
+    // left, so that it stays in view.
     float m_FlipHeight = 0;
+    float m_FlipWidth = 0;
 
     RoutineHandle m_HoldLoop;
 };

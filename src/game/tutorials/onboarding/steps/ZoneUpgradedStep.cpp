@@ -80,7 +80,7 @@ void ZoneUpgradedStep::OnConditionMet() {
     if (SplashesCoins())
         m_Zone->EnableCoinSplashOnUpgrade();
     if (m_Config.ZoneOBTypeEnum == UpgradeButton)
-        m_PanelWatch = Pointer()->StartRoutine(PromptWhilePanelIsOpen());
+        m_PanelWatch = Pointer()->StartRoutine(LeadToTheUpgrade());
     else
         Prompt();
 }
@@ -93,15 +93,29 @@ void ZoneUpgradedStep::ZoomIn() const {
         m_Config.OnboardingManager->ZoomInOnObj(m_HandTarget, Bindings::Cameras::BuildCam);
 }
 
-// The player may close the panel: then the hand shows the way back in, the zone itself.
-Routine ZoneUpgradedStep::PromptWhilePanelIsOpen() {
+// The player may close the panel, or spend the coins elsewhere. Then the hand shows the way back in, the zone itself,
+// or leaves the way to more coins to the runner's hint: out of the panel, and to the income bubbles.
+ZoneUpgradedStep::Lead ZoneUpgradedStep::WhereToLead() {
+    if (IsShortOfCoins())
+        return Lead::ToTheCoins;
+    return IsPanelOpen() ? Lead::ToTheUpgrade : Lead::IntoThePanel;
+}
+
+void ZoneUpgradedStep::LeadTo(Lead lead) {
+    switch (lead) {
+    case Lead::IntoThePanel: PointAtWayIn(m_Zone->GetZonePointerTM(), UISpace::World); break;
+    case Lead::ToTheUpgrade: Prompt(); break;
+    case Lead::ToTheCoins: HideHint(); break;
+    }
+}
+
+Routine ZoneUpgradedStep::LeadToTheUpgrade() {
     while (true) {
-        if (!IsPanelOpen())
-            PointAtWayIn(m_Zone->GetZonePointerTM(), UISpace::World);
-        co_await Until([this] { return IsPanelOpen(); });
-        Prompt();
-        co_await While([this] { return IsPanelOpen(); });
-        EndPrompt();
+        const Lead lead = WhereToLead();
+        LeadTo(lead);
+        co_await Until([this, lead] { return WhereToLead() != lead; });
+        if (lead == Lead::ToTheUpgrade)
+            EndPrompt();
     }
 }
 
@@ -141,6 +155,11 @@ bool ZoneUpgradedStep::IsComplete() {
     case StationUnlock: return m_Station->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE;
     default: return false;
     }
+}
+
+bool ZoneUpgradedStep::IsShortOfCoins() {
+    return m_Config.ZoneOBTypeEnum == UpgradeButton && !IsComplete() &&
+           !m_Zone->ZoneUpgradeHandler->CanPayNextUpgrade(UpgradeProperty::Income);
 }
 
 void ZoneUpgradedStep::OnCompleted() {

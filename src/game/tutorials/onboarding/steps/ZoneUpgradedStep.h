@@ -30,6 +30,7 @@ public:
     void OnConditionMet() override;
     void OnConditionNotMet() override;
     bool IsComplete() override;
+    bool IsShortOfCoins() override;
     void OnCompleted() override;
     void Callback() override;
 
@@ -37,11 +38,16 @@ public:
     void OnEvent(TovakEvent, const IEventData&) override;
 
 private:
+    // Where an upgrade step leads the player now.
+    enum class Lead : std::uint8_t { IntoThePanel, ToTheUpgrade, ToTheCoins };
+
     void Prepare() override;
     void ZoomIn() const;
     void Prompt();
     void EndPrompt();
-    Routine PromptWhilePanelIsOpen();
+    Lead WhereToLead();
+    void LeadTo(Lead lead);
+    Routine LeadToTheUpgrade();
     bool IsPanelOpen() const;
     bool TeachesHolding() const { return m_Config.OnboardingID == OnboardingID::OB10; }
     bool SplashesCoins() const { return m_Config.OnboardingID == OnboardingID::OB12; }
