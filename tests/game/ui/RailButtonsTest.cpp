@@ -1,5 +1,4 @@
 #include "engine/ui/UiAudit.h"
-#include "game/progression/features/FeatureUnlocker.h"
 #include "game/progression/investor/InvestorManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -8,19 +7,13 @@
 #include "playtest/View.h"
 #include "support/Eras.h"
 #include "support/PlayedGame.h"
-#include "support/ScreenSizes.h"
+#include "support/TownLooks.h"
 
 namespace Testing {
 namespace {
 
 using namespace Tovak;
 using testing::IsEmpty;
-
-// Every button that the features hang at the sides of the town and in the bar.
-constexpr FeatureID k_Features[] = {FeatureID::ProfitBoost,   FeatureID::Missions, FeatureID::SpeedBoost,
-                                    FeatureID::SagaMap,       FeatureID::Shop,     FeatureID::Investor,
-                                    FeatureID::StarterBundle, FeatureID::Piggy,    FeatureID::RoyalAdsFirstTimeIngress,
-                                    FeatureID::Vault};
 
 std::vector<std::string> Crowded() {
     std::vector<std::string> faults;
@@ -31,7 +24,7 @@ std::vector<std::string> Crowded() {
 
 // With every side button up at once, the investor's among them, each has a place of its own: in a new town and a
 // grown one of every era, at every size, and while a zone's panel has moved the investor's button up.
-class RailButtons : public PlayedGame, public testing::WithParamInterface<std::tuple<int, bool, ScreenSize>> {
+class RailButtons : public PlayedGame, public testing::WithParamInterface<TownLook> {
 protected:
     RailButtons() {
         const auto& [era, isGrown, size] = GetParam();
@@ -40,8 +33,7 @@ protected:
         isGrown ? EnterGrownTown() : EnterTown();
         Play("follow 20");
         Playtest::SkipTutorials();
-        for (const FeatureID feature : k_Features)
-            TovakSDK::Features->ManualUnlock(feature, true);
+        ShowEverySideButton();
         GameManager::Instance()->GetManager<InvestorManager>()->ChangeState<InvestorOffering>();
         Game().Wait(2);
     }
@@ -53,11 +45,6 @@ TEST_P(RailButtons, EachHasAPlaceOfItsOwn) {
     TovakSDK::Events->TriggerEvent(TovakEvent::SingularPanel::Open);
     Game().Wait(0.5);
     EXPECT_THAT(Crowded(), IsEmpty());
-}
-
-std::string NameOf(const testing::TestParamInfo<std::tuple<int, bool, ScreenSize>>& info) {
-    const auto& [era, isGrown, size] = info.param;
-    return fmt::format("Era{}{}{}", era, isGrown ? "Grown" : "New", size.Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, RailButtons,

@@ -2,7 +2,6 @@
 #include "engine/ui/UiAudit.h"
 #include "game/production/resources/IResourceZone.h"
 #include "game/production/warehouses/IWarehouseZone.h"
-#include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/touch/TouchManager.h"
@@ -10,19 +9,13 @@
 #include "playtest/GrownTown.h"
 #include "support/Eras.h"
 #include "support/PlayedGame.h"
-#include "support/ScreenSizes.h"
+#include "support/TownLooks.h"
 
 namespace Testing {
 namespace {
 
 using namespace Tovak;
 using testing::IsEmpty;
-
-// Every button that the features hang at the sides of the town and in the bar, so that the signs meet them all.
-constexpr FeatureID k_Features[] = {FeatureID::ProfitBoost,   FeatureID::Missions, FeatureID::SpeedBoost,
-                                    FeatureID::SagaMap,       FeatureID::Shop,     FeatureID::Investor,
-                                    FeatureID::StarterBundle, FeatureID::Piggy,    FeatureID::RoyalAdsFirstTimeIngress,
-                                    FeatureID::Vault};
 
 // Drags at the nearest zoom, as shares of the screen's width and height, right and down.
 constexpr Vec2 k_Pans[] = {{0, 0.3f}, {0, -0.6f}, {0.35f, 0.3f}, {-0.7f, 0}};
@@ -49,7 +42,7 @@ std::vector<Ref<ITouchReceiver>> OpenZones() {
 // makes itself: the opening view, entering each zone that is open, and the nearest zoom panned about. In a new town,
 // whose first era plays its onboarding up to the first zone and the others have none open yet, and in a grown one, of
 // every era and at every size, with every side button up.
-class SignsInReach : public PlayedGame, public testing::WithParamInterface<std::tuple<int, bool, ScreenSize>> {
+class SignsInReach : public PlayedGame, public testing::WithParamInterface<TownLook> {
 protected:
     SignsInReach() {
         const auto& [era, isGrown, size] = GetParam();
@@ -64,8 +57,7 @@ protected:
             Play("follow 70");
         }
         Playtest::SkipTutorials();
-        for (const FeatureID feature : k_Features)
-            TovakSDK::Features->ManualUnlock(feature, true);
+        ShowEverySideButton();
         Game().Wait(2);
     }
 
@@ -107,11 +99,6 @@ TEST_P(SignsInReach, AfterEveryCameraMoveOfTheGame) {
         Look(fmt::format("panning by {:.2f}, {:.2f} at the nearest zoom", pan.x, pan.y));
     }
     EXPECT_THAT(m_Faults, IsEmpty());
-}
-
-std::string NameOf(const testing::TestParamInfo<std::tuple<int, bool, ScreenSize>>& info) {
-    const auto& [era, isGrown, size] = info.param;
-    return fmt::format("Era{}{}{}", era, isGrown ? "Grown" : "New", size.Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, SignsInReach,
