@@ -222,23 +222,24 @@ void UiSystem::KeepSignsClearOfScreen() {
     std::optional<std::vector<ScreenCover>> covers;
     std::vector<Rect> inTheWay;
     bool isSurveyed = false;
-    const auto survey = [&] {
+    // None while a backdrop stands in front of the scene.
+    const auto survey = [&]() -> const std::vector<ScreenCover>* {
         if (std::exchange(isSurveyed, true))
-            return covers.has_value();
+            return covers ? &*covers : nullptr;
         std::vector<UiNode> nodes;
         for (const Ref<Canvas>& root : m_Canvases)
             if (root && root->m_Space == CanvasSpace::Screen && root->IsActiveAndEnabled() && root->IsRoot())
                 CollectNodes(root->Object(), {}, nodes);
         covers = CoversOf(nodes, screen);
         if (!covers)
-            return false;
+            return nullptr;
         for (const ScreenCover& cover : *covers)
             inTheWay.push_back(cover.Caught.value_or(cover.Drawn));
         if (safe.Max.y < screen.Max.y)
             inTheWay.push_back({{screen.Min.x, safe.Max.y}, screen.Max});
         if (safe.Min.y > screen.Min.y)
             inTheWay.push_back({screen.Min, {screen.Max.x, safe.Min.y}});
-        return true;
+        return &*covers;
     };
 
     std::vector<UiNode> nodes;
@@ -250,12 +251,14 @@ void UiSystem::KeepSignsClearOfScreen() {
         if (sign.m_StaysClearOfScreen) {
             CollectNodes(sign.Object(), {.IsInWorld = true}, nodes);
             const std::optional<Rect> shown = ShownBy(nodes, *camera, Vec2(0));
-            if (!shown || !Shares(*shown, screen))
+            if (!shown || !Shares(*shown, screen)) {
                 sign.m_IsTuckedAway = false;
-            else if (!survey())
+                continue;
+            }
+            const std::vector<ScreenCover>* seen = survey();
+            if (!seen)
                 return;
-            else
-                sign.m_IsTuckedAway = IsCovered(*shown, *covers, safe);
+            sign.m_IsTuckedAway = IsCovered(*shown, *seen, safe);
             continue;
         }
 
