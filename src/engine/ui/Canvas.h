@@ -37,8 +37,9 @@ public:
     bool IsTuckedAway() const { return m_IsTuckedAway; }
 
     // Any other world canvas with a button moves across the screen, at its depth, by as little as takes it off the
-    // screen's own buttons and texts and out of the notch and the system bars, while the middle of a button of it is
-    // on the screen: a finger always reaches what the camera shows. It comes back to rest once nothing is in the way.
+    // screen's own buttons and texts and out of the notch and the system bars, while any part of it at rest is on the
+    // screen: the HUD never cuts it, and a finger always reaches what the camera shows. It comes back to rest once
+    // nothing is in the way.
     // Whoever places the canvas meanwhile places it at rest.
     bool IsMovedIntoReach() const { return m_Rest.has_value(); }
 

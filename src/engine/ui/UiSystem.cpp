@@ -270,23 +270,22 @@ void UiSystem::KeepSignsClearOfScreen() {
             CollectNodes(sign.Object(), {.IsInWorld = true}, nodes);
             buttons = ButtonsOf(nodes, *camera, moved);
         }
-        const bool isInView =
-            std::ranges::any_of(buttons, [&](const Rect& button) { return screen.Contains(button.Center()); });
+        // Any part of it at rest on the screen is shown whole, so that the HUD never cuts it: the whole sign where
+        // there is room for it, or else its buttons.
+        std::optional<Rect> reached;
+        for (const Rect& button : buttons)
+            reached = Around(reached, button);
+        const std::optional<Rect> whole =
+            reached ? std::optional(Around(ShownBy(nodes, *camera, moved), *reached)) : std::nullopt;
+        const bool isInView = whole && Shares(*whole, screen);
         if (isInView && !survey())
             return;
 
-        // The whole sign where there is room for it, or else its buttons.
         std::optional<Vec2> move;
-        if (isInView) {
-            Rect reached = buttons.front();
-            for (const Rect& button : buttons)
-                reached = Around(reached, button);
-            const Rect whole = Around(ShownBy(nodes, *camera, moved), reached);
-            if (!IsHalfTheScreen(whole, screen)) {
-                move = MoveClear(whole, inTheWay, screen);
-                if (!move)
-                    move = MoveClear(reached, inTheWay, screen);
-            }
+        if (isInView && !IsHalfTheScreen(*whole, screen)) {
+            move = MoveClear(*whole, inTheWay, screen);
+            if (!move)
+                move = MoveClear(*reached, inTheWay, screen);
         }
         const Vec2 next = move.value_or(Vec2(0));
         if (glm::length(next - moved) > k_LeastSignMove)

@@ -158,9 +158,9 @@ TEST_F(UiPointer, ASignThatStaysClearOfTheScreenGoesUnderItsButtons) {
     EXPECT_EQ(HitAt(k_Middle), "Clear");
 }
 
-// A sign with a button that the screen's own buttons would cover moves across the screen by as little as clears them,
-// and comes back once nothing is in the way; whoever places it meanwhile places it at rest. A sign without a button
-// stays where it is, and behind a popup's backdrop signs keep where they were.
+// A sign with a button that the screen's own buttons would cover, any part of it, moves across the screen by as little
+// as clears them, and comes back once nothing is in the way; whoever places it meanwhile places it at rest. A sign
+// without a button stays where it is, and behind a popup's backdrop signs keep where they were.
 TEST_F(UiPointer, ASignWithAButtonMovesOutFromUnderTheScreensButtons) {
     LoadScene(R"(objects:
       - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
@@ -188,9 +188,14 @@ TEST_F(UiPointer, ASignWithAButtonMovesOutFromUnderTheScreensButtons) {
     EXPECT_FALSE(canvas->IsMovedIntoReach());
     EXPECT_EQ(sign->Position(), Vec3(0, 140, 0));
 
+    // Its button's middle beyond the top of the screen, its lower edge under the bar: it is shown whole below the bar.
+    sign->SetPosition({0, 162, 0});
     Scenes::Get().Find("Hud/Bar")->SetActive(true);
+    ASSERT_GT(shown().Center().y, 1920);
+    ASSERT_LT(shown().Min.y, 1920);
     Step();
     ASSERT_TRUE(canvas->IsMovedIntoReach());
+    EXPECT_NEAR(shown().Max.y, barEdge - 1, 0.01f);
     sign->SetPosition({0, 100, 0});
     Step();
     EXPECT_FALSE(canvas->IsMovedIntoReach());
