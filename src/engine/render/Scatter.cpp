@@ -4,6 +4,8 @@
 #include "engine/render/Model.h"
 #include "engine/render/Noise.h"
 
+#include <map>
+
 namespace Engine {
 
 REGISTER_CLASS(Scatter);
@@ -107,10 +109,28 @@ void Scatter::Compose(std::vector<DrawItem>& items) {
         if (avoided)
             AddAllBelow(occupancy, *avoided, glm::inverse(Object().WorldMatrix()));
 
+    // A model keeps the margin with all of itself, not only with its foot: a tree's crown stays off the track.
+    std::map<const Model*, float> reaches;
+    const auto isFree = [&](Vec2 spot, int column, int row) {
+        const Model& model = ModelIn(column, row);
+        auto [known, isNew] = reaches.try_emplace(&model, 0.0f);
+        if (isNew)
+            for (const Vertex& vertex : model.GetMesh()->Vertices)
+                known->second = std::max(known->second, glm::length(Vec2(vertex.Position.x, vertex.Position.z)));
+        const float reach = known->second * ScaleIn(column, row);
+        if (occupancy.IsTaken(spot))
+            return false;
+        for (int step = 0; step < 8; ++step) {
+            const float angle = glm::radians(45.0f * static_cast<float>(step));
+            if (occupancy.IsTaken(spot + reach * Vec2(std::cos(angle), std::sin(angle))))
+                return false;
+        }
+        return true;
+    };
     const Vec2 cell = Cell();
     for (int row = FloorToInt(area.Min.z / cell.y); row <= FloorToInt(area.Max.z / cell.y); ++row)
         for (int column = FloorToInt(area.Min.x / cell.x); column <= FloorToInt(area.Max.x / cell.x); ++column)
-            if (const std::optional<Vec2> spot = SpotIn(column, row); spot && !occupancy.IsTaken(*spot))
+            if (const std::optional<Vec2> spot = SpotIn(column, row); spot && isFree(*spot, column, row))
                 Plant(items, *spot, column, row);
 }
 
@@ -126,14 +146,22 @@ std::optional<Vec2> Scatter::SpotIn(int column, int row) const {
     return spot;
 }
 
+const Model& Scatter::ModelIn(int column, int row) const {
+    return *m_Models.at(ToInt<std::size_t>(Chance(column, row, Kind) * static_cast<double>(m_Models.size())));
+}
+
+float Scatter::ScaleIn(int column, int row) const {
+    return Lerp(m_Scale.x, m_Scale.y, Chance(column, row, Size));
+}
+
 void Scatter::Plant(std::vector<DrawItem>& items, Vec2 spot, int column, int row) const {
     const auto chance = [&](Purpose purpose) { return Chance(column, row, purpose); };
-    const Model& model = *m_Models.at(ToInt<std::size_t>(chance(Kind) * static_cast<double>(m_Models.size())));
+    const Model& model = ModelIn(column, row);
     const float turn = m_Turns.empty()
                            ? 360 * chance(Turn)
                            : m_Turns.at(ToInt<std::size_t>(chance(Turn) * static_cast<double>(m_Turns.size())));
-    const Mat4 placement = Object().WorldMatrix() * PlacementMatrix({spot.x, 0, spot.y}, AngleAxis(turn, Axis::Up),
-                                                                    Vec3(Lerp(m_Scale.x, m_Scale.y, chance(Size))));
+    const Mat4 placement = Object().WorldMatrix() *
+                           PlacementMatrix({spot.x, 0, spot.y}, AngleAxis(turn, Axis::Up), Vec3(ScaleIn(column, row)));
     const float brightness = 1 + m_ColorVariation * (2 * chance(Brightness) - 1);
     const float warmth = m_ColorVariation * (2 * chance(Warmth) - 1);
     const Color tint{brightness + warmth, brightness, brightness - warmth};

@@ -25,6 +25,8 @@ protected:
 private:
     std::optional<Vec2> SpotIn(int column, int row) const;
     void Plant(std::vector<DrawItem>& items, Vec2 spot, int column, int row) const;
+    const Model& ModelIn(int column, int row) const;
+    float ScaleIn(int column, int row) const;
     Vec2 Cell() const;
     float Chance(int column, int row, int purpose) const;
 

@@ -1,13 +1,20 @@
 // What an era's scenery places by hand must stand clear of the track, built or not: scatters keep clear by themselves.
+// And in a grown town nothing that stands still reaches onto a track, a platform or a road.
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GroundShape.h"
 #include "engine/render/Mesh.h"
 #include "engine/spline/Spline.h"
+#include "engine/spline/SplineMesh.h"
+#include "game/town/ambience/TrafficLane.h"
 #include "game/town/railway/RailwayLineStation.h"
 #include "game/trains/core/TrainStation.h"
+#include "playtest/GrownTown.h"
+#include "support/Eras.h"
 #include "support/GameTest.h"
+
+#include <array>
 
 #include <fmt/format.h>
 
@@ -109,6 +116,160 @@ TEST_F(SceneryClearance, NothingPlacedByHandStandsOnTheTrackOfAnyEra) {
         EXPECT_THAT(onTrack, ::testing::IsEmpty());
     }
 }
+
+// A place that must stay clear, as far as `Reach` round it, and from just above it to the height of a train.
+struct Clearway {
+    Vec3 Place;
+    float Reach;
+    std::string What;
+};
+
+constexpr float k_Cell = 8;
+constexpr double k_RoadEnds = 60;
+constexpr float k_Headroom = 10;      // a train's roof, and a little more
+constexpr float k_GroundLevel = 0.5f; // what lies lower is painted on the ground, as fields and paths are
+
+// The part of a triangle between the ground and a train's roof, seen from above; empty when it lies wholly above or
+// below.
+std::vector<Vec2> PlanBetweenGroundAndRoof(std::array<Vec3, 3> corners) {
+    std::vector<Vec3> polygon(corners.begin(), corners.end());
+    for (const auto& [height, keepsBelow] : {std::pair{k_GroundLevel, false}, {k_Headroom, true}}) {
+        std::vector<Vec3> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec3& from = polygon[i];
+            const Vec3& to = polygon[(i + 1) % polygon.size()];
+            const auto isKept = [&](const Vec3& point) { return keepsBelow ? point.y <= height : point.y >= height; };
+            if (isKept(from))
+                kept.push_back(from);
+            if (isKept(from) != isKept(to))
+                kept.push_back(glm::mix(from, to, (height - from.y) / (to.y - from.y)));
+        }
+        polygon = std::move(kept);
+    }
+    std::vector<Vec2> plan;
+    for (const Vec3& point : polygon)
+        plan.emplace_back(point.x, point.z);
+    return plan;
+}
+
+class GrownSceneryClearance : public GameTest, public ::testing::WithParamInterface<int> {
+protected:
+    GrownSceneryClearance() {
+        Step();
+        Playtest::SkipToEra(GetParam());
+        EnterTown();
+        Playtest::GrowTown();
+        RestartGame();
+    }
+
+    // Every track at its gauge, every platform where it stands, and the middle of every road.
+    static std::vector<Clearway> Clearways() {
+        std::vector<Clearway> clearways;
+        const auto along = [&clearways](const Curve& path, float reach, const std::string& what) {
+            for (double distance = 0; distance < path.Length(); distance += k_Stride)
+                clearways.push_back({path.Evaluate(distance / path.Length()).Position, reach, what});
+        };
+        for (const Ref<TrainStation>& station : Scenes::Get().FindAll<TrainStation>(Inactive::Include)) {
+            along(station->GetSpline()->WorldCurve(), k_HalfGauge, station->UniqueId());
+            const Ref<GameObject> platform = station->Object().Find("Stop/Platform");
+            if (!platform)
+                continue;
+            for (const Ref<Drawable>& drawable : platform->GetComponentsInChildren<Drawable>(Inactive::Include))
+                for (const DrawItem& item : drawable->Items()) {
+                    std::vector<Vec2> corners;
+                    for (const Vertex& vertex : item.Mesh->Vertices) {
+                        const Vec4 place = item.Instance.Matrix * Vec4(vertex.Position, 1);
+                        corners.emplace_back(place.x, place.z);
+                    }
+                    const std::vector<Vec2> hull = HullOf(std::move(corners));
+                    Vec2 low = hull.front(), high = hull.front();
+                    for (const Vec2& corner : hull)
+                        low = glm::min(low, corner), high = glm::max(high, corner);
+                    for (float x = low.x; x <= high.x; x += k_Stride)
+                        for (float z = low.y; z <= high.y; z += k_Stride)
+                            if (DistanceToPolygon(hull, {x, z}) <= 0)
+                                clearways.push_back({{x, 0, z}, 1, "the platform of " + station->UniqueId()});
+                }
+        }
+        for (const Ref<RailwayLineStation>& line : Scenes::Get().FindAll<RailwayLineStation>(Inactive::Include))
+            along(line->GetSpline()->WorldCurve(), k_HalfGauge, line->UniqueId());
+        // A road comes and goes out of sight, into a tunnel or behind a hill, where its traffic appears.
+        for (const Ref<TrafficLane>& lane : Scenes::Get().FindAll<TrafficLane>(Inactive::Include))
+            if (const Ref<Spline> road = lane->Object().GetComponent<Spline>()) {
+                const Curve& path = road->WorldCurve();
+                for (double distance = k_RoadEnds; distance < path.Length() - k_RoadEnds; distance += k_Stride)
+                    clearways.push_back({path.Evaluate(distance / path.Length()).Position, k_HalfGauge,
+                                         "the road " + lane->Object().Path()});
+            }
+        return clearways;
+    }
+
+    // What stands still and is not a part of a track, a platform or a road: each model of it that reaches a clearway,
+    // and where.
+    static std::map<std::string, std::string> StandingOnClearways() {
+        const std::vector<Clearway> clearways = Clearways();
+        const auto cellOf = [](float x, float z) {
+            return std::pair(static_cast<int>(std::floor(x / k_Cell)), static_cast<int>(std::floor(z / k_Cell)));
+        };
+        std::map<std::pair<int, int>, std::vector<const Clearway*>> cells;
+        float widest = 0;
+        for (const Clearway& clearway : clearways) {
+            cells[cellOf(clearway.Place.x, clearway.Place.z)].push_back(&clearway);
+            widest = std::max(widest, clearway.Reach);
+        }
+
+        std::map<std::string, std::string> found;
+        for (const Ref<Drawable>& drawable : Scenes::Get().FindAll<Drawable>()) {
+            // A bridge carries what crosses it.
+            if (!drawable->IsEnabled() || !drawable->IsStatic() || dynamic_cast<const SplineMesh*>(drawable.Get()) ||
+                drawable->Object().GetComponentInParent<TrainStation>() || drawable->Object().Name() == "Bridge")
+                continue;
+            for (const DrawItem& item : drawable->Items()) {
+                if (item.Style.Pass != DrawPass::Opaque)
+                    continue;
+                std::vector<Vec3> places;
+                places.reserve(item.Mesh->Vertices.size());
+                for (const Vertex& vertex : item.Mesh->Vertices)
+                    places.emplace_back(item.Instance.Matrix * Vec4(vertex.Position, 1));
+                const std::vector<std::uint32_t>& corners = item.Mesh->Indices;
+                for (std::size_t first = 0; first + 2 < corners.size(); first += 3) {
+                    const std::vector<Vec2> plan = PlanBetweenGroundAndRoof(
+                        {places[corners[first]], places[corners[first + 1]], places[corners[first + 2]]});
+                    if (plan.empty())
+                        continue;
+                    Vec2 low = plan.front(), high = plan.front();
+                    for (const Vec2& point : plan)
+                        low = glm::min(low, point), high = glm::max(high, point);
+                    const auto [lowX, lowZ] = cellOf(low.x - widest, low.y - widest);
+                    const auto [highX, highZ] = cellOf(high.x + widest, high.y + widest);
+                    for (int x = lowX; x <= highX; ++x)
+                        for (int z = lowZ; z <= highZ; ++z) {
+                            const auto cell = cells.find({x, z});
+                            if (cell == cells.end())
+                                continue;
+                            for (const Clearway* clearway : cell->second) {
+                                if (DistanceToPolygon(plan, {clearway->Place.x, clearway->Place.z}) >= clearway->Reach)
+                                    continue;
+                                const Vec3 origin = item.Instance.Matrix[3];
+                                found.try_emplace(
+                                    fmt::format("{} at {:.0f}, {:.0f}", drawable->Object().Path(), origin.x, origin.z),
+                                    fmt::format("{} at {:.0f}, {:.0f}", clearway->What, clearway->Place.x,
+                                                clearway->Place.z));
+                            }
+                        }
+                }
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(GrownSceneryClearance, NothingStandsOnATrackAPlatformOrARoad) {
+    EXPECT_THAT(StandingOnClearways(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, GrownSceneryClearance, ::testing::ValuesIn(ListedEras()),
+                         [](const auto& info) { return fmt::format("Era{}", info.param); });
 
 } // namespace
 } // namespace Testing
