@@ -106,6 +106,13 @@ TEST_F(Hud, TheCollectionSortsItsCardsAndRepaintsAnUpgradedOne) {
         EXPECT_EQ(Part<RectTransform>(Collection(), heading)->Object().IsActive(), isShown) << heading;
     EXPECT_FALSE(Part<RectTransform>(Collection(), "MissingCards")->Object().IsActive());
 
+    // Each section runs from the least experience up, so the locked cards read their stars in order.
+    const Ref<RectTransform> locked = Part<RectTransform>(Collection(), "LockedCards");
+    std::vector<int> stars;
+    for (int index = 0; index < locked->Object().ChildCount(); ++index)
+        stars.push_back(std::stoi(locked->Object().Child(index).GetComponent<GachaCardUI>()->XPDetailTM->Text()));
+    EXPECT_EQ(stars, (std::vector{9, 12, 45, 47, 49}));
+
     const auto first = found->Object().Child(0).GetComponent<GachaCardUI>();
     EXPECT_TRUE(Part<RectTransform>(*first, "Ready")->Object().IsActive());
     TovakSDK::Gacha->UpgradeCard(Automator_Zone1);

@@ -100,6 +100,13 @@ std::vector<GachaCardDetails> GachaManager::GetAllCardDetails() const {
     return all;
 }
 
+std::vector<GachaCardDetails> GachaManager::GetAllCardDetailsByExperience() const {
+    std::vector<GachaCardDetails> all;
+    for (const GachaCard card : m_GachaCollection->GetAllCards())
+        all.push_back(GetCardDetails(card));
+    return all;
+}
+
 std::vector<GachaCardDetails> GachaManager::GetAllNonLockedCardDetails() const {
     std::vector<GachaCardDetails> pool = GetAllCardDetails();
     std::erase_if(pool, [this](const GachaCardDetails& details) {

@@ -32,6 +32,8 @@ public:
     // In enumeration order: every card, and those that a chest can hold fragments of.
     std::vector<GachaCardDetails> GetAllCardDetails() const;
     std::vector<GachaCardDetails> GetAllNonLockedCardDetails() const;
+    // Every card from the least experience up, as the collection shows them.
+    std::vector<GachaCardDetails> GetAllCardDetailsByExperience() const;
 
     // The cards still locked, the next to unlock first.
     const std::vector<GachaCardDetails>& SortedLockedGachaList() const { return m_SortedLockedDetailsList; }

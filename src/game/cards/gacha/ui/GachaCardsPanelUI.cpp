@@ -64,7 +64,7 @@ void GachaCardsPanelUI::Show() {
 
 float GachaCardsPanelUI::Fill(RectTransform& container, GameObject& heading, GachaCardState state) {
     int count = 0;
-    for (const GachaCardDetails& details : TovakSDK::Gacha->GetAllCardDetails()) {
+    for (const GachaCardDetails& details : TovakSDK::Gacha->GetAllCardDetailsByExperience()) {
         if (IsCurrencyCard(details.Card) || details.CardData->CardState != state)
             continue;
         m_GachaCardUIDict.Add(details.Card, m_GachaUI->GetCardUIFor(details))->ShowUnder(container.Object());
