@@ -143,6 +143,70 @@ TEST_F(Translations, EveryCharacterOfEveryTableHasAGlyph) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// What a player of another language would read as left over: a Korean particle in brackets for the game to choose
+// ("을(를)"), or an English word. Languages of another script keep only the words below; languages that write in the
+// Latin letters too are asked only about texts that read just as the English does.
+std::vector<std::string> WordsLeftOver(std::string_view folder) {
+    static const std::regex particle(R"(\((을|를|이|가|은|는|와|과|으|으로|로|아|야|이여|여)\))");
+    static const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
+    static const std::regex word("[A-Za-z]+");
+    // Words that all the languages write as English does: button words that players everywhere know, names, the game's
+    // units and numerals, and words that German and French share with English.
+    static const std::set<std::string> allowed = {
+        "OK",    "MAX",     "AUTO",      "ON",        "OFF",      "ID",       "Lv",     "x",         "h",    "m",
+        "s",     "I",       "II",        "III",       "Orvalia",  "Play",     "Alder",  "Professor", "Shop", "Support",
+        "Bonus", "Tickets", "Vibration", "Community", "Investor", "Missions", "Profit", "PROFIT",    "Rare"};
+    std::map<std::string, std::string> english;
+    for (const std::string& name : Content::Get().List(fmt::format("{}/en", folder)))
+        if (const Value& entries = Content::Get().Require(name); !entries.IsNull())
+            for (const auto& [key, entry] : entries.Entries())
+                english[key] = entry.IsNull() || entry.AsText().empty() ? key : entry.AsText();
+    const auto plain = [](const std::string& text) { return std::regex_replace(PlainTextOf(text), placeholder, " "); };
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+
+    std::vector<std::string> faults;
+    for (const std::string& name : Content::Get().List(folder)) {
+        const std::string file = name.substr(folder.size() + 1);
+        const std::string language = file.substr(0, file.find('/'));
+        const Value& entries = Content::Get().Require(name);
+        if (language == "en" || entries.IsNull())
+            continue;
+        const bool latin = language == "de" || language == "fr";
+        for (const auto& [key, entry] : entries.Entries()) {
+            const std::string text = entry.IsNull() ? "" : entry.AsText();
+            if (language == "ko" && std::regex_search(text, particle))
+                faults.push_back(fmt::format("{} '{}': '{}' leaves the particle to choose", file, key, text));
+            const auto found = english.find(key);
+            if (found == english.end() || (latin && lower(plain(text)) != lower(plain(found->second))))
+                continue;
+            const std::string source = " " + lower(plain(found->second)) + " ";
+            const std::string translated = plain(text);
+            for (auto each = std::sregex_iterator(translated.begin(), translated.end(), word);
+                 each != std::sregex_iterator(); ++each)
+                if (!allowed.contains(each->str()) &&
+                    std::regex_search(source, std::regex("[^a-z]" + lower(each->str()) + "[^a-z]")))
+                    faults.push_back(fmt::format("{} '{}': '{}' is English", file, key, each->str()));
+        }
+    }
+    return faults;
+}
+
+TEST_F(Translations, NoTextLeavesAParticleToChooseOrAWordInEnglish) {
+    EXPECT_THAT(WordsLeftOver("text"), testing::IsEmpty());
+
+    AddFile("tables/en/hud.yaml", R"({Go: , VIP: , "{0} coins": , Tickets: , a_Goal: "Raise {1} to {0}"})");
+    AddFile("tables/fr/hud.yaml", R"({Go: Go, VIP: VIP, "{0} coins": "{0} pièces", Tickets: Tickets})");
+    AddFile("tables/ja/hud.yaml", R"({Go: GO, VIP: ロイヤル, "{0} coins": "コイン{0}枚 OK", Tickets: チケット})");
+    AddFile("tables/ko/hud.yaml", R"({a_Goal: "{1}을(를) 레벨 {0}까지", Go: 가기})");
+    EXPECT_THAT(WordsLeftOver("tables"),
+                testing::UnorderedElementsAre(
+                    "fr/hud 'Go': 'Go' is English", "fr/hud 'VIP': 'VIP' is English", "ja/hud 'Go': 'GO' is English",
+                    "ko/hud 'a_Goal': '{1}을(를) 레벨 {0}까지' leaves the particle to choose"));
+}
+
 TEST_F(Translations, TheCheckNamesLanguageFileAndKey) {
     AddFile("tables/en/hud.yaml", R"({Shop: , "{0} coins": , a_Hint: "Tap <color=red>here</color>", "+{0}": })");
     AddFile("tables/de/hud.yaml", R"({"{0} coins": "{1} Münzen", a_Hint: Tippe hier, "+{0}": })");
