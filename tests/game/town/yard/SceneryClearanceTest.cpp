@@ -14,9 +14,9 @@
 #include "support/Eras.h"
 #include "support/GameTest.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 namespace Testing {
 namespace {
@@ -117,7 +117,7 @@ TEST_F(SceneryClearance, NothingPlacedByHandStandsOnTheTrackOfAnyEra) {
     }
 }
 
-// A place that must stay clear, as far as `Reach` round it, and from just above it to the height of a train.
+// A place on the ground that must stay clear, as far as `Reach` round it, from just above the ground to a train's roof.
 struct Clearway {
     Vec3 Place;
     float Reach;
@@ -265,6 +265,7 @@ protected:
 };
 
 TEST_P(GrownSceneryClearance, NothingStandsOnATrackAPlatformOrARoad) {
+    ASSERT_GT(Clearways().size(), 5000u);
     EXPECT_THAT(StandingOnClearways(), ::testing::IsEmpty());
 }
 
