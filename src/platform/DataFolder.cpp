@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <fmt/chrono.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace Platform {
 
@@ -28,15 +30,47 @@ std::map<fs::path, fs::path> s_Redirects;
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
 }
 
+// The lock is a regular file of the folder itself. A link is never followed, since one to a device or to another
+// folder's lock would let two copies run at once or none; a link, a folder, a FIFO or a socket in its place is set
+// aside, and the lock is made anew.
+int OpenLock(const fs::path& file) {
+    return ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+}
+
 // The system drops the lock when the process ends, however it ends.
-int Lock(const fs::path& folder) {
+int Lock(const fs::path& folder, std::vector<std::string>& setAside) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
         Refuse(folder, error.message());
-    const int lock = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0)
-        Refuse(folder, std::strerror(errno));
+    const fs::path file = folder / "lock";
+    int lock = -1;
+    // Two copies that start together may each find the other's new lock in the place of what they set aside.
+    for (int attempt = 0; lock < 0; ++attempt) {
+        lock = OpenLock(file);
+        struct stat facts{};
+        if (lock >= 0 && ::fstat(lock, &facts) == 0 && S_ISREG(facts.st_mode))
+            break;
+        const int failure = lock >= 0 ? EINVAL : errno;
+        if (lock >= 0)
+            ::close(lock);
+        lock = -1;
+        const fs::file_status status = fs::symlink_status(file, error);
+        if (fs::is_regular_file(status) && attempt < 2)
+            continue;
+        if (!fs::exists(status) || fs::is_regular_file(status) || attempt >= 2)
+            Refuse(folder, std::strerror(failure));
+        const std::string kind = fs::is_symlink(status) ? "a link" : std::string(KindOfFile(status));
+        try {
+            const fs::path aside = MoveAside(file);
+            setAside.push_back(fmt::format("{} was {}, not a regular file, and was set aside as {} so that the game "
+                                           "can lock the folder",
+                                           file.string(), kind, aside.filename().string()));
+        } catch (const std::system_error& moving) {
+            if (moving.code() != std::errc::no_such_file_or_directory)
+                Refuse(folder, fmt::format("its lock is {} and cannot be set aside ({})", kind, moving.what()));
+        }
+    }
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(lock);
         Refuse(folder, "another copy of the game is running on it");
@@ -44,15 +78,26 @@ int Lock(const fs::path& folder) {
     return lock;
 }
 
-// A folder that takes no new file would lose the whole game at the first quit, so it is refused at once. A full disk
-// is let be: the save keeps its last good copy and tries again at every commit.
+// The longest name that the game gives a file in the folder, a cloud user document's draft
+// ("cloud/users/ID.json.new"), with room for the backups and the copies set aside beside the save.
+constexpr std::size_t k_LongestName = 48;
+
+// A folder that takes no new file would lose the whole game at the first quit, so it is refused at once, and so is
+// one whose path leaves no room for the longest name of a file of the game. A full disk is let be: the save keeps
+// its last good copy and tries again at every commit.
 void CheckWritable(const fs::path& folder, int lock) {
-    const fs::path probe = folder / "lock.probe";
+    const std::string name = "lock.probe";
+    const fs::path probe = folder / (name + std::string(k_LongestName - name.size(), '-'));
     try {
         WriteFileSynced(probe, "");
         fs::remove(probe);
     } catch (const std::system_error& error) {
         const int code = error.code().value();
+        if (code == ENAMETOOLONG) {
+            ::close(lock);
+            Refuse(folder,
+                   fmt::format("its path leaves no room for the names of the game's files ({})", std::strerror(code)));
+        }
         if (code != EROFS && code != EACCES && code != EPERM)
             return;
         ::close(lock);
@@ -82,9 +127,11 @@ fs::path DataFolder::DefaultPath() {
 DataFolder::DataFolder(const fs::path& path) : DataFolder(path, false) {}
 
 DataFolder::DataFolder(const fs::path& path, bool isThrowAway)
-    : m_Path(path), m_IsThrowAway(isThrowAway), m_Lock(Lock(path)),
+    : m_Path(path), m_IsThrowAway(isThrowAway), m_Lock(Lock(path, m_SetAside)),
       m_LogListener([this](Log::Level level, std::string_view message) { WriteLog(level, message); }) {
     CheckWritable(m_Path, m_Lock);
+    for (const std::string& line : std::exchange(m_SetAside, {}))
+        Log::Warning("{}", line);
 }
 
 DataFolder DataFolder::ThrowAway() {
@@ -117,8 +164,16 @@ void DataFolder::WriteLog(Log::Level level, std::string_view message) const {
         if (const auto redirect = s_Redirects.find(m_Path); redirect != s_Redirects.end())
             folder = redirect->second;
     }
+    // The warning about a log that was no regular file goes to the new log, and cannot meet another such.
+    thread_local bool isNamingTheOldLog = false;
     try {
-        AppendLineCapped(folder / "orvalia.log", line, k_LogCapBytes);
+        const fs::path log = folder / "orvalia.log";
+        if (const std::optional<std::string> kind = AppendLineCapped(log, line, k_LogCapBytes);
+            kind && !std::exchange(isNamingTheOldLog, true)) {
+            Log::Warning("{} was {}, not a regular file, and was moved to {} so that the log goes on", log.string(),
+                         *kind, log.filename().string() + ".old");
+            isNamingTheOldLog = false;
+        }
     } catch (const std::system_error&) { // NOLINT(bugprone-empty-catch)
         // The line has reached standard error, and there is nowhere else to complain.
     }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -37,6 +39,8 @@ private:
 
     std::filesystem::path m_Path;
     bool m_IsThrowAway;
+    // What was in the way of the lock and was set aside, for the folder's own log.
+    std::vector<std::string> m_SetAside;
     int m_Lock;
     Log::Listener m_LogListener;
 };

@@ -41,6 +41,9 @@ std::optional<Read> ReadOrSetAside(const fs::path& path) {
         return std::nullopt;
     try {
         std::string text = ReadFile(path).value_or("");
+        if (text.starts_with("\xEF\xBB\xBF"))
+            Log::Warning("{} begins with a byte order mark, which the game never writes; it is read without it",
+                         path.string());
         return Read{Value::Map(ParseJson(text).Entries()), std::move(text)};
     } catch (const std::runtime_error& error) {
         SetAside(path, error.what());

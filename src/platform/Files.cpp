@@ -168,12 +168,44 @@ void RenameSynced(const fs::path& from, const fs::path& to) {
     OpenFile(FolderOf(to), O_RDONLY | O_DIRECTORY).Sync();
 }
 
-void AppendLineCapped(const fs::path& path, std::string_view line, std::uintmax_t capBytes) {
+std::optional<std::string> AppendLineCapped(const fs::path& path, std::string_view line, std::uintmax_t capBytes) {
     std::error_code missing;
     const fs::file_status status = fs::status(path, missing);
-    if (fs::exists(status) && (!fs::is_regular_file(status) || fs::file_size(path) + line.size() >= capBytes))
+    std::optional<std::string> movedAside;
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        movedAside = fs::is_symlink(fs::symlink_status(path, missing)) ? fmt::format("a link to {}", KindOfFile(status))
+                                                                       : std::string(KindOfFile(status));
+        // The previous log may not stand in the way of a folder.
+        if (const fs::path old = WithSuffix(path, ".old"); !fs::is_directory(fs::symlink_status(old, missing)))
+            fs::remove(old, missing);
         fs::rename(path, WithSuffix(path, ".old"));
+    } else if (fs::exists(status) && fs::file_size(path) + line.size() >= capBytes) {
+        fs::rename(path, WithSuffix(path, ".old"));
+    }
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).Write(std::string(line) + '\n');
+    return movedAside;
+}
+
+fs::path MoveAside(const fs::path& path) {
+    fs::path aside;
+    std::error_code missing;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, missing)); ++number)
+        aside = WithSuffix(path, fmt::format(".damaged-{}", number));
+    RenameSynced(path, aside);
+    return aside;
+}
+
+std::string_view KindOfFile(const fs::file_status& status) {
+    switch (status.type()) {
+    case fs::file_type::regular: return "a regular file";
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a FIFO";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::character:
+    case fs::file_type::block: return "a device";
+    case fs::file_type::symlink: return "a link";
+    default: return "something else";
+    }
 }
 
 WriteFault::WriteFault(const fs::path& folder, int error)

@@ -24,8 +24,17 @@ void WriteFileSynced(const std::filesystem::path& path, std::string_view text);
 void RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Adds one line. A file that would outgrow the cap first becomes "<name>.old", replacing the previous one, and so does
-// anything in its place that is not a regular file. Never waits for a reader.
-void AppendLineCapped(const std::filesystem::path& path, std::string_view line, std::uintmax_t capBytes);
+// anything in its place that is not a regular file: then the kind of thing that was moved ("a folder") is given, for
+// the caller to name. Never waits for a reader.
+std::optional<std::string> AppendLineCapped(const std::filesystem::path& path, std::string_view line,
+                                            std::uintmax_t capBytes);
+
+// "a folder", "a FIFO", "a socket", "a device" or "something else", for whatever is no regular file.
+std::string_view KindOfFile(const std::filesystem::file_status& status);
+
+// Moves whatever lies at `path`, a file, a folder or a link, to the first "<name>.damaged-N" that no earlier damage has
+// taken, and gives that name. The caller names both in the log.
+std::filesystem::path MoveAside(const std::filesystem::path& path);
 
 // The folder for temporary files: $TMPDIR when it names one, else /tmp.
 std::filesystem::path TemporaryFolder();

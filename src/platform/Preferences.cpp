@@ -3,7 +3,11 @@
 namespace Platform {
 
 Preferences::Preferences(std::filesystem::path file)
-    : m_File(std::move(file)), m_Values(m_File.Load()), m_Saved(m_Values) {}
+    : m_File(std::move(file)), m_Values(m_File.Load(&m_ReadText)), m_Saved(m_Values) {}
+
+void Preferences::Expect(std::span<const ExpectedField> fields) {
+    MendFields(m_File, m_Values, m_ReadText, fields);
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const Value* value = Find(key, Value::Kind::Integer);

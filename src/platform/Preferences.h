@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DurableFile.h"
+#include "platform/SoundFields.h"
 
 namespace Platform {
 
@@ -22,6 +23,11 @@ public:
     void DeleteKey(std::string_view key) { m_Values.Take(key); }
     void DeleteAll() { m_Values = Value::Map(); }
 
+    // Names the keys that the game always writes, and what it writes there. One that the file lacks, or holds in a
+    // form that the game never writes, is named in the log and taken from the newest backup that holds it soundly, and
+    // the file as it was read is kept aside; the next Save writes the mended copy.
+    void Expect(std::span<const ExpectedField> fields);
+
     // Writes only when something changed. A failure is logged and gives false, and the next call tries again.
     bool Save();
 
@@ -29,6 +35,7 @@ private:
     const Value* Find(std::string_view key, Value::Kind kind) const;
 
     DurableFile m_File;
+    std::string m_ReadText;
     Value m_Values;
     Value m_Saved;
 };

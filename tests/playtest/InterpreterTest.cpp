@@ -8,6 +8,9 @@
 #include "support/PlayedGame.h"
 #include "support/TestWorld.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace Playtest {
 namespace {
 
@@ -38,6 +41,7 @@ TEST_F(InterpreterTest, AFaultyLineSaysWhatIsWrongAndDoesNothing) {
         {"wait -1", "from 0"},
         {"wait nan", "not \"nan\""},
         {"wait 1 2", "\"2\" is one word too many"},
+        {"wait 1000000", "from 0 to 3600"},
         {"tap 10", "Y is missing"},
         {"tap 541 10", "X must be a number from 0 to 540"},
         {"tap \"Bell", "a quote is not closed"},
@@ -60,6 +64,36 @@ TEST_F(InterpreterTest, AScriptGoesOnAfterAFailureAndEndsAtQuit) {
     std::ostringstream answers;
     EXPECT_FALSE(Interpreter(Game()).RunScript(script, answers));
     EXPECT_THAT(answers.str(), testing::MatchesRegex(R"(\{"ok":true\}.\{"ok":false,[^}]*"line":4\}.\{"ok":true\}.)"));
+}
+
+// A device, a file that never ends a line or one that is no text ends the script at once with a failure that says why,
+// instead of growing a line without bound.
+TEST_F(InterpreterTest, AScriptLineIsTextOfABoundedLength) {
+    const struct {
+        std::string Name;
+        std::function<std::unique_ptr<std::istream>()> Open;
+        std::string Error;
+        int Line;
+    } cases[] = {
+        {"/dev/zero", [] { return std::make_unique<std::ifstream>("/dev/zero"); }, "NUL byte", 1},
+        {"an endless line",
+         [] {
+             return std::make_unique<std::istringstream>("wait 1\n" + std::string(Interpreter::k_LongestLine + 1, 'w'));
+         },
+         "longer than the 65536 bytes", 2},
+        {"a NUL byte", [] { return std::make_unique<std::istringstream>(std::string("wait 1\n\nwa\0it 1\n", 17)); },
+         "NUL byte", 3},
+    };
+    for (const auto& [name, open, error, line] : cases) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<std::istream> script = open();
+        std::ostringstream answers;
+        EXPECT_FALSE(Interpreter(Game()).RunScript(*script, answers));
+        EXPECT_THAT(answers.str(), HasSubstr(error));
+        EXPECT_THAT(answers.str(), HasSubstr(fmt::format("\"line\":{}}}", line)));
+        EXPECT_LT(answers.str().size(), 400u);
+        Game().Kill();
+    }
 }
 
 TEST_F(InterpreterTest, ALoggedErrorIsCountedAndFailsTheScript) {

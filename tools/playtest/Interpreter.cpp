@@ -26,7 +26,12 @@ using Tovak::TovakSDK;
 
 namespace {
 
-constexpr double k_LongestWait = 1e6;
+// One command that lets game time pass plays at most an hour of it, which takes seconds of real time even in a grown
+// town: every frame is played, and a longer span, frame for frame, would take many minutes. An absence longer than
+// that is `away`.
+constexpr double k_LongestWait = 3600;
+// The scripted player plays towards a goal, and may need days of game time for an era.
+constexpr double k_LongestAutoplay = 1e6;
 constexpr double k_LongestAbsence = 1e9;
 constexpr double k_StrongestPinch = 20;
 constexpr double k_SecondsPerMinute = 60;
@@ -106,11 +111,47 @@ std::optional<Value> Interpreter::Run(std::string_view line) {
     }
 }
 
+namespace {
+
+// A line of a script, or a fault that ends the script: a line longer than any command, as from a device or a file that
+// never ends one, or one that is no text. Nothing at the end of the script.
+std::optional<std::string> ReadLine(std::istream& script, std::string& fault) {
+    std::string line;
+    for (std::istream::int_type c = script.get(); c != std::istream::traits_type::eof(); c = script.get()) {
+        if (c == '\n')
+            return line;
+        if (c == '\0') {
+            fault = "the script holds a NUL byte, so it is no text";
+            return std::nullopt;
+        }
+        line += static_cast<char>(c);
+        if (line.size() > Interpreter::k_LongestLine) {
+            fault = fmt::format("the line is longer than the {} bytes that a line of a script may hold",
+                                Interpreter::k_LongestLine);
+            return std::nullopt;
+        }
+    }
+    if (line.empty())
+        return std::nullopt;
+    return line;
+}
+
+} // namespace
+
 bool Interpreter::RunScript(std::istream& script, std::ostream& answers) {
     bool hasFailed = false;
-    std::string line;
-    for (int lineNumber = 1; m_Driver.IsRunning() && std::getline(script, line); ++lineNumber) {
-        std::optional<Value> answer = Run(line);
+    std::string fault;
+    for (int lineNumber = 1; m_Driver.IsRunning(); ++lineNumber) {
+        const std::optional<std::string> line = ReadLine(script, fault);
+        if (!fault.empty()) {
+            hasFailed = true;
+            answers << Platform::WriteJson(Value::Map({{"ok", false}, {"error", fault}, {"line", lineNumber}})) << '\n'
+                    << std::flush;
+            break;
+        }
+        if (!line)
+            break;
+        std::optional<Value> answer = Run(*line);
         if (!answer)
             continue;
         if (!answer->At("ok").AsBool()) {
@@ -278,7 +319,7 @@ Interpreter::Work Interpreter::Autoplay(Arguments& arguments) {
         isToMax = true;
     else if (word != "for")
         throw Failure("ERA must be a number, \"for\" or \"max\"");
-    const double minutes = arguments.Number("MINUTES", 0, k_LongestWait / k_SecondsPerMinute);
+    const double minutes = arguments.Number("MINUTES", 0, k_LongestAutoplay / k_SecondsPerMinute);
 
     return [this, era, isToMax, minutes](Value& answer) {
         AutoPlayer player(m_Driver);

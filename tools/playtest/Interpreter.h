@@ -12,6 +12,9 @@ class Arguments;
 // The script language of docs/playtest.md.
 class Interpreter {
 public:
+    // The most that a line of a script may hold. A longer one ends the script with a failure, since it is no command.
+    static constexpr std::size_t k_LongestLine = 1 << 16;
+
     explicit Interpreter(Driver& driver) : m_Driver(driver), m_Monkey(driver) {}
 
     // The answer to one line, with `ok` and perhaps `error`; nothing for a blank line or a comment.

@@ -92,8 +92,16 @@ void TovakSDK::Setup() {
     MigrateSave();
 }
 
+// The install id and the version that migrated the save are written at the first start. A preferences file without
+// them, or with a value that the game never writes, takes them from its backups, so that the install keeps its id and
+// a save is never migrated twice.
 void TovakSDK::LoadUserID() {
     Platform::Host& host = World::Current().Host();
+    const Platform::ExpectedField alwaysWritten[] = {
+        {USER_ID_KEY, "a text that is not empty", Platform::IsNonEmptyText},
+        {k_GameVersionKey, "a version", Platform::IsCount},
+    };
+    host.GetPreferences().Expect(alwaysWritten);
     m_UserID = host.GetPreferences().GetString(USER_ID_KEY);
     if (!m_UserID.empty())
         return;

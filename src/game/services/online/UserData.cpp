@@ -106,6 +106,11 @@ UserData UserData::FromDictionary(const Value& map, std::string_view document) {
     UserData data;
     if (!document.empty())
         data.FaultPrefix = fmt::format("[UserData] {}: ", document);
+    // Support writes at least one of them into every document; one with none, as `{}`, is read as if it held none.
+    constexpr std::string_view k_Fields[] = {"isPurchaser", "purchasedProducts", "platform", "overrides", "grants"};
+    if (map.IsMap() && std::ranges::none_of(k_Fields, [&](std::string_view field) { return map.Find(field); }))
+        Log::Warning("{}the document holds none of the fields \"{}\", and is read as one that holds nothing",
+                     data.FaultPrefix, fmt::join(k_Fields, "\", \""));
     if (const Value* flag = map.Find("isPurchaser"))
         Reporting::Attempt(data.FaultPrefix + "Failed to parse isPurchaser: ",
                            [&] { data.IsPurchaser = FlagOf(*flag); });

@@ -19,7 +19,10 @@ void Journal::Write(std::string_view service, std::string_view call, std::vector
     details.insert(details.begin(),
                    {{"time", fmt::format("{:%FT%T}Z", fmt::gmtime(now))}, {"service", service}, {"call", call}});
     try {
-        AppendLineCapped(m_Path, WriteJson(Value::Map(std::move(details))), k_CapBytes);
+        if (const std::optional<std::string> kind =
+                AppendLineCapped(m_Path, WriteJson(Value::Map(std::move(details))), k_CapBytes))
+            Log::Warning("{} was {}, not a regular file, and was moved to {} so that the journal goes on",
+                         m_Path.string(), *kind, m_Path.filename().string() + ".old");
     } catch (const std::runtime_error& error) {
         if (!std::exchange(m_HasWarned, true))
             Log::Warning("The services' journal is incomplete: {}", error.what());

@@ -1,6 +1,8 @@
 #include "platform/services/local/LocalAccounts.h"
 
 #include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/SoundFields.h"
 
 namespace Platform {
 
@@ -8,6 +10,40 @@ namespace {
 
 constexpr std::string_view k_CurrentUser = "currentUser";
 constexpr std::string_view k_LinkedUser = "linkedUser";
+constexpr std::string_view k_IdsIssued = "idsIssued";
+// Written by a sign-out, so that a file without a current user is told from one that lost it.
+constexpr std::string_view k_SignedOut = "signedOut";
+
+bool IsTrue(const Value& value) {
+    return value.IsBool() && value.AsBool();
+}
+
+// Every file of a player who has had a user counts the ids that it gave out, and one that holds no count, as `{}`, is
+// damaged while a backup holds one.
+DurableFile AccountsFile(const std::filesystem::path& folder) {
+    return DurableFile(folder / "accounts.json", {std::string(k_IdsIssued)});
+}
+
+// A damaged file would sign the player into a new user, whose cloud document holds none of their purchases, overrides
+// and grants, so whatever the file lost is taken from its backups.
+Value LoadAccounts(const DurableFile& file) {
+    std::string text;
+    Value state = file.Load(&text);
+    const Value* signedOut = state.Find(k_SignedOut);
+    const ExpectedField fields[] = {
+        {k_IdsIssued, "a count", IsCount},
+        {k_CurrentUser, "a user id", IsNonEmptyText, !signedOut || !IsTrue(*signedOut)},
+        {k_LinkedUser, "a user id", IsNonEmptyText, false},
+        {k_SignedOut, "true", IsTrue, false},
+    };
+    // The file is written when a user is made or linked, which may be once in a player's life; a sound one that has no
+    // backup yet is given one.
+    std::error_code missing;
+    if (MendFields(file, state, text, fields) ||
+        (!text.empty() && !std::filesystem::exists(WithSuffix(file.Path(), ".bak"), missing)))
+        file.Store(state);
+    return state;
+}
 
 } // namespace
 
@@ -30,8 +66,8 @@ void LocalSignIn::RequestAccessCode(Reply<std::string> done) {
 }
 
 LocalAccounts::LocalAccounts(const StandInContext& context, const LocalSignIn& signIn)
-    : StandIn(context, "accounts"), m_SignIn(signIn), m_File(context.DataFolder / "accounts.json"),
-      m_State(m_File.Load()) {}
+    : StandIn(context, "accounts"), m_SignIn(signIn), m_File(AccountsFile(context.DataFolder)),
+      m_State(LoadAccounts(m_File)) {}
 
 std::optional<CloudUser> LocalAccounts::CurrentUser() const {
     const std::string id = Stored(k_CurrentUser);
@@ -69,6 +105,7 @@ void LocalAccounts::Link(const GamesCredential& credential, Reply<CloudUser> don
 void LocalAccounts::SignOut() {
     Note("sign-out");
     m_State.Take(k_CurrentUser);
+    m_State.Set(k_SignedOut, true);
     m_File.Store(m_State);
 }
 
@@ -87,6 +124,7 @@ CloudUser LocalAccounts::Become(std::string id, bool isLinked) {
     if (id.empty())
         id = NewId(state);
     state.Set(k_CurrentUser, id);
+    state.Take(k_SignedOut);
     if (isLinked)
         state.Set(k_LinkedUser, id);
     if (!m_File.Store(state))

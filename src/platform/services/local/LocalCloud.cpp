@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/services/Accounts.h"
 
 #include <fmt/format.h>
@@ -15,8 +16,13 @@ std::string TextOf(const DocumentPath& path) {
     return fmt::to_string(fmt::join(path, "/"));
 }
 
+constexpr std::string_view k_ByteOrderMark = "\xEF\xBB\xBF";
+
 Value ReadDocument(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadFile(file);
+    if (text && text->starts_with(k_ByteOrderMark))
+        Log::Warning("{} begins with a byte order mark, which the game never writes; it is read without it",
+                     file.string());
     try {
         return text ? Value::Map(ParseJson(*text).Entries()) : Value();
     } catch (const DataError& error) {
@@ -25,6 +31,30 @@ Value ReadDocument(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+// A document is read and written through "cloud" and the folders under it. Whatever is no folder in the place of one,
+// a file, a FIFO or a link to a device, would hide every document and fail every write, so it is set aside.
+void LocalDocuments::ClearTheWayTo(const std::filesystem::path& file) const {
+    const std::filesystem::path& top = Context().DataFolder;
+    std::filesystem::path folder = top;
+    for (const std::filesystem::path& name : file.parent_path().lexically_relative(top)) {
+        folder /= name;
+        std::error_code missing;
+        const std::filesystem::file_status status = std::filesystem::status(folder, missing);
+        const std::filesystem::file_status itself = std::filesystem::symlink_status(folder, missing);
+        if (!std::filesystem::exists(itself) || std::filesystem::is_directory(status))
+            continue;
+        const std::string kind =
+            std::filesystem::is_symlink(itself)
+                ? fmt::format("a link to {}",
+                              std::filesystem::exists(status) ? KindOfFile(status) : std::string_view("nothing"))
+                : std::string(KindOfFile(status));
+        const std::filesystem::path aside = MoveAside(folder);
+        Log::Warning("{} was {}, not a folder, and was set aside as {} so that the cloud documents can be kept",
+                     folder.string(), kind, aside.filename().string());
+        return;
+    }
+}
 
 std::filesystem::path LocalDocuments::FileOf(const DocumentPath& path) const {
     std::filesystem::path file = Context().DataFolder / "cloud";
@@ -36,6 +66,7 @@ std::filesystem::path LocalDocuments::FileOf(const DocumentPath& path) const {
 void LocalDocuments::Get(DocumentPath path, Reply<Value> done) {
     Serve({"get", {{"path", TextOf(path)}}}, std::move(done), [this, path] {
         CheckAccess(path);
+        ClearTheWayTo(FileOf(path));
         return ReadDocument(FileOf(path));
     });
 }
@@ -46,6 +77,7 @@ void LocalDocuments::Set(DocumentPath path, Value document, Reply<> done) {
         for (auto& [name, field] : document.Entries())
             if (field == ServerTimestamp())
                 field = Now();
+        ClearTheWayTo(FileOf(path));
         WriteFileAtomically(FileOf(path), WriteJson(document, JsonStyle::Indented) + '\n');
         return std::monostate();
     });

@@ -31,6 +31,7 @@ public:
 
 private:
     void CheckAccess(const DocumentPath& path) const;
+    void ClearTheWayTo(const std::filesystem::path& file) const;
     Value Now() const;
 
     const Accounts& m_Accounts;

@@ -1,6 +1,7 @@
 #include "platform/services/local/LocalStore.h"
 
 #include "platform/Dispatcher.h"
+#include "platform/SoundFields.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +27,23 @@ StoreProduct Listed(const ProductDefinition& definition, const Value& state) {
             .IsOwned = !definition.IsConsumable && state.Find(definition.Id)};
 }
 
+constexpr std::string_view k_IdsIssued = "idsIssued";
+
+bool IsPendingList(const Value& pending) {
+    return pending.IsList() && std::ranges::all_of(pending.Items(), [](const Value& entry) {
+               const Value* product = entry.IsMap() ? entry.Find("product") : nullptr;
+               const Value* transaction = entry.IsMap() ? entry.Find("transaction") : nullptr;
+               return product && product->IsText() && transaction && transaction->IsText();
+           });
+}
+
+// Both are written at the first purchase and at every one after. A file without them, as `{}`, is damaged, and the
+// store's state is taken from the newest backup that holds it.
+const ExpectedField k_AlwaysWritten[] = {
+    {k_IdsIssued, "a count", IsCount},
+    {k_Pending, "a list of purchases, each with its product and transaction", IsPendingList},
+};
+
 // The entries under k_Pending; a file of an older kind, or a damaged one, has none.
 std::vector<Value> ReadPendingEntries(const Value& state) {
     const Value* pending = state.Find(k_Pending);
@@ -39,14 +57,17 @@ std::vector<Value> ReadPendingEntries(const Value& state) {
 } // namespace
 
 LocalStore::LocalStore(const StandInContext& context)
-    : StandIn(context, "store"), m_File(context.DataFolder / "store.json") {}
+    : StandIn(context, "store"), m_File(context.DataFolder / "store.json", {std::string(k_IdsIssued)}) {}
 
 void LocalStore::Initialize(std::vector<ProductDefinition> catalogue, Reply<> ready) {
     const Request request{
         .Call = "initialize", .Arguments = {{"products", catalogue.size()}}, .ScriptedError = "PurchasingUnavailable"};
     Serve(request, std::move(ready), [this, catalogue = std::move(catalogue)] {
         Cancel();
-        const Value state = m_File.Load();
+        std::string text;
+        Value state = m_File.Load(&text);
+        if (MendFields(m_File, state, text, k_AlwaysWritten))
+            m_File.Store(state);
         m_Products.clear();
         for (const ProductDefinition& definition : catalogue)
             m_Products.push_back(Listed(definition, state));
