@@ -199,9 +199,11 @@ TEST_F(Purchases, APurchaseIsConfirmedOnlyAfterACommitThatHeld) {
         const Testing::ExpectedError expected("Read-only");
         StartTown();
         EXPECT_EQ(Gems(), before + 500);
+        const std::vector<Platform::StoreProduct> pending = StandIns().Store.PendingPurchases();
+        ASSERT_EQ(pending.size(), 1);
         // Asked again in the run: by a seller, by the store's answer, by a second delivery.
         TovakSDK::IAP->SetRedelivery(GEMS_PACK_3, {});
-        TovakSDK::IAP->ProcessPurchase(StandIns().Store.PendingPurchases().at(0));
+        TovakSDK::IAP->ProcessPurchase(pending[0]);
         LoadTown();
         TovakSDK::DB->CommitDB();
         Run(1);
