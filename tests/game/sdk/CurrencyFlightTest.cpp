@@ -108,7 +108,8 @@ TEST_F(Flights, SpendingDebitsThePriceAndNoMore) {
 }
 
 // Whatever credits it, the wallet holds no more than the next start reads from the save: a credit that would overflow
-// it fills it, with the player's own amount in it, a balance below zero is zero and one that is no number is refused.
+// it fills it, with the player's own amount in it, a balance below zero is zero, and one that is infinite or no number
+// is refused.
 TEST_F(Flights, NoCreditLeavesABalanceThatTheNextStartWouldRefuse) {
     constexpr double k_Full = 1e100;
     constexpr double k_Own = 20;
@@ -128,7 +129,7 @@ TEST_F(Flights, NoCreditLeavesABalanceThatTheNextStartWouldRefuse) {
         {"icons of 1e101 that pay as they land", [this] { Collect(Currency::Jewel, CollectionData::InTenths(1e101)); },
          k_Full},
         {"a balance set to infinity",
-         [] { Wallet().SetCurrencyCount(Currency::Jewel, std::numeric_limits<double>::infinity()); }, k_Full},
+         [] { Wallet().SetCurrencyCount(Currency::Jewel, std::numeric_limits<double>::infinity()); }, k_Own},
         {"a credit that is no number",
          [] { Wallet().IncrementCurrencyCountBy(Currency::Jewel, std::numeric_limits<double>::quiet_NaN()); }, k_Own},
         {"a balance set below zero", [] { Wallet().SetCurrencyCount(Currency::Jewel, -5); }, 0},

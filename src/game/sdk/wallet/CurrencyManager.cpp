@@ -67,12 +67,12 @@ void CurrencyManager::SetCurrencyCount(Currency currency, double value) {
 }
 
 // Every credit, debit and setting of a balance ends here, and none leaves the wallet with what the next start would
-// refuse to read: a balance beyond the largest amount is capped at it, below zero it is zero, and one that is no number
-// at all leaves the balance as it was.
+// refuse to read: a balance beyond the largest amount is capped at it, below zero it is zero, and one that is infinite
+// or no number at all leaves the balance as it was.
 void CurrencyManager::StoreAndNotify(Currency currency, double balance, double change) {
     const double before = GetCurrencyCount(currency);
-    if (std::isnan(balance)) {
-        Log::Warning("[Currency] {} refused a balance that is no number; it stays {}", EnumName(currency), before);
+    if (!std::isfinite(balance)) {
+        Log::Warning("[Currency] {} refused a balance of {}; it stays {:g}", EnumName(currency), balance, before);
         return;
     }
     if (balance > k_LargestAmount || balance < 0) {

@@ -174,8 +174,9 @@ void IAPManager::RecordConfirmedTransactions() {
         recorded += m_Payload.TransactionIDs.Add(transaction) ? 1 : 0;
     if (recorded == 0)
         return;
-    Log::Warning("[IAP] The save lacked {} purchases that the store had confirmed; they are recorded as paid",
-                 recorded);
+    Log::Warning(
+        "[IAP] The save did not hold {} of the purchases that the store had confirmed; they are recorded as paid",
+        recorded);
     Save();
     TovakSDK::DB->CommitDB();
 }
