@@ -173,7 +173,10 @@ bool DBManager::CommitDB() {
     if (m_AreCommitsSuspended)
         return false;
     HandleGeneralStuff();
-    return Store().Commit();
+    if (!Store().Commit())
+        return false;
+    OnCommitted();
+    return true;
 }
 
 void DBManager::ResumeCommits() {

@@ -67,8 +67,10 @@ public:
     // is kept as "gameData.es3.damaged-N", once a run.
     void KeepDamagedCopy(std::string_view reason) const;
 
-    // False when commits are suspended or the file could not be written.
+    // False when commits are suspended or the file could not be written. OnCommitted follows every commit that held,
+    // for what may only be told once the records of the moment are in the file.
     bool CommitDB();
+    Signal<> OnCommitted;
 
     // Nothing is written between these two, and the second commits: for changes that must reach the file together.
     void SuspendCommits() { m_AreCommitsSuspended = true; }

@@ -2,6 +2,7 @@
 
 #include "platform/services/Reply.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     // Once the grant of a purchase is saved: the store forgets the purchase and never delivers it again. An id that
     // is not pending does nothing.
     virtual void Confirm(const std::string& transactionId) = 0;
+
+    // The transactions that the game has confirmed, as the store's history keeps them: the game's own record of what
+    // it paid may be lost, and a purchase whose id is here was paid. Empty until the store is ready.
+    virtual std::vector<std::string> ConfirmedTransactions() const = 0;
 };
 
 } // namespace Platform

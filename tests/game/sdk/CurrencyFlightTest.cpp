@@ -6,6 +6,8 @@
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "support/SdkTest.h"
 
+#include <functional>
+#include <limits>
 #include <set>
 
 namespace {
@@ -103,6 +105,46 @@ TEST_F(Flights, SpendingDebitsThePriceAndNoMore) {
     Run(3);
     EXPECT_EQ(Balance(Currency::Coin), 62.5);
     EXPECT_EQ(Completions, 3);
+}
+
+// Whatever credits it, the wallet holds no more than the next start reads from the save: a credit that would overflow
+// it fills it, with the player's own amount in it, a balance below zero is zero, and one that is infinite or no number
+// is refused.
+TEST_F(Flights, NoCreditLeavesABalanceThatTheNextStartWouldRefuse) {
+    constexpr double k_Full = 1e100;
+    constexpr double k_Own = 20;
+    const struct {
+        const char* Name;
+        std::function<void()> Credit;
+        double Balance;
+    } cases[] = {
+        {"two credits of 6e99",
+         [] {
+             Wallet().IncrementCurrencyCountBy(Currency::Jewel, 6e99);
+             Wallet().IncrementCurrencyCountBy(Currency::Jewel, 6e99);
+         },
+         k_Full},
+        {"a grant of 1e101 with icons",
+         [] { Wallet().GrantCurrencyWithUIEffect(Currency::Jewel, {}, {}, CollectionData::InTenths(1e101)); }, k_Full},
+        {"icons of 1e101 that pay as they land", [this] { Collect(Currency::Jewel, CollectionData::InTenths(1e101)); },
+         k_Full},
+        {"a balance set to infinity",
+         [] { Wallet().SetCurrencyCount(Currency::Jewel, std::numeric_limits<double>::infinity()); }, k_Own},
+        {"a credit that is no number",
+         [] { Wallet().IncrementCurrencyCountBy(Currency::Jewel, std::numeric_limits<double>::quiet_NaN()); }, k_Own},
+        {"a balance set below zero", [] { Wallet().SetCurrencyCount(Currency::Jewel, -5); }, 0},
+    };
+    for (const auto& [name, credit, balance] : cases) {
+        SCOPED_TRACE(name);
+        Wallet().SetCurrencyCount(Currency::Jewel, k_Own);
+        credit();
+        Run(3);
+        EXPECT_EQ(Balance(Currency::Jewel), balance);
+        ASSERT_TRUE(TovakSDK::DB->CommitDB());
+        Crash();
+        StartSdk();
+        EXPECT_EQ(Balance(Currency::Jewel), balance);
+    }
 }
 
 TEST_F(Flights, AreSettledBeforeTheCommitAtQuit) {

@@ -151,6 +151,32 @@ TEST_F(Settings, CollectingPaysGemGrantsOnceAndLeavesOthersPending) {
     EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Coin), 5);
 }
 
+// A document may grant more than a wallet holds: the gems fill it, in play and in the save, and the next start keeps
+// them, the player's own among them.
+TEST_F(Settings, GrantsBeyondWhatTheWalletHoldsFillItAndTheNextStartKeepsThem) {
+    for (const std::vector<double>& amounts : {std::vector{6e99, 6e99}, std::vector{1e101}}) {
+        SCOPED_TRACE(amounts.size());
+        SignIn();
+        TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Jewel, 20);
+        UserData granted;
+        for (const double amount : amounts)
+            granted.Grants.push_back(
+                Grant{static_cast<int>(Bindings::Currency::Jewel), amount, "thanks", std::string(Grant::k_Pending)});
+        std::filesystem::create_directories(CloudFile().parent_path());
+        std::ofstream(CloudFile()) << Platform::WriteJson(granted.ToDictionary());
+        RestartSdk();
+        SignIn();
+        Manager().ShowPopup();
+        Named<Button>("CollectGrants")->Click();
+        ASSERT_TRUE(RunUntil([] { return Gems() > 20; }, 5));
+        EXPECT_EQ(Gems(), 1e100);
+        Crash();
+        StartSdk();
+        SignIn();
+        EXPECT_EQ(Gems(), 1e100);
+    }
+}
+
 // The claim is saved before anything is paid, so the gems are paid and committed at once and the icons only show them:
 // a kill while they fly, or just after the claim, loses nothing and pays nothing twice.
 TEST_F(Settings, AKillWhileTheGrantsIconsFlyKeepsEveryGem) {

@@ -1,9 +1,11 @@
 #include "game/services/store/IAPManager.h"
 
 #include "game/sdk/DBManager.h"
+#include "game/sdk/events/EventManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/online/CloudDBManager.h"
 #include "platform/Files.h"
+#include "platform/Json.h"
 #include "support/ServicesTest.h"
 
 namespace Tovak {
@@ -23,6 +25,28 @@ protected:
     void Confirm() {
         StandIns().Store.Buy();
         Step(3);
+    }
+    // What the town's loading tells the store: with the store ready, this is when it delivers what an earlier run left.
+    static void LoadTown() { TovakSDK::Events->TriggerEvent(TovakEvent::Core::GameSceneLoaded); }
+    void StartTown() {
+        StartSdk();
+        LoadTown();
+        Run(1);
+    }
+    static double Gems() { return TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Jewel); }
+    // The purchases that store.json holds until the game confirms them.
+    std::size_t PendingInTheStoreFile() const {
+        const Platform::Value state =
+            Platform::ParseJson(Platform::ReadFile(DataFolder.Path() / "store.json").value_or("{}"));
+        const Platform::Value* pending = state.Find("pending");
+        return pending && pending->IsList() ? pending->Items().size() : 0;
+    }
+    // As the shop's button sells it: its done action pays the 80 gems.
+    void BuyEightyGems() {
+        TovakSDK::IAP->BuyProduct(
+            GEMS_PACK_1, {&Owner, [] { TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Jewel, 80); }});
+        Step(3);
+        Confirm();
     }
     static void Complete(IAPProduct product, std::string transaction = "") {
         TovakSDK::IAP->ProcessPurchase(
@@ -127,8 +151,7 @@ TEST_F(Purchases, APurchaseOfAnEndedRunIsPaidAtTheNextStartAndOnlyOnce) {
     StandIns().Store.Buy();
     const std::string unconfirmed = Platform::ReadFile(storeFile).value();
     Crash();
-    StartSdk();
-    Run(1);
+    StartTown();
     EXPECT_EQ(gems(), before + 500);
     EXPECT_TRUE(StandIns().Store.PendingPurchases().empty());
     EXPECT_THAT(Journal("store", "confirmed", "transaction"), testing::SizeIs(1));
@@ -136,13 +159,118 @@ TEST_F(Purchases, APurchaseOfAnEndedRunIsPaidAtTheNextStartAndOnlyOnce) {
     Platform::WriteFileAtomically(storeFile, unconfirmed);
     for (int start = 0; start < 2; ++start) {
         Crash();
-        StartSdk();
-        Run(1);
+        StartTown();
         EXPECT_EQ(gems(), before + 500);
         EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), 1);
     }
     EXPECT_THAT(Journal("store", "confirmed", "transaction"), testing::SizeIs(2));
     EXPECT_THAT(Calls, testing::IsEmpty());
+}
+
+// A seller only says how it pays: the purchase that an earlier run left is paid once in the run, when the store is
+// ready and the town has loaded, whenever sellers speak.
+TEST_F(Purchases, APurchaseOfAnEndedRunIsPaidOnceTheTownHasLoaded) {
+    Ask(GEMS_PACK_3, "gems");
+    StandIns().Store.Buy();
+    Crash();
+    StartSdk();
+    Run(1);
+    TovakSDK::IAP->SetRedelivery(GEMS_PACK_3, Note("paid by its seller"));
+    EXPECT_THAT(Calls, testing::IsEmpty());
+    LoadTown();
+    TovakSDK::IAP->SetRedelivery(GEMS_PACK_3, Note("paid again"));
+    LoadTown();
+    Run(1);
+    EXPECT_THAT(Calls, ElementsAre("paid by its seller"));
+    EXPECT_EQ(PendingInTheStoreFile(), 0);
+}
+
+// The store is told of a purchase only once a commit that holds its grant has succeeded. While the save cannot be
+// written, the store keeps the purchase through every later delivery of the run; a kill then pays it once at the next
+// start, and a commit that succeeds later in the run confirms it.
+TEST_F(Purchases, APurchaseIsConfirmedOnlyAfterACommitThatHeld) {
+    const std::filesystem::path draft = DataFolder.Path() / (std::string(DBManager::DB_FILE_NAME) + ".new");
+    const double before = Gems();
+    Ask(GEMS_PACK_3, "gems");
+    StandIns().Store.Buy();
+    Crash();
+    {
+        const Platform::WriteFault refused(draft, EROFS);
+        const Testing::ExpectedError expected("Read-only");
+        StartTown();
+        EXPECT_EQ(Gems(), before + 500);
+        const std::vector<Platform::StoreProduct> pending = StandIns().Store.PendingPurchases();
+        ASSERT_EQ(pending.size(), 1);
+        // Asked again in the run: by a seller, by the store's answer, by a second delivery.
+        TovakSDK::IAP->SetRedelivery(GEMS_PACK_3, {});
+        TovakSDK::IAP->ProcessPurchase(pending[0]);
+        LoadTown();
+        TovakSDK::DB->CommitDB();
+        Run(1);
+        EXPECT_EQ(Gems(), before + 500);
+        EXPECT_EQ(PendingInTheStoreFile(), 1);
+    }
+    Crash();
+    StartTown();
+    EXPECT_EQ(Gems(), before + 500);
+    EXPECT_EQ(PendingInTheStoreFile(), 0);
+
+    {
+        const Platform::WriteFault refused(draft, ENOSPC);
+        const Testing::ExpectedError expected("No space left");
+        BuyEightyGems();
+        EXPECT_EQ(Gems(), before + 580);
+        EXPECT_EQ(PendingInTheStoreFile(), 1);
+    }
+    TovakSDK::DB->CommitDB();
+    EXPECT_EQ(PendingInTheStoreFile(), 0);
+    Crash();
+    StartTown();
+    EXPECT_EQ(Gems(), before + 580);
+    EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), 2);
+}
+
+// The save's record of the transactions it paid and the store's history of those it was told of keep each other
+// whole: whichever of the two files loses a purchase, the other still knows it as paid. The save loses its ids, or
+// their key to a flipped bit; the store's file falls back to its backup, from before it was told.
+TEST_F(Purchases, APurchaseIsPaidOnceWhicheverFileLosesIt) {
+    const std::filesystem::path saveFile = DataFolder.Path() / DBManager::DB_FILE_NAME;
+    const std::filesystem::path storeFile = DataFolder.Path() / "store.json";
+    const auto loseTheSaveIds = [&](std::string_view renamed) {
+        Platform::Value save = Platform::ParseJson(Platform::ReadFile(saveFile).value());
+        Platform::Value& record = *save.Find(IAPManager::DB_KEY);
+        std::optional<Platform::Value> ids = record.Take("TransactionIDs");
+        if (!renamed.empty())
+            record.Set(renamed, std::move(ids).value());
+        Platform::WriteFileAtomically(saveFile, Platform::WriteJson(save));
+    };
+    const auto restoreTheStoreFile = [&] {
+        Platform::WriteFileAtomically(storeFile, Platform::ReadFile(storeFile.string() + ".bak").value());
+    };
+    const std::string_view renames[] = {"", "TransactionIDr"};
+    for (const bool isTheSaveFirst : {true, false}) {
+        for (const std::string_view renamed : renames) {
+            SCOPED_TRACE(fmt::format("the save {} its ids {}", renamed.empty() ? "loses" : "renames",
+                                     isTheSaveFirst ? "first" : "second"));
+            const double before = Gems();
+            const int count = TovakSDK::IAP->GetTotalPurchaseCount();
+            BuyEightyGems();
+            EXPECT_EQ(Gems(), before + 80);
+            for (int loss = 0; loss < 4; ++loss) {
+                Crash();
+                if ((loss % 2 == 0) == isTheSaveFirst)
+                    loseTheSaveIds(renamed);
+                else
+                    restoreTheStoreFile();
+                // What the damaged save logs is not what this test looks at.
+                const Testing::ToleratedErrors tolerated;
+                StartTown();
+                EXPECT_EQ(Gems(), before + 80) << "after loss " << loss;
+                EXPECT_EQ(PendingInTheStoreFile(), 0);
+            }
+            EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), count + 1);
+        }
+    }
 }
 
 TEST_F(Purchases, EachProductSetsItsFlagsNowAndAtTheNextStart) {

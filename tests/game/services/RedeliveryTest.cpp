@@ -1,5 +1,5 @@
 // Every product, bought through its own seller, and the game killed in one of the frames after the store's Buy: at the
-// next start the store delivers the purchase again and the player has what the seller pays, exactly once.
+// next start the store delivers the purchase again and the player has what the seller pays on Buy, exactly once.
 // ORVALIA_MUTANTS=N tries the frames 0..N in place of the short run's.
 
 #include "engine/core/World.h"
@@ -14,12 +14,12 @@
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/LocalStoreView.h"
-#include "game/services/store/ProductCatalogue.h"
 #include "game/services/store/StarterBundle.h"
 #include "game/services/store/piggy/PiggyManager.h"
 #include "game/services/store/ui/IAPButton.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
 #include "game/services/store/ui/IAPUI.h"
+#include "platform/Files.h"
 #include "platform/Host.h"
 #include "platform/services/local/LocalServices.h"
 #include "support/Mutator.h"
@@ -32,8 +32,11 @@ using namespace Tovak;
 using enum IAPProduct;
 using Bindings::Currency;
 
+namespace fs = std::filesystem;
+
 constexpr double k_PiggyContent = 100;
-constexpr double k_TicketsBefore = 10;
+// No tickets, so that the day's top-up that comes with the lighter no-ads would show in the count.
+constexpr double k_TicketsBefore = 0;
 
 double Balance(Currency currency) {
     return TovakSDK::Currency->GetCurrencyCount(currency);
@@ -46,33 +49,6 @@ double Cards() {
     return copies;
 }
 
-// What a purchase of the product pays, as its seller shows it in the second era.
-struct Grant {
-    double Gems = 0;
-    double Tickets = 0;
-    double Cards = 0;
-    double Coins = 0;
-};
-
-Grant GrantOf(IAPProduct product) {
-    const ProductCatalogue& catalogue = TovakSDK::IAP->Catalogue();
-    switch (product) {
-    case NO_ADS_LITE: return {.Tickets = IAPNoAdsOfferPopupUI::k_SkipItsOnPurchase};
-    case NO_ADS_ROYAL: return {.Gems = 300};
-    case STARTUP_BUNDLE_OFFER_1: return {.Gems = 300, .Tickets = 5};
-    case STARTUP_BUNDLE_OFFER_2: return {.Gems = 900, .Tickets = 25};
-    case PIGGY_BREAK_1: return {.Gems = k_PiggyContent};
-    case VAULT_FASTLANE_OFFER_1: return {.Gems = 100, .Cards = 4};
-    case VAULT_FASTLANE_OFFER_2: return {.Gems = 300, .Cards = 9};
-    case VAULT_FASTLANE_OFFER_3: return {.Gems = 600, .Cards = 12};
-    case VAULT_FASTLANE_BUNDLE_ALL: return {.Gems = 1000, .Cards = 25};
-    case VAULT_ERA_START_OFFER: return {.Gems = 1200, .Cards = 1, .Coins = 150'000};
-    default:
-        return {.Gems = catalogue.GrantOf(product, Currency::Jewel),
-                .Tickets = catalogue.GrantOf(product, Currency::SkipIt)};
-    }
-}
-
 // Asks for the product as its seller does when the player taps it; a product that nobody offers is asked for plainly.
 void Sell(IAPProduct product) {
     IAPUI& shop = *TovakSDK::IAP->UI();
@@ -80,8 +56,11 @@ void Sell(IAPProduct product) {
     switch (product) {
     case NO_ADS_LITE: return shop.NoAdsOfferPopupUI()->HandleBuyBtnClick();
     case NO_ADS_ROYAL: return shop.IAPRoyalNoAdsOfferPopupUI()->HandleBuyBtnClick();
-    case STARTUP_BUNDLE_OFFER_1: return TovakSDK::IAP->StarterBundle()->Btn_Purchase(0);
-    case STARTUP_BUNDLE_OFFER_2: return TovakSDK::IAP->StarterBundle()->Btn_Purchase(1);
+    case STARTUP_BUNDLE_OFFER_1:
+    case STARTUP_BUNDLE_OFFER_2:
+        // As the player meets it: the popup tells its coins as it opens.
+        TovakSDK::IAP->StarterBundle()->CalculateOffers();
+        return TovakSDK::IAP->StarterBundle()->Btn_Purchase(product == STARTUP_BUNDLE_OFFER_1 ? 0 : 1);
     case PIGGY_BREAK_1: return TovakSDK::Piggy->BreakPiggy();
     case VAULT_FASTLANE_OFFER_1: return fastLane.Btn_Purchase(0);
     case VAULT_FASTLANE_OFFER_2: return fastLane.Btn_Purchase(1);
@@ -104,12 +83,63 @@ void ChooseBuy() {
     FAIL() << "the store's sheet has no Buy";
 }
 
-struct Wallet {
-    double Gems = Balance(Currency::Jewel);
-    double Tickets = Balance(Currency::SkipIt);
-    double Coins = Balance(Currency::Coin);
+// Every currency, the cards, the piggy, the store's flags and what counts as owned: all that a purchase can change.
+struct Outcome {
+    std::map<Currency, double> Balances;
     double Cards = Testing::Cards();
     int PiggyLevel = TovakSDK::Piggy->CurrentLevel();
+    std::string Flags;
+    std::vector<IAPProduct> Owned;
+
+    Outcome() {
+        for (const Currency currency : EnumValues<Currency>())
+            Balances[currency] = Balance(currency);
+        const IAPManager& store = *TovakSDK::IAP;
+        const std::pair<bool, char> flags[] = {
+            {store.IS_PERMANENT_PROFIT_BOOST_ACQUIRED, 'p'}, {store.IS_OFFLINE_BOOST_ACQUIRED, 'o'},
+            {store.IS_PERMANENT_SPEED_BOOST_ACQUIRED, 's'},  {store.IS_NO_ADS_ACQUIRED, 'n'},
+            {store.IS_STARTER_BUNDLE_ACQUIRED, 'b'},         {store.IS_ROYAL_NO_ADS_ACQUIRED, 'r'},
+            {store.IS_TIME_TRAVELLER_ACQUIRED, 't'},         {store.IS_VAULT_FASTLANE_ACQUIRED, 'f'}};
+        for (const auto& [isSet, initial] : flags)
+            if (isSet)
+                Flags += initial;
+        for (const IAPProduct product : EnumValues<IAPProduct>())
+            if (store.IsPurchased(product))
+                Owned.push_back(product);
+    }
+};
+
+// The files of the data folder as they were, but for the lock, the log and the journal.
+class FolderCopy {
+public:
+    explicit FolderCopy(const fs::path& folder) : m_Folder(folder) {
+        for (const fs::path& file : Files())
+            m_Files[file] = Platform::ReadFile(m_Folder / file).value();
+    }
+
+    void Restore() const {
+        for (const fs::path& file : Files())
+            if (!m_Files.contains(file))
+                fs::remove(m_Folder / file);
+        for (const auto& [file, text] : m_Files)
+            Platform::WriteFileAtomically(m_Folder / file, text);
+    }
+
+private:
+    std::vector<fs::path> Files() const {
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_Folder)) {
+            const fs::path file = fs::relative(entry.path(), m_Folder);
+            const std::string name = file.string();
+            if (entry.is_regular_file() && name != "lock" && !name.starts_with("orvalia.log") &&
+                !name.starts_with("services.jsonl"))
+                files.push_back(file);
+        }
+        return files;
+    }
+
+    fs::path m_Folder;
+    std::map<fs::path, std::string> m_Files;
 };
 
 using Case = std::tuple<IAPProduct, int>;
@@ -128,38 +158,59 @@ protected:
     }
 
     static Platform::LocalStore& Store() { return World::Current().Host().StandIns().Store; }
+
+    // From the town as the fixture left it: the player buys the product through its seller, and the game is killed
+    // `frames` frames after the store's Buy, or once the purchase is paid and saved. What the player has after the
+    // next start, and the coins that the town earns in a second.
+    std::pair<Outcome, double> BuyAndKill(const FolderCopy& town, IAPProduct product, std::optional<int> frames) {
+        town.Restore();
+        Game().Kill();
+        EnterTown();
+        Game().Wait(1);
+        if (product == VAULT_ERA_START_OFFER) {
+            TovakSDK::Features->ManualUnlock(FeatureID::VaultEraStart, false);
+            Game().Wait(1);
+        }
+        Sell(product);
+        Game().Wait(0.5);
+        // What the town earned so far is saved, so that the two kills lose the same.
+        TovakSDK::DB->CommitDB();
+        ChooseBuy();
+        if (frames)
+            Game().Step(*frames);
+        else
+            Game().Wait(1);
+        Game().Kill();
+        EnterTown();
+        Game().Wait(2);
+        const double coins = Balance(Currency::Coin);
+        Outcome outcome;
+        Game().Wait(1);
+        return {outcome, Balance(Currency::Coin) - coins};
+    }
 };
 
-TEST_P(KillAfterBuy, PaysWhatTheSellerPaysOnceAtTheNextStart) {
+// Paid once and in full: the purchase that the store delivers again at the next start pays every currency, card and
+// flag that the same purchase pays when the game lives on, and a further start pays nothing more.
+TEST_P(KillAfterBuy, PaysWhatTheSellerPaysOnBuyOnceAtTheNextStart) {
     const auto [product, frame] = GetParam();
-    // The era's pack tells its coins as it opens.
-    if (product == VAULT_ERA_START_OFFER) {
-        TovakSDK::Features->ManualUnlock(FeatureID::VaultEraStart, false);
-        Game().Wait(1);
-    }
-    const Grant grant = GrantOf(product);
-    const Wallet before;
-    Sell(product);
-    Game().Wait(0.5);
-    ChooseBuy();
-    Game().Step(frame);
-    Game().Kill();
-    EnterTown();
-    Game().Wait(2);
+    const FolderCopy town(Game().DataPath());
+    const auto [bought, income] = BuyAndKill(town, product, std::nullopt);
+    ASSERT_TRUE(Store().PendingPurchases().empty());
+    const auto [redelivered, unused] = BuyAndKill(town, product, frame);
 
-    const Wallet after;
-    EXPECT_EQ(after.Gems, before.Gems + grant.Gems);
-    EXPECT_EQ(after.Tickets, before.Tickets + grant.Tickets);
-    EXPECT_EQ(after.Cards, before.Cards + grant.Cards);
-    // The town earns coins of its own meanwhile: paid once is at least the grant and less than twice it.
-    if (grant.Coins > 0) {
-        EXPECT_GE(after.Coins, before.Coins + grant.Coins);
-        EXPECT_LT(after.Coins, before.Coins + 2 * grant.Coins);
+    for (const auto& [currency, balance] : bought.Balances) {
+        SCOPED_TRACE(EnumName(currency));
+        // The town earns coins of its own meanwhile; the two kills may fall a frame apart.
+        if (currency == Currency::Coin)
+            EXPECT_NEAR(redelivered.Balances.at(currency), balance, income + 1);
+        else
+            EXPECT_EQ(redelivered.Balances.at(currency), balance);
     }
-    if (product == PIGGY_BREAK_1) {
-        EXPECT_EQ(Balance(Currency::PiggyJewel), 0);
-        EXPECT_EQ(after.PiggyLevel, before.PiggyLevel + 1);
-    }
+    EXPECT_EQ(redelivered.Cards, bought.Cards);
+    EXPECT_EQ(redelivered.PiggyLevel, bought.PiggyLevel);
+    EXPECT_EQ(redelivered.Flags, bought.Flags);
+    EXPECT_EQ(redelivered.Owned, bought.Owned);
     EXPECT_TRUE(TovakSDK::IAP->IsPurchased(product));
     EXPECT_TRUE(Store().PendingPurchases().empty());
 
@@ -167,9 +218,9 @@ TEST_P(KillAfterBuy, PaysWhatTheSellerPaysOnceAtTheNextStart) {
     Game().Kill();
     EnterTown();
     Game().Wait(1);
-    EXPECT_EQ(Balance(Currency::Jewel), after.Gems);
-    EXPECT_EQ(Balance(Currency::SkipIt), after.Tickets);
-    EXPECT_EQ(Cards(), after.Cards);
+    EXPECT_EQ(Balance(Currency::Jewel), redelivered.Balances.at(Currency::Jewel));
+    EXPECT_EQ(Balance(Currency::SkipIt), redelivered.Balances.at(Currency::SkipIt));
+    EXPECT_EQ(Cards(), redelivered.Cards);
 }
 
 std::string NameOf(const testing::TestParamInfo<Case>& info) {

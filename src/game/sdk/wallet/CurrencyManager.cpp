@@ -9,6 +9,8 @@
 #include "game/sdk/wallet/CurrencyCollector.h"
 #include "game/sdk/wallet/CurrencyFlight.h"
 
+#include <cmath>
+
 namespace Tovak {
 
 REGISTER_CLASS(CurrencyManager);
@@ -64,7 +66,23 @@ void CurrencyManager::SetCurrencyCount(Currency currency, double value) {
     StoreAndNotify(currency, value, 0);
 }
 
+// Every credit, debit and setting of a balance ends here, and none leaves the wallet with what the next start would
+// refuse to read: a balance beyond the largest amount is capped at it, below zero it is zero, and one that is infinite
+// or no number at all leaves the balance as it was.
 void CurrencyManager::StoreAndNotify(Currency currency, double balance, double change) {
+    const double before = GetCurrencyCount(currency);
+    if (!std::isfinite(balance)) {
+        Log::Warning("[Currency] {} refused a balance of {}; it stays {:g}", EnumName(currency), balance, before);
+        return;
+    }
+    if (balance > k_LargestAmount || balance < 0) {
+        const double capped = std::clamp(balance, 0.0, k_LargestAmount);
+        Log::Warning("[Currency] {} would be {:g}, outside what a wallet holds (0 to {:g}); it is {:g}",
+                     EnumName(currency), balance, k_LargestAmount, capped);
+        if (change != 0)
+            change = capped - before;
+        balance = capped;
+    }
     m_Payload.CurrencyToCountDict.Set(currency, balance);
     TovakSDK::DB->SetPayload(PayloadKey, m_Payload);
 

@@ -99,6 +99,8 @@ void IAPManager::Init() {
     SetInternalState();
     if (!TovakSDK::CloudDB->UserData())
         TovakSDK::Events->AddListener(this, {TovakEvent::CloudDB::UserReady});
+    TovakSDK::Events->AddListener(this, {TovakEvent::Core::GameSceneLoaded});
+    TovakSDK::DB->OnCommitted.Connect(this, &IAPManager::ConfirmCommitted);
     m_StarterBundle->Initialize();
     Log::Info("IAPManager.Init: StarterBundle initialized and m_VaultIAPHandler");
     if (m_VaultIAPHandler)
@@ -106,10 +108,21 @@ void IAPManager::Init() {
 }
 
 void IAPManager::OnEvent(TovakEvent event, const IEventData&) {
+    if (event == TovakEvent::Core::GameSceneLoaded) {
+        m_IsSceneLoaded = true;
+        return DeliverPendingOnce();
+    }
     if (event != TovakEvent::CloudDB::UserReady)
         return;
     SetInternalState();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::UserDataApplied);
+}
+
+void IAPManager::OnDestroy() {
+    if (TovakSDK::DB)
+        TovakSDK::DB->OnCommitted.Disconnect(this);
+    if (TovakSDK::Events)
+        TovakSDK::Events->RemoveListenerFromAllEvents(this);
 }
 
 void IAPManager::ManualInit() {
@@ -142,12 +155,50 @@ void IAPManager::OnInitialized() {
             m_Products.Set(entry.Id, entry);
     m_IAPUI->SetLocalizedProduct(m_Products);
     m_IsInitialized = true;
+    RecordConfirmedTransactions();
     SetInternalState();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::Initialized);
+    m_IAPUI->PostIAPInit();
     m_StarterBundle->PostIAPInit();
     if (m_VaultIAPHandler)
         m_VaultIAPHandler->PostIAPInit();
+    DeliverPendingOnce();
+}
+
+// The save's record of what was paid may have lost ids that the store's history still holds (a damaged or older
+// save), and the store's file may later fall back to a copy from before it was told: each keeps the other whole, so
+// that a purchase that either of them knows as paid is never paid again.
+void IAPManager::RecordConfirmedTransactions() {
+    int recorded = 0;
+    for (const std::string& transaction : Store().ConfirmedTransactions())
+        recorded += m_Payload.TransactionIDs.Add(transaction) ? 1 : 0;
+    if (recorded == 0)
+        return;
+    Log::Warning(
+        "[IAP] The save did not hold {} of the purchases that the store had confirmed; they are recorded as paid",
+        recorded);
+    Save();
+    TovakSDK::DB->CommitDB();
+}
+
+// Once a run, when the store is ready and the town has loaded, so that every seller has said how it pays and the
+// town that a pay reads is there.
+void IAPManager::DeliverPendingOnce() {
+    if (!m_IsInitialized || !m_IsSceneLoaded || m_HasDelivered)
+        return;
+    m_HasDelivered = true;
     DeliverPending();
+    // The day's top-up of tickets, held back until a purchase that pays tickets of its own was paid.
+    SetInternalState();
+}
+
+bool IAPManager::IsAwaitingDelivery(IAPProduct product) const {
+    if (m_HasDelivered)
+        return false;
+    const std::string id = GetID(product);
+    return std::ranges::any_of(Store().PendingPurchases(), [&](const StoreProduct& entry) {
+        return entry.Id == id && !m_Payload.TransactionIDs.Contains(entry.TransactionId);
+    });
 }
 
 // A purchase of an earlier run whose grant never reached the save, because the game ended first: the seller who asked
@@ -163,7 +214,7 @@ void IAPManager::DeliverPending() {
             continue;
         }
         Log::Info("[IAP] Delivering the purchase {} of {} again", entry.TransactionId, entry.Id);
-        ProcessPurchase(entry, *pay);
+        Grant(entry, *pay, true);
     }
 }
 
@@ -177,8 +228,6 @@ std::optional<Action> IAPManager::RedeliveryOf(IAPProduct product) {
 
 void IAPManager::SetRedelivery(IAPProduct product, Action pay) {
     m_Redeliveries.Set(product, std::move(pay));
-    if (m_IsInitialized)
-        DeliverPending();
 }
 
 void IAPManager::PayFromCatalogue(IAPProduct product) const {
@@ -215,26 +264,47 @@ void IAPManager::RestorePurchases() {
 }
 
 void IAPManager::ProcessPurchase(const StoreProduct& entry, const Action& onPurchaseDone) {
+    Grant(entry, onPurchaseDone, false);
+}
+
+// A purchase that an earlier run made sets the flags as a start with it owned does, not as a purchase in this run.
+void IAPManager::Grant(const StoreProduct& entry, const Action& onPurchaseDone, bool isDeliveredAgain) {
     const std::optional<IAPProduct> product = EnumInfoExtensions::TryParseID<IAPProduct>(entry.Id);
     if (!product)
         return;
     const bool hasTransaction = !entry.TransactionId.empty();
     if (hasTransaction && m_Payload.TransactionIDs.Contains(entry.TransactionId)) {
+        // Paid in this run, but no commit has held since: the store keeps it until one does.
+        if (m_Unconfirmed.Contains(entry.TransactionId))
+            return Log::Info("[IAP] The purchase {} waits for a commit", entry.TransactionId);
         Log::Info("[IAP] The purchase {} was granted before", entry.TransactionId);
         return Store().Confirm(entry.TransactionId);
     }
     onPurchaseDone();
-    HandlePurchase(*product);
     m_Payload.PurchasedProducts.Add(*product);
+    if (isDeliveredAgain)
+        SetInternalState();
+    else
+        HandlePurchase(*product);
     m_Products.Set(entry.Id, entry);
     Save();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchased, IAPProductPurchasedEventData(*product));
     if (hasTransaction && m_Payload.TransactionIDs.Add(entry.TransactionId))
         CountTransaction(*product, entry);
-    // Paid for with money: what the seller granted must outlive the app being killed a moment later. Until the
-    // commit has held, the store keeps the purchase and delivers it again at the next start.
-    if (TovakSDK::DB->CommitDB() && hasTransaction)
-        Store().Confirm(entry.TransactionId);
+    // Paid for with money: what the seller granted must outlive the app being killed a moment later. Until a commit
+    // has held, this one or a later one of the same run, the store keeps the purchase and delivers it again at the
+    // next start.
+    if (hasTransaction)
+        m_Unconfirmed.Add(entry.TransactionId);
+    if (!TovakSDK::DB->CommitDB() && hasTransaction)
+        Log::Warning("[IAP] The purchase {} is paid but not yet saved; the store keeps it until a commit holds",
+                     entry.TransactionId);
+}
+
+// The records of every purchase paid so far in this run are in the file now.
+void IAPManager::ConfirmCommitted() {
+    for (const std::string& transaction : std::exchange(m_Unconfirmed, {}))
+        Store().Confirm(transaction);
 }
 
 void IAPManager::CountTransaction(IAPProduct product, const StoreProduct& entry) {
@@ -275,10 +345,12 @@ void IAPManager::SetInternalState() {
          {VAULT_FASTLANE_OFFER_1, VAULT_FASTLANE_OFFER_2, VAULT_FASTLANE_OFFER_3, VAULT_FASTLANE_BUNDLE_ALL})
         IS_VAULT_FASTLANE_ACQUIRED |= IsPurchased(product);
 
-    // This one counts as the starter bundle only in the run in which it was bought.
+    // This one counts as the starter bundle only in the run in which it was bought. A purchase of it that the store
+    // is to deliver again pays its own tickets first, as a purchase in the run would, and the day's top-up follows.
     if (IsPurchased(NO_ADS_LITE)) {
         IS_NO_ADS_ACQUIRED = true;
-        HandleFreeSkipItsEveryDay();
+        if (!IsAwaitingDelivery(NO_ADS_LITE))
+            HandleFreeSkipItsEveryDay();
     }
 }
 

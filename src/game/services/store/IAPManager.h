@@ -64,10 +64,11 @@ public:
     void BuyProduct(IAPProduct product, Action onPurchaseDone, Action onPurchaseFailed = {});
     void RestorePurchases();
 
-    // How a seller pays a product of its own: the same as it pays on Buy. A purchase that an earlier run left
-    // unconfirmed, because the game ended before its grant was committed, is paid so when the store delivers it again.
-    // A product that the catalogue marks as paid by its seller waits in the store until its seller has said so; any
-    // other is paid the catalogue's grant.
+    // How a seller pays a product of its own: the same as it pays on Buy. A seller only says so, once the store is
+    // ready (IAP::Initialized); a purchase that an earlier run left unconfirmed, because the game ended before its
+    // grant was committed, is paid so once in a run, when the store is ready and the town has loaded. A product that
+    // the catalogue marks as paid by its seller and that no seller has claimed by then waits in the store for the
+    // next start; any other is paid the catalogue's grant.
     void SetRedelivery(IAPProduct product, Action pay);
     bool IsIapDisplayEnabled() const { return true; }
 
@@ -78,8 +79,8 @@ public:
     // The vault's offers; there may be none.
     Ref<Tovak::VaultIAPHandler> VaultIAPHandler() const { return m_VaultIAPHandler; }
 
-    // Grants, records, announces and commits a completed purchase, and then confirms it to the store. A transaction
-    // that was granted before is only confirmed again.
+    // Grants, records, announces and commits a completed purchase, and confirms it to the store once a commit has
+    // held, this one or a later one. A transaction that a saved record holds as granted is only confirmed again.
     void ProcessPurchase(const Platform::StoreProduct& entry, const Action& onPurchaseDone = {});
 
     // What each product is called, costs and grants.
@@ -111,6 +112,9 @@ public:
 
     void OnEvent(TovakEvent event, const IEventData& data) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     struct Payload {
         OrderedSet<IAPProduct> PurchasedProducts;
@@ -125,9 +129,14 @@ private:
     void InitializeIAP();
     void OnStoreAnswered(const Platform::Result<>& ready);
     void OnInitialized();
+    void RecordConfirmedTransactions();
+    void DeliverPendingOnce();
     void DeliverPending();
+    bool IsAwaitingDelivery(IAPProduct product) const;
+    void ConfirmCommitted();
     std::optional<Action> RedeliveryOf(IAPProduct product);
     void PayFromCatalogue(IAPProduct product) const;
+    void Grant(const Platform::StoreProduct& entry, const Action& onPurchaseDone, bool isDeliveredAgain);
     void CountTransaction(IAPProduct product, const Platform::StoreProduct& entry);
     bool IsIncludedInAnother(IAPProduct product) const;
     void Save() const;
@@ -140,7 +149,11 @@ private:
     Payload m_Payload;
     OrderedMap<std::string, Platform::StoreProduct> m_Products;
     OrderedMap<IAPProduct, Action> m_Redeliveries;
+    // Paid in this run, and not yet in a commit that held.
+    OrderedSet<std::string> m_Unconfirmed;
     bool m_IsInitialized = false;
+    bool m_IsSceneLoaded = false;
+    bool m_HasDelivered = false;
 };
 
 } // namespace Tovak

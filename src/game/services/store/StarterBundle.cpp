@@ -108,8 +108,8 @@ void StarterBundle::OnEvent(TovakEvent, const IEventData&) {
 }
 
 void StarterBundle::PostIAPInit() {
-    TovakSDK::IAP->SetRedelivery(m_Offer1_IAPProduct, {this, &StarterBundle::PayOffer1});
-    TovakSDK::IAP->SetRedelivery(m_Offer2_IAPProduct, {this, &StarterBundle::PayOffer2});
+    TovakSDK::IAP->SetRedelivery(m_Offer1_IAPProduct, {this, &StarterBundle::RedeliverOffer1});
+    TovakSDK::IAP->SetRedelivery(m_Offer2_IAPProduct, {this, &StarterBundle::RedeliverOffer2});
     m_IsInitialized = true;
     TryShowIngressAndStartTimer();
 }
@@ -215,14 +215,18 @@ void StarterBundle::Hide() {
         onPanelClosed();
 }
 
-void StarterBundle::CalculateOffers() {
-    for (const Ref<Image>& coin : m_CoinImagePlaceholders)
-        coin->SetSprite(TovakSDK::Currency->GetCoinIconForLevel());
-
+void StarterBundle::CalculateCoins() {
     const Ref<TownTrainSystem> town = TownTrainSystem::Current();
     const double production = town ? town->GetMaxZoneProductionValue() : 0;
     m_Offer1_Coins = std::max(production * k_Offer1_CoinsPerProduction, k_Offer1_LeastCoins);
     m_Offer2_Coins = std::max(production * k_Offer2_CoinsPerProduction, k_Offer2_LeastCoins);
+}
+
+void StarterBundle::CalculateOffers() {
+    for (const Ref<Image>& coin : m_CoinImagePlaceholders)
+        coin->SetSprite(TovakSDK::Currency->GetCoinIconForLevel());
+
+    CalculateCoins();
     m_Offer1_CoinsTM->SetText(LargeNumberCalculator::FormatNumber(m_Offer1_Coins, "{0:0.00}{1}"));
     m_Offer2_CoinsTM->SetText(LargeNumberCalculator::FormatNumber(m_Offer2_Coins, "{0:0.00}{1}"));
     m_Offer1_GemsTM->SetText(std::to_string(m_Offer1_Gems));
@@ -276,6 +280,16 @@ void StarterBundle::PayOffer1() {
 
 void StarterBundle::PayOffer2() {
     PayOffer(m_Offer2_Gems, m_Offer2_SkipIts, m_Offer2_Coins, m_Offer2_GemsTM, m_Offer2_SkipItsTM, m_Offer2_CoinsTM);
+}
+
+void StarterBundle::RedeliverOffer1() {
+    CalculateCoins();
+    PayOffer1();
+}
+
+void StarterBundle::RedeliverOffer2() {
+    CalculateCoins();
+    PayOffer2();
 }
 
 void StarterBundle::PayOffer(int gems, int skipIts, double coins, Ref<Label> gemsTM, Ref<Label> skipItsTM,

@@ -62,9 +62,13 @@ public:
     void Btn_Purchase(int offerId);
     void PurchaseOffer1();
     void PurchaseOffer2();
-    // What each offer pays, on Buy and when its purchase is delivered again at the next start.
+    // What each offer pays on Buy: the coins as the popup showed them.
     void PayOffer1();
     void PayOffer2();
+    // The same for a purchase that the store delivers again at the next start, whose popup this run may never have
+    // shown: the coins are worked out from the town as it is.
+    void RedeliverOffer1();
+    void RedeliverOffer2();
     void CalculateOffers();
     void CleanupPostPurchase();
     void StartTimer();
@@ -92,6 +96,8 @@ private:
     };
 
     TimeSpan Remaining() const;
+    // The coins of both offers, from the town's best zone.
+    void CalculateCoins();
     void GetCurrency(Bindings::Currency currency, Ref<GameObject> from, double amount) const;
     void PayOffer(int gems, int skipIts, double coins, Ref<Label> gemsTM, Ref<Label> skipItsTM, Ref<Label> coinsTM);
     void SetBuyButtonsInteractable(bool isInteractable);

@@ -11,9 +11,10 @@ namespace Platform {
 
 namespace {
 
-// The file maps the id of each owned product to the transaction that bought it, and lists under this key the purchases
-// that wait for the game's confirmation.
+// The file maps the id of each owned product to the transaction that bought it, lists under the first key the
+// purchases that wait for the game's confirmation, and under the second the transactions that it confirmed.
 constexpr std::string_view k_Pending = "pending";
+constexpr std::string_view k_Confirmed = "confirmed";
 
 StoreProduct Listed(const ProductDefinition& definition, const Value& state) {
     const int cents = definition.ListPriceCents;
@@ -54,6 +55,16 @@ std::vector<Value> ReadPendingEntries(const Value& state) {
     return entries;
 }
 
+// The transaction ids under k_Confirmed; anything else there is left out.
+std::vector<std::string> ReadConfirmed(const Value& state) {
+    std::vector<std::string> confirmed;
+    if (const Value* list = state.Find(k_Confirmed); list && list->IsList())
+        for (const Value& entry : list->Items())
+            if (entry.IsText() && std::ranges::find(confirmed, entry.AsText()) == confirmed.end())
+                confirmed.push_back(entry.AsText());
+    return confirmed;
+}
+
 } // namespace
 
 LocalStore::LocalStore(const StandInContext& context)
@@ -72,6 +83,7 @@ void LocalStore::Initialize(std::vector<ProductDefinition> catalogue, Reply<> re
         for (const ProductDefinition& definition : catalogue)
             m_Products.push_back(Listed(definition, state));
         m_Pending = ReadPending(state);
+        m_Confirmed = ReadConfirmed(state);
         return std::monostate();
     });
 }
@@ -125,8 +137,13 @@ void LocalStore::Confirm(const std::string& transactionId) {
     std::erase_if(m_Pending, [&](const StoreProduct& product) { return product.TransactionId == transactionId; });
     if (erased == 0)
         return;
+    std::vector<std::string> confirmed = ReadConfirmed(state);
+    if (std::ranges::find(confirmed, transactionId) == confirmed.end())
+        confirmed.push_back(transactionId);
     state.Set(k_Pending, Value::List(std::move(pending)));
+    state.Set(k_Confirmed, Value::List(std::vector<Value>(confirmed.begin(), confirmed.end())));
     Note("confirmed", {{"transaction", transactionId}});
+    m_Confirmed = std::move(confirmed);
     m_File.Store(state);
 }
 

@@ -7,8 +7,8 @@
 
 namespace Platform {
 
-// Sells at the list price and charges nothing; "store.json" remembers what the player owns and which purchases the
-// game has not yet confirmed. It draws nothing itself: a view in the game polls Sheet.
+// Sells at the list price and charges nothing; "store.json" remembers what the player owns, which purchases the game
+// has not yet confirmed and which it has. It draws nothing itself: a view in the game polls Sheet.
 class LocalStore final : public StoreService, public StandIn {
 public:
     explicit LocalStore(const StandInContext& context);
@@ -30,6 +30,7 @@ public:
     void Purchase(const std::string& id, Reply<StoreProduct> done) override;
     std::vector<StoreProduct> PendingPurchases() const override { return m_Pending; }
     void Confirm(const std::string& transactionId) override;
+    std::vector<std::string> ConfirmedTransactions() const override { return m_Confirmed; }
 
 private:
     struct Offer {
@@ -46,6 +47,7 @@ private:
     DurableFile m_File;
     std::vector<StoreProduct> m_Products;
     std::vector<StoreProduct> m_Pending;
+    std::vector<std::string> m_Confirmed;
     std::optional<Offer> m_Offer;
     std::optional<std::string> m_Refusal;
 };

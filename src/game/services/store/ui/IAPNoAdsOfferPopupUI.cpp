@@ -73,7 +73,7 @@ void IAPNoAdsOfferPopupUI::HideIngress() {
     m_IngressCanvas->SetEnabled(false);
 }
 
-void IAPNoAdsOfferPopupUI::Start() {
+void IAPNoAdsOfferPopupUI::PostIAPInit() {
     TovakSDK::IAP->SetRedelivery(m_IAPProduct, {this, &IAPNoAdsOfferPopupUI::PaySkipIts});
 }
 
@@ -162,7 +162,7 @@ void IAPRoyalNoAdsOfferPopupUI::ShowOfferPopupOncePerSession(Action onPanelClose
     m_HasShownOfferThisSession = true;
 }
 
-void IAPRoyalNoAdsOfferPopupUI::Start() {
+void IAPRoyalNoAdsOfferPopupUI::PostIAPInit() {
     TovakSDK::IAP->SetRedelivery(m_IAPProduct, {this, &IAPRoyalNoAdsOfferPopupUI::PayGems});
 }
 

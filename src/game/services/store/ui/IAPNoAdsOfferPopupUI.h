@@ -19,8 +19,10 @@ public:
     void HideIngress();
     void HandleBuyBtnClick();
 
+    // Once the store is ready: tells it how this popup pays, for a purchase that it delivers again.
+    void PostIAPInit();
+
 private:
-    void Start() override;
     void OnPurchased();
     // The tickets: on Buy, and when the purchase is delivered again at the next start.
     void PaySkipIts();
@@ -54,8 +56,10 @@ public:
     void InvokeAndClearOnClosed();
     void HandleBuyBtnClick();
 
+    // Once the store is ready: tells it how this popup pays, for a purchase that it delivers again.
+    void PostIAPInit();
+
 private:
-    void Start() override;
     void OnPurchased();
     // The gems: on Buy, and when the purchase is delivered again at the next start.
     void PayGems();

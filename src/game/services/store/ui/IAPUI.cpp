@@ -53,6 +53,11 @@ void IAPUI::SetLocalizedProduct(const OrderedMap<std::string, Platform::StorePro
             button->SetProductMetadata(*entry);
 }
 
+void IAPUI::PostIAPInit() {
+    m_IAPNoAdsOfferPopupUI->PostIAPInit();
+    m_IAPNoAdsRoyalOfferPopupUI->PostIAPInit();
+}
+
 void IAPUI::Show(float moveToY) {
     m_Canvas->SetEnabled(true);
     m_PanelParent->SetActive(true);

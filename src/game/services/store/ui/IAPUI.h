@@ -32,6 +32,8 @@ public:
     void Initialize(Ref<IAPManager> manager);
     void FetchAllButton();
     void SetLocalizedProduct(const OrderedMap<std::string, Platform::StoreProduct>& products);
+    // Once the store is ready: the popups that pay in kind tell it how.
+    void PostIAPInit();
 
     // At 0 the page is shown from its top at once; elsewhere it scrolls to the section nearest that place, so that
     // the section's heading stands at the top of the view.
