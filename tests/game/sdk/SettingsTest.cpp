@@ -149,6 +149,10 @@ TEST_F(Settings, CollectingPaysGemGrantsOnceAndLeavesOthersPending) {
     SignIn();
     EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Jewel), 0);
     EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Coin), 5);
+    // What is left is not paid here, so the section offers nothing: no "Collect 0" on a button that does nothing.
+    Manager().ShowPopup();
+    EXPECT_FALSE(Named<Button>("CollectGrants")->IsActiveAndEnabled());
+    EXPECT_FALSE(Named<Component>("Grants")->Object().IsActiveInHierarchy());
 }
 
 // The claim is saved before anything is paid, so the gems are paid and committed at once and the icons only show them:
