@@ -8,7 +8,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <iterator>
 #include <regex>
 
 namespace Engine {
@@ -110,12 +113,26 @@ bool IsOnlyQuestionMarks(std::string_view text) {
     return text.find('?') != std::string_view::npos && std::ranges::all_of(text, isMark);
 }
 
-// "7/5": a count beyond the most that it counts to.
+// A count as the game writes one: "12", "1,250", "351.50K" or "2.5aa", each step of the suffixes a thousand times
+// the one before ("", K, M, B, T, then aa, ab and on).
+double CountValue(const std::string& digits, const std::string& suffix) {
+    std::string plain;
+    std::ranges::copy_if(digits, std::back_inserter(plain), [](char c) { return c != ','; });
+    int step = 0;
+    if (suffix.size() == 1)
+        step = 1 + static_cast<int>(std::string_view("KMBT").find(suffix[0]));
+    else if (suffix.size() == 2)
+        step = 5 + (suffix[0] - 'a') * 26 + (suffix[1] - 'a');
+    return std::stod(plain) * std::pow(1000.0, step);
+}
+
+// "7/5" or "351.50K/500.00": a count beyond the most that it counts to.
 bool CountsPastItsEnd(std::string_view text) {
-    static const std::regex k_Count(R"(^\s*(\d{1,9})\s*/\s*(\d{1,9})\s*$)");
+    static const std::regex k_Count(
+        R"(^\s*(\d[\d,]{0,14}(?:\.\d{1,3})?)\s*([KMBT]|[a-z]{2})?\s*/\s*(\d[\d,]{0,14}(?:\.\d{1,3})?)\s*([KMBT]|[a-z]{2})?\s*$)");
     std::cmatch match;
     return std::regex_match(text.begin(), text.end(), match, k_Count) &&
-           std::stol(match[1].str()) > std::stol(match[2].str());
+           CountValue(match[1].str(), match[2].str()) > CountValue(match[3].str(), match[4].str()) * (1 + 1e-9);
 }
 
 // Where masks cut the object off by mistake. A scroll view's own mask cuts what it scrolls on purpose, so inside one

@@ -160,8 +160,15 @@ TEST_F(UiAuditTest, FindsTextsThatStandInForAMissingValue) {
         {name: Over, rect: {size: [200, 80], pos: [0, 300]}, text: {text: "5/1", translate: false}},
         {name: Full, rect: {size: [200, 80], pos: [0, 150]}, text: {text: "3/3", translate: false}},
         {name: Question, rect: {size: [600, 80], pos: [0, 0]}, text: {text: "Ready ?", translate: false}},
-        {name: Date, rect: {size: [400, 80], pos: [0, -150]}, text: {text: "12/05/2026", translate: false}})");
-    EXPECT_THAT(audit.Placeholders, ElementsAre(At("Unknown"), At("Unknowns"), At("Over")));
+        {name: Date, rect: {size: [400, 80], pos: [0, -150]}, text: {text: "12/05/2026", translate: false}},
+        {name: Income, rect: {size: [400, 60], pos: [-300, -300]}, text: {text: "351.50K/500.00", translate: false}},
+        {name: Grand, rect: {size: [400, 60], pos: [300, -300]}, text: {text: "1,250 / 1,000", translate: false}},
+        {name: Scaled, rect: {size: [400, 60], pos: [-300, -400]}, text: {text: "1.2M/999.9K", translate: false}},
+        {name: Lettered, rect: {size: [400, 60], pos: [300, -400]}, text: {text: "2.5ab/3.0aa", translate: false}},
+        {name: Within, rect: {size: [400, 60], pos: [-300, -500]}, text: {text: "999K/1.0M", translate: false}},
+        {name: Reached, rect: {size: [400, 60], pos: [300, -500]}, text: {text: "500.0/500.0", translate: false}})");
+    EXPECT_THAT(audit.Placeholders, ElementsAre(At("Unknown"), At("Unknowns"), At("Over"), At("Income"), At("Grand"),
+                                                At("Scaled"), At("Lettered")));
     EXPECT_THAT(audit.Placeholders[2].Why, HasSubstr("past its end"));
     EXPECT_THAT(audit.Describe(), Contains(HasSubstr("placeholder: /Screen/Over \"5/1\"")));
 }

@@ -168,7 +168,7 @@ TEST_F(VaultScreens, TheOpenGridMarksACardAsItBecomesReady) {
 TEST_F(VaultScreens, ThePopupUpgradesAsFarAsFragmentsAndLevelsGo) {
     Own(Common_OfflineIncome, 1, 7);
     UI().ShowItemPopup(Common_OfflineIncome);
-    EXPECT_EQ(Text(Popup(), "Figure"), "7/5");
+    EXPECT_EQ(Text(Popup(), "Figure"), "5/5");
     TapUpgrade();
     TapUpgrade();
     Run(1.5);

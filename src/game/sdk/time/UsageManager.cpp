@@ -61,10 +61,17 @@ TimeSpan UsageManager::WindowLeft(Feature feature) const {
     const DateTime start = m_Payload.FeatureUsageDataDict.GetOr(feature).WindowStartTime;
     if (start == DateTime::Min())
         return {};
-    return start.AddMinutes(m_FeatureConfigs.At(feature).CoolDownTimeInMinutes) - DateTime::Now();
+    const TimeSpan window = TimeSpan::FromMinutes(m_FeatureConfigs.At(feature).CoolDownTimeInMinutes);
+    return std::min(start.AddMinutes(m_FeatureConfigs.At(feature).CoolDownTimeInMinutes) - DateTime::Now(), window);
 }
 
+// A window that began after now began when the clock was moved back: it begins now, and lasts no more than its length.
 void UsageManager::StartCoolDown(Feature feature) {
+    FeatureUsageData usage = m_Payload.FeatureUsageDataDict.GetOr(feature);
+    if (usage.WindowStartTime != DateTime::Min() && usage.WindowStartTime > DateTime::Now()) {
+        usage.WindowStartTime = DateTime::Now();
+        Store(feature, usage);
+    }
     TovakSDK::Timer->StartTimer(EnumName(feature), {static_cast<float>(WindowLeft(feature).TotalSeconds()), this});
 }
 

@@ -47,6 +47,9 @@ public:
     void _Initialize() { m_IsInitialized = true; }
     void PostIAPInit();
 
+    // What is left of the window, never more than the whole of it.
+    TimeSpan Remaining() const;
+
     // Starts the window the first time, and shows the button while it lasts.
     void ActivateFeature();
     bool IsAvailable() const;
@@ -91,7 +94,6 @@ private:
         void Describe(Fields& fields);
     };
 
-    TimeSpan Remaining() const;
     void GetCurrency(Bindings::Currency currency, Ref<GameObject> from, double amount) const;
     void PayOffer(int gems, int skipIts, double coins, Ref<Label> gemsTM, Ref<Label> skipItsTM, Ref<Label> coinsTM);
     void SetBuyButtonsInteractable(bool isInteractable);

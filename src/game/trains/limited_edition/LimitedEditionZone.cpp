@@ -91,6 +91,11 @@ void LimitedEditionZone::Execute() {
 }
 
 void LimitedEditionZone::SetRightStateAtStart() {
+    // A cooldown that began after now began when the clock was moved back: it begins now instead.
+    if (m_Payload.CooldownStartTime > DateTime::Now()) {
+        m_Payload.CooldownStartTime = DateTime::Now();
+        Save();
+    }
     if (m_Payload.RewardAvailableButNotCollected)
         m_CurrentState = States::RewardYetToBeCollected;
     else if (m_Features->IsFeatureActive(FeatureType::LimitedEditionTrain))
@@ -102,7 +107,8 @@ void LimitedEditionZone::SetRightStateAtStart() {
 }
 
 double LimitedEditionZone::RemainingCooldownSeconds() const {
-    return (m_Payload.CooldownStartTime.AddSeconds(m_CooldownTimeInSeconds) - DateTime::Now()).TotalSeconds();
+    return std::min((m_Payload.CooldownStartTime.AddSeconds(m_CooldownTimeInSeconds) - DateTime::Now()).TotalSeconds(),
+                    static_cast<double>(m_CooldownTimeInSeconds));
 }
 
 void LimitedEditionZone::OnEnter() {
