@@ -1,6 +1,7 @@
 #include "engine/ui/UiAudit.h"
 
 #include "engine/ui/BoxStyle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -267,13 +268,20 @@ private:
                     continue;
                 const Rect shared = Overlap(a.Ink, b.Ink);
                 if (!HasArea(shared, k_Slack) || IsRelated(a.Text->Object(), b.Text->Object()) ||
-                    IsLayered(a, b, shared) || IsCovered(shared, a.Order, b.Order))
+                    IsLayered(a, b, shared) || (IsCovered(shared, a.Order, b.Order) && !IsOnOneButton(a, b)))
                     continue;
                 m_Audit.Overlaps.push_back(
                     {b.Text->Object().Path(), Quoted(*b.Text),
                      fmt::format("lies over \"{}\" of {}", Quoted(*a.Text), a.Text->Object().Path())});
             }
         }
+    }
+
+    // Two texts of one button, such as its label and a badge on it, are both meant to be read: a badge's own backdrop
+    // between them hides the label, it does not make the overlap right.
+    static bool IsOnOneButton(const SeenLabel& a, const SeenLabel& b) {
+        const Ref<Button> button = a.Text->Object().GetComponentInParent<Button>();
+        return button && button == b.Text->Object().GetComponentInParent<Button>();
     }
 
     // The same words twice in one place are one text drawn in layers, such as a logo over its own thick edge.

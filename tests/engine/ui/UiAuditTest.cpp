@@ -63,6 +63,25 @@ TEST_F(UiAuditTest, TextsOverlapUnlessSomethingOpaqueLiesBetween) {
     EXPECT_THAT(audit.Overlaps[0].Why, HasSubstr("Panel/First"));
 }
 
+// A badge on a button stands over the button's own label with its backdrop between them: the label is hidden, and a
+// badge clear of the label, or a panel over another button, hides nothing that is meant to be read.
+TEST_F(UiAuditTest, ABadgeMayNotHideTheLabelOfItsButton) {
+    const UiAudit audit = Audit(R"(
+        {name: Join, rect: {size: [300, 110], pos: [0, 300]}, button: {}, children: [
+            {name: Label, rect: {}, text: {text: Beitreten, translate: false, size: 40}},
+            {name: Hint, rect: {anchor: top-left, size: [120, 56], pos: [80, -20]}, image: {fill: "#8040c0ff"}, children: [
+                {name: Label, rect: {}, text: {text: "+20", translate: false, size: 30}}]}]},
+        {name: Clear, rect: {size: [300, 110], pos: [0, 0]}, button: {}, children: [
+            {name: Label, rect: {}, text: {text: Beitreten, translate: false, size: 40}},
+            {name: Hint, rect: {anchor: top-left, size: [120, 40], pos: [80, 10]}, image: {fill: "#8040c0ff"}, children: [
+                {name: Label, rect: {}, text: {text: "+20", translate: false, size: 24}}]}]},
+        {name: Behind, rect: {size: [300, 110], pos: [0, -300]}, button: {}, children: [
+            {name: Label, rect: {}, text: {text: Beitreten, translate: false, size: 40}}]},
+        {name: Panel, rect: {size: [300, 60], pos: [0, -300]}, image: {fill: "#ffffffff"}, children: [
+            {name: Note, rect: {}, text: {text: Note, translate: false, size: 30}}]})");
+    EXPECT_THAT(audit.Overlaps, ElementsAre(At("Join/Hint/Label")));
+}
+
 TEST_F(UiAuditTest, ButtonsMustLieOnTheScreenAndClearOfTheInsets) {
     Screen::Get().SetSafeInsets(100, 60);
     const UiAudit audit = Audit(R"(
