@@ -268,7 +268,7 @@ private:
                     continue;
                 const Rect shared = Overlap(a.Ink, b.Ink);
                 if (!HasArea(shared, k_Slack) || IsRelated(a.Text->Object(), b.Text->Object()) ||
-                    IsLayered(a, b, shared) || (IsCovered(shared, a.Order, b.Order) && !IsOnOneButton(a, b)))
+                    IsLayered(a, b, shared) || IsHidden(a, b, shared))
                     continue;
                 m_Audit.Overlaps.push_back(
                     {b.Text->Object().Path(), Quoted(*b.Text),
@@ -277,11 +277,15 @@ private:
         }
     }
 
-    // Two texts of one button, such as its label and a badge on it, are both meant to be read: a badge's own backdrop
-    // between them hides the label, it does not make the overlap right.
-    static bool IsOnOneButton(const SeenLabel& a, const SeenLabel& b) {
+    // Something opaque between two texts hides the one behind. On one button, where both are meant to be read, it must
+    // hide the whole of it, as a cover over the label does while the button waits: a badge that hides part of the
+    // label is in the way, not in front.
+    bool IsHidden(const SeenLabel& a, const SeenLabel& b, const Rect& shared) const {
+        if (!IsCovered(shared, a.Order, b.Order))
+            return false;
         const Ref<Button> button = a.Text->Object().GetComponentInParent<Button>();
-        return button && button == b.Text->Object().GetComponentInParent<Button>();
+        const bool isOnOneButton = button && button == b.Text->Object().GetComponentInParent<Button>();
+        return !isOnOneButton || IsCovered(a.Ink, a.Order, b.Order);
     }
 
     // The same words twice in one place are one text drawn in layers, such as a logo over its own thick edge.

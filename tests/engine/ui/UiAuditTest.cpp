@@ -63,8 +63,9 @@ TEST_F(UiAuditTest, TextsOverlapUnlessSomethingOpaqueLiesBetween) {
     EXPECT_THAT(audit.Overlaps[0].Why, HasSubstr("Panel/First"));
 }
 
-// A badge on a button stands over the button's own label with its backdrop between them: the label is hidden, and a
-// badge clear of the label, or a panel over another button, hides nothing that is meant to be read.
+// A badge on a button stands over the button's own label with its backdrop between them: the label is partly hidden.
+// A badge clear of the label, a cover over the whole label while the button waits, or a panel over another button,
+// hides nothing that is meant to be read.
 TEST_F(UiAuditTest, ABadgeMayNotHideTheLabelOfItsButton) {
     const UiAudit audit = Audit(R"(
         {name: Join, rect: {size: [300, 110], pos: [0, 300]}, button: {}, children: [
@@ -75,6 +76,10 @@ TEST_F(UiAuditTest, ABadgeMayNotHideTheLabelOfItsButton) {
             {name: Label, rect: {}, text: {text: Beitreten, translate: false, size: 40}},
             {name: Hint, rect: {anchor: top-left, size: [120, 40], pos: [80, 10]}, image: {fill: "#8040c0ff"}, children: [
                 {name: Label, rect: {}, text: {text: "+20", translate: false, size: 24}}]}]},
+        {name: Waiting, rect: {size: [300, 110], pos: [0, -150]}, button: {}, children: [
+            {name: Label, rect: {}, text: {text: COLLECT, translate: false, size: 40}},
+            {name: Cover, rect: {}, image: {fill: "#404040ff"}, children: [
+                {name: Time, rect: {}, text: {text: "00:02", translate: false, size: 40}}]}]},
         {name: Behind, rect: {size: [300, 110], pos: [0, -300]}, button: {}, children: [
             {name: Label, rect: {}, text: {text: Beitreten, translate: false, size: 40}}]},
         {name: Panel, rect: {size: [300, 60], pos: [0, -300]}, image: {fill: "#ffffffff"}, children: [

@@ -65,13 +65,7 @@ TimeSpan UsageManager::WindowLeft(Feature feature) const {
     return std::min(start.AddMinutes(m_FeatureConfigs.At(feature).CoolDownTimeInMinutes) - DateTime::Now(), window);
 }
 
-// A window that began after now began when the clock was moved back: it begins now, and lasts no more than its length.
 void UsageManager::StartCoolDown(Feature feature) {
-    FeatureUsageData usage = m_Payload.FeatureUsageDataDict.GetOr(feature);
-    if (usage.WindowStartTime != DateTime::Min() && usage.WindowStartTime > DateTime::Now()) {
-        usage.WindowStartTime = DateTime::Now();
-        Store(feature, usage);
-    }
     TovakSDK::Timer->StartTimer(EnumName(feature), {static_cast<float>(WindowLeft(feature).TotalSeconds()), this});
 }
 

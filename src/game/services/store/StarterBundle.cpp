@@ -142,12 +142,6 @@ void StarterBundle::ActivateFeature() {
 }
 
 void StarterBundle::TryShowIngressAndStartTimer() {
-    // A window that opened after now opened when the clock was moved back: it opens now instead, and runs its whole
-    // length from here.
-    if (m_Payload.IsActivated && m_Payload.ActivationTime > DateTime::Now()) {
-        m_Payload.ActivationTime = DateTime::Now();
-        Save();
-    }
     if (!m_IsInitialized || !m_Payload.IsActivated || !IsAvailable())
         return;
     StartTimer();
@@ -163,6 +157,12 @@ void StarterBundle::StartTimer() {
 void StarterBundle::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus || !m_IsInitialized || !m_Payload.IsActivated)
         return;
+    // A window that opened after now opened before the clock was moved back: it opens now instead, and runs its whole
+    // length from here.
+    if (m_Payload.ActivationTime > DateTime::Now()) {
+        m_Payload.ActivationTime = DateTime::Now();
+        Save();
+    }
     if (IsAvailable()) {
         TryShowIngressAndStartTimer();
     } else {

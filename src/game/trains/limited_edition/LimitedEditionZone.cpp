@@ -91,11 +91,6 @@ void LimitedEditionZone::Execute() {
 }
 
 void LimitedEditionZone::SetRightStateAtStart() {
-    // A cooldown that began after now began when the clock was moved back: it begins now instead.
-    if (m_Payload.CooldownStartTime > DateTime::Now()) {
-        m_Payload.CooldownStartTime = DateTime::Now();
-        Save();
-    }
     if (m_Payload.RewardAvailableButNotCollected)
         m_CurrentState = States::RewardYetToBeCollected;
     else if (m_Features->IsFeatureActive(FeatureType::LimitedEditionTrain))

@@ -168,7 +168,6 @@ void IAPVaultFastLaneOfferUI::RunLoop(bool reveal) {
     if (!m_IsInitialized || !m_Payload || !m_Payload->IsActivated || IsBought() || !ABTestManager::IS_VAULT_AB_T1 ||
         !TovakSDK::Features || !TovakSDK::Features->IsUnlocked(FeatureID::VaultFastLane))
         return;
-    KeepTimesInTheirWindows();
     if (m_Payload->IsInGap) {
         if (GapSecondsLeft() <= 0)
             BeginAvailableWindow(reveal);
@@ -183,8 +182,9 @@ void IAPVaultFastLaneOfferUI::RunLoop(bool reveal) {
     }
 }
 
-// Where the clock was moved back, a window began after now or a gap ends further on than it lasts: the window begins
-// now, and the gap lasts its length from now.
+// Where the clock was moved back while the game was away, a window began after now or a gap ends further on than it
+// lasts: the window begins now, and the gap lasts its length from now. (A start shows no more than the whole window
+// either way, and leaves the record as it was read.)
 void IAPVaultFastLaneOfferUI::KeepTimesInTheirWindows() {
     const DateTime now = DateTime::Now();
     const DateTime latestGapEnd = now.AddHours(m_ReappearHours);
@@ -246,6 +246,8 @@ void IAPVaultFastLaneOfferUI::OnTimerEnd(const std::string& key) {
 
 // Away, the timers stood still while the window or the gap ran on: the saved times say where the cycle is now.
 void IAPVaultFastLaneOfferUI::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus && m_Payload)
+        KeepTimesInTheirWindows();
     if (hasFocus)
         RunLoop(!m_IsPanelOpen);
 }
