@@ -40,7 +40,7 @@ void ShowTile(BaseCardUI& tile, const Ref<GameObject>& holder) {
 }
 
 std::string CountText(int count, int most) {
-    return Helper::ProgressCounter(count, most);
+    return std::to_string(count) + "/" + std::to_string(most);
 }
 
 } // namespace
