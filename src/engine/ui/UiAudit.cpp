@@ -1,6 +1,7 @@
 #include "engine/ui/UiAudit.h"
 
 #include "engine/ui/BoxStyle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -8,7 +9,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <iterator>
 #include <regex>
 
 namespace Engine {
@@ -110,12 +114,26 @@ bool IsOnlyQuestionMarks(std::string_view text) {
     return text.find('?') != std::string_view::npos && std::ranges::all_of(text, isMark);
 }
 
-// "7/5": a count beyond the most that it counts to.
+// A count as the game writes one: "12", "1,250", "351.50K" or "2.5aa", each step of the suffixes a thousand times
+// the one before ("", K, M, B, T, then aa, ab and on).
+double CountValue(const std::string& digits, const std::string& suffix) {
+    std::string plain;
+    std::ranges::copy_if(digits, std::back_inserter(plain), [](char c) { return c != ','; });
+    int step = 0;
+    if (suffix.size() == 1)
+        step = 1 + static_cast<int>(std::string_view("KMBT").find(suffix[0]));
+    else if (suffix.size() == 2)
+        step = 5 + (suffix[0] - 'a') * 26 + (suffix[1] - 'a');
+    return std::stod(plain) * std::pow(1000.0, step);
+}
+
+// "7/5" or "351.50K/500.00": a count beyond the most that it counts to.
 bool CountsPastItsEnd(std::string_view text) {
-    static const std::regex k_Count(R"(^\s*(\d{1,9})\s*/\s*(\d{1,9})\s*$)");
+    static const std::regex k_Count(
+        R"(^\s*(\d[\d,]{0,14}(?:\.\d{1,3})?)\s*([KMBT]|[a-z]{2})?\s*/\s*(\d[\d,]{0,14}(?:\.\d{1,3})?)\s*([KMBT]|[a-z]{2})?\s*$)");
     std::cmatch match;
     return std::regex_match(text.begin(), text.end(), match, k_Count) &&
-           std::stol(match[1].str()) > std::stol(match[2].str());
+           CountValue(match[1].str(), match[2].str()) > CountValue(match[3].str(), match[4].str()) * (1 + 1e-9);
 }
 
 // Where masks cut the object off by mistake. A scroll view's own mask cuts what it scrolls on purpose, so inside one
@@ -250,13 +268,24 @@ private:
                     continue;
                 const Rect shared = Overlap(a.Ink, b.Ink);
                 if (!HasArea(shared, k_Slack) || IsRelated(a.Text->Object(), b.Text->Object()) ||
-                    IsLayered(a, b, shared) || IsCovered(shared, a.Order, b.Order))
+                    IsLayered(a, b, shared) || IsHidden(a, b, shared))
                     continue;
                 m_Audit.Overlaps.push_back(
                     {b.Text->Object().Path(), Quoted(*b.Text),
                      fmt::format("lies over \"{}\" of {}", Quoted(*a.Text), a.Text->Object().Path())});
             }
         }
+    }
+
+    // Something opaque between two texts hides the one behind. On one button, where both are meant to be read, it must
+    // hide the whole of it, as a cover over the label does while the button waits: a badge that hides part of the
+    // label is in the way, not in front.
+    bool IsHidden(const SeenLabel& a, const SeenLabel& b, const Rect& shared) const {
+        if (!IsCovered(shared, a.Order, b.Order))
+            return false;
+        const Ref<Button> button = a.Text->Object().GetComponentInParent<Button>();
+        const bool isOnOneButton = button && button == b.Text->Object().GetComponentInParent<Button>();
+        return !isOnOneButton || IsCovered(a.Ink, a.Order, b.Order);
     }
 
     // The same words twice in one place are one text drawn in layers, such as a logo over its own thick edge.

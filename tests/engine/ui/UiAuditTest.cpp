@@ -63,6 +63,30 @@ TEST_F(UiAuditTest, TextsOverlapUnlessSomethingOpaqueLiesBetween) {
     EXPECT_THAT(audit.Overlaps[0].Why, HasSubstr("Panel/First"));
 }
 
+// A badge on a button stands over the button's own label with its backdrop between them: the label is partly hidden.
+// A badge clear of the label, a cover over the whole label while the button waits, or a panel over another button,
+// hides nothing that is meant to be read.
+TEST_F(UiAuditTest, ABadgeMayNotHideTheLabelOfItsButton) {
+    const UiAudit audit = Audit(R"(
+        {name: Join, rect: {size: [300, 110], pos: [0, 300]}, button: {}, children: [
+            {name: Label, rect: {}, text: {text: Beitreten, translate: false, size: 40}},
+            {name: Hint, rect: {anchor: top-left, size: [120, 56], pos: [80, -20]}, image: {fill: "#8040c0ff"}, children: [
+                {name: Label, rect: {}, text: {text: "+20", translate: false, size: 30}}]}]},
+        {name: Clear, rect: {size: [300, 110], pos: [0, 0]}, button: {}, children: [
+            {name: Label, rect: {}, text: {text: Beitreten, translate: false, size: 40}},
+            {name: Hint, rect: {anchor: top-left, size: [120, 40], pos: [80, 10]}, image: {fill: "#8040c0ff"}, children: [
+                {name: Label, rect: {}, text: {text: "+20", translate: false, size: 24}}]}]},
+        {name: Waiting, rect: {size: [300, 110], pos: [0, -150]}, button: {}, children: [
+            {name: Label, rect: {}, text: {text: COLLECT, translate: false, size: 40}},
+            {name: Cover, rect: {}, image: {fill: "#404040ff"}, children: [
+                {name: Time, rect: {}, text: {text: "00:02", translate: false, size: 40}}]}]},
+        {name: Behind, rect: {size: [300, 110], pos: [0, -300]}, button: {}, children: [
+            {name: Label, rect: {}, text: {text: Beitreten, translate: false, size: 40}}]},
+        {name: Panel, rect: {size: [300, 60], pos: [0, -300]}, image: {fill: "#ffffffff"}, children: [
+            {name: Note, rect: {}, text: {text: Note, translate: false, size: 30}}]})");
+    EXPECT_THAT(audit.Overlaps, ElementsAre(At("Join/Hint/Label")));
+}
+
 TEST_F(UiAuditTest, ButtonsMustLieOnTheScreenAndClearOfTheInsets) {
     Screen::Get().SetSafeInsets(100, 60);
     const UiAudit audit = Audit(R"(
@@ -160,8 +184,15 @@ TEST_F(UiAuditTest, FindsTextsThatStandInForAMissingValue) {
         {name: Over, rect: {size: [200, 80], pos: [0, 300]}, text: {text: "5/1", translate: false}},
         {name: Full, rect: {size: [200, 80], pos: [0, 150]}, text: {text: "3/3", translate: false}},
         {name: Question, rect: {size: [600, 80], pos: [0, 0]}, text: {text: "Ready ?", translate: false}},
-        {name: Date, rect: {size: [400, 80], pos: [0, -150]}, text: {text: "12/05/2026", translate: false}})");
-    EXPECT_THAT(audit.Placeholders, ElementsAre(At("Unknown"), At("Unknowns"), At("Over")));
+        {name: Date, rect: {size: [400, 80], pos: [0, -150]}, text: {text: "12/05/2026", translate: false}},
+        {name: Income, rect: {size: [400, 60], pos: [-300, -300]}, text: {text: "351.50K/500.00", translate: false}},
+        {name: Grand, rect: {size: [400, 60], pos: [300, -300]}, text: {text: "1,250 / 1,000", translate: false}},
+        {name: Scaled, rect: {size: [400, 60], pos: [-300, -400]}, text: {text: "1.2M/999.9K", translate: false}},
+        {name: Lettered, rect: {size: [400, 60], pos: [300, -400]}, text: {text: "2.5ab/3.0aa", translate: false}},
+        {name: Within, rect: {size: [400, 60], pos: [-300, -500]}, text: {text: "999K/1.0M", translate: false}},
+        {name: Reached, rect: {size: [400, 60], pos: [300, -500]}, text: {text: "500.0/500.0", translate: false}})");
+    EXPECT_THAT(audit.Placeholders, ElementsAre(At("Unknown"), At("Unknowns"), At("Over"), At("Income"), At("Grand"),
+                                                At("Scaled"), At("Lettered")));
     EXPECT_THAT(audit.Placeholders[2].Why, HasSubstr("past its end"));
     EXPECT_THAT(audit.Describe(), Contains(HasSubstr("placeholder: /Screen/Over \"5/1\"")));
 }

@@ -49,7 +49,7 @@ TEST_F(CardPopup, AnUpgradeTakesTheShownPriceOnceAndShowsTheNextLevel) {
     EXPECT_EQ(Balance(Currency::Potion), 955);
 
     Run(1.5);
-    EXPECT_EQ(Text(Popup(), "Figure"), "12/10");
+    EXPECT_EQ(Text(Popup(), "Figure"), "10/10");
     TapUpgrade();
     EXPECT_EQ(LevelOf(Automator_Zone1), 3);
 }

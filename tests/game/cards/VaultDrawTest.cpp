@@ -165,10 +165,20 @@ TEST_F(VaultScreens, TheOpenGridMarksACardAsItBecomesReady) {
     EXPECT_TRUE(Part<Component>(Panel(), "Ready")->Object().IsActive());
 }
 
+// An Upgrade that cannot act says why, on the screen, and upgrades nothing.
+TEST_F(VaultScreens, AnUpgradeWithTooFewFragmentsSaysWhy) {
+    Own(Common_OfflineIncome, 1, 2);
+    UI().ShowItemPopup(Common_OfflineIncome);
+    TapUpgrade();
+    Run(0.3);
+    EXPECT_TRUE(Playtest::IsTextVisible("Not enough fragments"));
+    EXPECT_EQ(LevelOf(Common_OfflineIncome), 1);
+}
+
 TEST_F(VaultScreens, ThePopupUpgradesAsFarAsFragmentsAndLevelsGo) {
     Own(Common_OfflineIncome, 1, 7);
     UI().ShowItemPopup(Common_OfflineIncome);
-    EXPECT_EQ(Text(Popup(), "Figure"), "7/5");
+    EXPECT_EQ(Text(Popup(), "Figure"), "5/5");
     TapUpgrade();
     TapUpgrade();
     Run(1.5);

@@ -169,19 +169,6 @@ TEST_F(VaultOffer, TheFasterFigureStaysBetweenEightySevenAndNinetyFivePercent) {
     }
 }
 
-TEST(VaultOffers, ACountdownShowsAllItsHours) {
-    const struct {
-        double Seconds;
-        const char* Text;
-    } cases[] = {{36 * 3600, "36:00:00"},
-                 {36 * 3600 - 1, "35:59:59"},
-                 {25 * 3600 + 61, "25:01:01"},
-                 {59, "00:00:59"},
-                 {-5, "00:00:00"}};
-    for (const auto& [seconds, text] : cases)
-        EXPECT_EQ(VaultOffers::Countdown(TimeSpan::FromSeconds(seconds)), text) << seconds;
-}
-
 class FastLaneOffer : public VaultOffer {
 protected:
     // The vault opens the fast lane, and opens it again at every start.
@@ -230,6 +217,22 @@ TEST_F(FastLaneOffer, RunsAWindowOfThirtySixHoursAndAGapOfTwelveByTheWallClock) 
     EXPECT_TRUE(IsIngressShown());
     EXPECT_TRUE(FastLane().IsAvailable());
     EXPECT_NEAR(FastLane().CooldownSecondsLeft(), 36 * 3600, 10);
+}
+
+// A clock moved back, by an hour or by years, never lets the window or the gap show more than it lasts.
+TEST_F(FastLaneOffer, AClockMovedBackLeavesNoMoreThanTheWholeWindowOrGap) {
+    for (const double back : {3600.0, 30 * 86400.0, 3 * 365 * 86400.0}) {
+        Game().Away(-back);
+        Game().Wait(1);
+        EXPECT_LE(FastLane().CooldownSecondsLeft(), 36 * 3600) << back;
+        EXPECT_TRUE(IsTextVisible("35:59:5")) << back;
+    }
+    Game().Away(36 * 3600 + 60);
+    Game().Wait(1);
+    ASSERT_TRUE(FastLane().IsInGap());
+    Game().Away(-3 * 365 * 86400.0);
+    Game().Wait(1);
+    EXPECT_LE(FastLane().GapSecondsLeft(), 12 * 3600);
 }
 
 TEST_F(FastLaneOffer, AWindowThatEndedWhileTheGameWasClosedStartsAGapFromTheStart) {

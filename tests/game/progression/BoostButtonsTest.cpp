@@ -58,6 +58,28 @@ TEST_F(BoostButtons, ShowWhatVaultCardsAdd) {
     EXPECT_TRUE(IsTextVisible(Format("x{0:0.##}", 2 * factor)));
 }
 
+// A boost that runs out while its popup is open is offered again there, and no popup speaks of a boost that has
+// ended beside a timer at zero.
+TEST_F(BoostButtons, APopupSaysWhatItsBoostDoesNowAlsoWhenItRunsOutInFrontOfThePlayer) {
+    TovakSDK::Features->ManualUnlock(FeatureID::SpeedBoost, true);
+    Game().Wait(1);
+    const struct {
+        const char* Button;
+        const char* Running;
+        const char* Offer;
+    } boosts[] = {{"ProfitBoostItem/Button", "earning double", "Watch a video to double"},
+                  {"SpeedBoostItem/Button", "Full steam ahead", "Watch a video to send"}};
+    for (const auto& boost : boosts) {
+        Play(Format("tap \"{0}\"\nwait 0.5\ntap BoostVideo\nwait 1", boost.Button));
+        EXPECT_TRUE(IsTextVisible(boost.Running)) << boost.Button;
+        Play("wait 300");
+        EXPECT_FALSE(IsTextVisible(boost.Running)) << boost.Button;
+        EXPECT_FALSE(IsTextVisible("00:00")) << boost.Button;
+        EXPECT_TRUE(IsTextVisible(boost.Offer)) << boost.Button;
+        ClosePopup();
+    }
+}
+
 TEST_F(BoostButtons, ABoughtBoostOutlastsTheTimedOne) {
     OpenPopup();
     Game().Tap("BoostVideo");

@@ -33,6 +33,7 @@ namespace {
 
 using Bindings::Currency;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr ServiceType k_Village = ServiceType::Service_Passenger_1;
 constexpr ServiceType k_Market = ServiceType::Service_Passenger_2;
@@ -127,19 +128,36 @@ TEST_F(MissionsTest, CountingKindsCountTheirOwnServiceAndKeepTheirProgress) {
     EXPECT_EQ(Mission(0).GetProgressStr(), "1/2");
     EXPECT_EQ(Mission(1).GetProgress().CurrentStep, 45);
     EXPECT_EQ(Mission(1).GetMissionText(), "Collect <sprite=2> 1.0K from the Village Line");
-    EXPECT_EQ(Mission(2).GetProgressStr(), "559.90/1.00K");
+    EXPECT_EQ(Mission(2).GetProgressStr(), "559.9/1.0K");
 
     Serve(k_Village);
     Serve(k_Village);
     Earn(k_Market, 500);
     Play("wait 1\nexpect \"Mission complete!\"\nwait 3\nexpect-no \"Mission complete!\"");
-    EXPECT_EQ(Mission(0).GetProgressStr(), "3/2");
+    EXPECT_EQ(Mission(0).GetProgressStr(), "2/2");
+    EXPECT_EQ(Mission(0).GetProgress().CurrentStep, 3);
     EXPECT_FALSE(Mission(1).IsComplete());
 
     Restart();
     Play("wait 1\nexpect-no \"Mission complete!\"");
     EXPECT_EQ(Mission(0).GetReward().Reward, 5);
     EXPECT_TRUE(Mission(2).IsComplete());
+}
+
+// Each kind of counter stops at its target on the screen, in the numbers of the mission's text, while the count
+// itself goes on.
+TEST_F(MissionsTest, ACounterStopsAtItsTargetWhileTheCountGoesOn) {
+    Start("[serve, Service_Passenger_1, 5, 🏡], [earn, NONE, 500, 🏡], [level, Service_Passenger_1, 25, 🏡]");
+    for (int served = 0; served < 15; ++served)
+        Serve(k_Village);
+    Earn(k_Market, 351500);
+    Reach(k_Village, 77);
+    EXPECT_EQ(Mission(0).GetProgressStr(), "5/5");
+    EXPECT_EQ(Mission(0).GetProgress().CurrentStep, 15);
+    EXPECT_EQ(Mission(1).GetProgressStr(), "500.0/500.0");
+    EXPECT_THAT(Mission(1).GetMissionText(), HasSubstr("500.0"));
+    EXPECT_EQ(Mission(2).GetProgressStr(), "25/25");
+    Play("tap MissionsButton\nwait 0.5\nexpect 5/5\nexpect 500.0/500.0\nexpect 25/25\nexpect-tidy");
 }
 
 TEST_F(MissionsTest, LevelsOffersAndAutomationFollowTheTown) {
@@ -242,7 +260,7 @@ TEST_F(MissionsTest, InTheGemEconomyAChestWaitsForItsButtonAndStepsCarryOver) {
     StartComplete(8);
     ABTestManager::IS_ECONOMY_ITERATION_AB_T1.Force(false);
     Claim(8);
-    Play("expect 8/6\ntap ChestBar/Chest\nuntil \"Tap to collect\" 4\ntap CollectChest\nwait 4\nexpect 2/5");
+    Play("expect 6/6\ntap ChestBar/Chest\nuntil \"Tap to collect\" 4\ntap CollectChest\nwait 4\nexpect 2/5");
     EXPECT_EQ(VillageFragments(), 3);
 }
 

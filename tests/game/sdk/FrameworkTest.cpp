@@ -158,8 +158,27 @@ TEST_F(Framework, AStateChangeExitsEntersAndThenAnnounces) {
     EXPECT_FALSE(lamp->CurrentState());
 }
 
+// Every countdown reads the same way, with all the hours once there is one, and never folds them into days.
+TEST(HelperTexts, ACountdownShowsTheWholeTimeLeftInOneWay) {
+    const struct {
+        double Seconds;
+        const char* Text;
+    } cases[] = {{36 * 3600 + 17, "36:00:17"},
+                 {24 * 3600 + 7 * 60 + 34, "24:07:34"},
+                 {3700, "01:01:40"},
+                 {3600, "01:00:00"},
+                 {3599.9, "59:59"},
+                 {75, "01:15"},
+                 {0.4, "00:00"},
+                 {-5, "00:00"},
+                 {1.0e9, "277777:46:40"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(Helper::Countdown(seconds), text) << seconds;
+        EXPECT_EQ(Helper::Countdown(TimeSpan::FromSeconds(seconds)), text) << seconds;
+    }
+}
+
 TEST(HelperTexts, ShowMinutesAndSeconds) {
-    EXPECT_EQ(Helper::FormatTime(3700), "01m:40s");
     EXPECT_EQ(Helper::FormatTimeSimple(45), "45s");
     EXPECT_EQ(Helper::FormatTimeSimple(120), "2m");
     EXPECT_EQ(Helper::FormatTimeSimple(125), "2m:05s");

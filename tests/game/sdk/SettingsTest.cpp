@@ -149,6 +149,10 @@ TEST_F(Settings, CollectingPaysGemGrantsOnceAndLeavesOthersPending) {
     SignIn();
     EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Jewel), 0);
     EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Coin), 5);
+    // What is left is not paid here, so the section offers nothing: no "Collect 0" on a button that does nothing.
+    Manager().ShowPopup();
+    EXPECT_FALSE(Named<Button>("CollectGrants")->IsActiveAndEnabled());
+    EXPECT_FALSE(Named<Component>("Grants")->Object().IsActiveInHierarchy());
 }
 
 // A document may grant more than a wallet holds: the gems fill it, in play and in the save, and the next start keeps

@@ -309,6 +309,10 @@ TEST_F(Shop, ThePouchSellsMorePotionsInLaterErasAndNeedsAllTheirGems) {
     Run(2);
     EXPECT_EQ(Balance(Currency::Potion), 0);
     EXPECT_EQ(Balance(Currency::Jewel), 29);
+    // Too few gems is answered: the shop goes to its gems, as the vault's draws do.
+    EXPECT_NEAR(Part<RectTransform>(Panel(), "GemsHeading")->ScreenRect().Max.y,
+                Part<RectTransform>(Panel(), "Viewport")->ScreenRect().Max.y, 1);
+    Open(IAPUI::k_ChestsAndPotionsY);
     SetBalance(Currency::Jewel, 30);
     Tap(small);
     EXPECT_EQ(Balance(Currency::Jewel), 0);

@@ -44,7 +44,7 @@ TEST_F(Bundle, TheWindowRunsOnTheWallClockAndTheButtonCountsItDown) {
     Away(23 * 3600);
     Run(1);
     EXPECT_TRUE(Offer().IsAvailable());
-    EXPECT_EQ(Text(*Offer().Ingress(), "Label").substr(0, 5), "00:59");
+    EXPECT_EQ(Text(*Offer().Ingress(), "Label").substr(0, 4), "59:5");
 
     // Over while the game was away: the button goes, and the popup does not open.
     Away(3600);
@@ -55,6 +55,16 @@ TEST_F(Bundle, TheWindowRunsOnTheWallClockAndTheButtonCountsItDown) {
     EXPECT_FALSE(Offer().IsOpen());
     RestartOnTheSameSave();
     EXPECT_FALSE(IngressIsShown());
+}
+
+// A clock moved back leaves the whole window at most, and the button shows all of its hours.
+TEST_F(Bundle, AClockMovedBackShowsNoMoreThanTheWholeWindow) {
+    for (const double back : {7 * 60.0, 3 * 3600.0, 400 * 86400.0}) {
+        Away(-back);
+        Run(1);
+        EXPECT_LE(Offer().Remaining().TotalSeconds(), 24 * 3600) << back;
+        EXPECT_EQ(Text(*Offer().Ingress(), "Label").substr(0, 5), "23:59") << back;
+    }
 }
 
 TEST_F(Bundle, ANewTownGetsTheLeastCoinsAndTheFixedGemsAndTickets) {

@@ -14,6 +14,7 @@
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/pools/LevelPool.h"
+#include "game/sdk/support/Helper.h"
 #include "game/town/stations/IStation.h"
 #include "game/trains/goods/GoodsTrainZone.h"
 #include "game/tutorials/SceneRegistry.h"
@@ -183,7 +184,7 @@ void GoodsZoneV2::OnCountDownTimeUpdate(const std::string&, TimeSpan remaining) 
 }
 
 void GoodsZoneV2::ShowRemainingTime(TimeSpan remaining) {
-    const std::string time = remaining.ToText(R"(mm\:ss)");
+    const std::string time = Helper::Countdown(remaining);
     const std::string caption =
         TovakSDK::Localization->GetText(StateDoc.IsAutoCollectEnabled ? "AUTO COLLECT in" : "COLLECT in");
     m_ActionStateInfo = {ActionState::ActionNotAllowed, caption + "\n" + time, m_CurrentActionTime,

@@ -10,6 +10,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/localization/LocalizationManager.h"
+#include "game/sdk/support/Helper.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/store/IAPManager.h"
 
@@ -92,7 +93,7 @@ void StackedPowerUpIngressUI::OnCountDownTimeUpdate(TimeSpan remainingTimeSpan) 
         return;
     if (remainingTimeSpan.TotalSeconds() <= 0)
         return OnCountDownEnd();
-    m_TimeLeftTM->SetText(ToText(remainingTimeSpan, R"(mm\:ss)"));
+    m_TimeLeftTM->SetText(Helper::Countdown(remainingTimeSpan));
     m_FreeImg->SetActive(false);
 }
 

@@ -164,8 +164,17 @@ void StackedPowerUpManager::ActivateLast() {
     TovakSDK::Events->TriggerEvent(TovakEvent::StackedRV::Activated, StatckedRVAppliedEventData(powerUp));
 }
 
+// A boost holds at most a full stack and one more activation. Where the clock was moved back, the end that was saved
+// lies further ahead than that, and is brought back into the window.
 void StackedPowerUpManager::StartCountDown(PowerUp powerUp) {
-    const auto seconds = static_cast<float>((GetPowerUpEndTime(powerUp) - DateTime::Now()).TotalSeconds());
+    const DateTime now = DateTime::Now();
+    const DateTime latest = now.AddSeconds(GetPowerUpDataSO(powerUp)->StackUptoRuntime + GetActivationSeconds(powerUp));
+    DateTime& end = m_Payload.ActivePowerUps[powerUp].EndTime;
+    if (end > latest) {
+        end = latest;
+        SavePayload();
+    }
+    const auto seconds = static_cast<float>((end - now).TotalSeconds());
     GameManager::Instance()->GetManager<CountDownManager>()->PlayCountDownByCreateOrUpdate(EnumName(powerUp),
                                                                                            {seconds, this});
 }

@@ -10,6 +10,7 @@
 #include "game/progression/boosts/StackedPowerUpManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
+#include "game/sdk/support/Helper.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/ads/RVButton.h"
 #include "game/ui/TovakProgressBar.h"
@@ -48,14 +49,22 @@ void StackedPowerUpPanelUI::SetShown(bool isShown) const {
     m_PanelParent->SetActive(isShown);
 }
 
+// The panel says what the boost does now: one that ran out while the panel was open offers itself again, and no longer
+// speaks of a running boost beside a timer at zero.
 void StackedPowerUpPanelUI::Update() {
+    if (!m_Canvas->IsEnabled())
+        return;
+    if (!m_Manager->IsPowerUpActive(m_CurrentPowerUp)) {
+        if (m_TimeRemainingTextTM->Object().IsActive())
+            PaintWatchPanel(m_Manager->IsFreeOfferOpen(m_CurrentPowerUp));
+        return;
+    }
     TimeSpan remaining;
-    if (!m_Canvas->IsEnabled() || !m_Manager->IsPowerUpActive(m_CurrentPowerUp) ||
-        !m_Manager->TryGetCountDownTime(m_CurrentPowerUp, remaining))
+    if (!m_Manager->TryGetCountDownTime(m_CurrentPowerUp, remaining))
         return;
     m_ProgressBar->SetProgressTo(StackShare());
     m_TimeRemainingTextTM->Object().SetActive(true);
-    m_TimeRemainingTextTM->SetText(ToText(remaining, R"(mm\:ss)"));
+    m_TimeRemainingTextTM->SetText(Helper::Countdown(remaining));
     if (m_MaxBtn->IsActive() && HasRoomForMore())
         PaintRunningPanel();
 }

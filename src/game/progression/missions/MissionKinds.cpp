@@ -11,6 +11,7 @@
 #include "game/sdk/events/Transaction.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/support/Helper.h"
 #include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/touch/TouchManager.h"
 #include "game/services/store/IAPManager.h"
@@ -63,8 +64,11 @@ Tutorial TutorialFor(PowerUp powerUp) {
     }
 }
 
+// The income missions' targets read the same in their text and beside their bar.
+constexpr std::string_view k_TargetFormat = "{0:0.0}{1}";
+
 std::string AsFraction(IMission::ProgressData progress) {
-    return Format("{0}/{1}", progress.CurrentStep, progress.TotalSteps);
+    return Helper::ProgressCounter(progress.CurrentStep, progress.TotalSteps);
 }
 
 } // namespace
@@ -238,7 +242,7 @@ void IncomeCollectedMission::OnEvent(TovakEvent /*event*/, const IEventData& dat
 
 std::string IncomeCollectedMission::GetMissionText() const {
     const Tovak::MissionConfig& config = MissionConfig();
-    const std::string target = FormatNumber(config.TargetValue, "{0:0.0}{1}");
+    const std::string target = FormatNumber(config.TargetValue, k_TargetFormat);
     std::string text = IMission::GetMissionText();
     if (config.TrackAnyZoneIncome)
         text = Format(text, target);
@@ -250,7 +254,10 @@ std::string IncomeCollectedMission::GetMissionText() const {
 }
 
 std::string IncomeCollectedMission::GetProgressStr() const {
-    return FormatNumber(Collected()) + "/" + FormatNumber(MissionConfig().TargetValue);
+    // In the numbers of the mission's own text, and no further than its target.
+    const double target = MissionConfig().TargetValue;
+    return FormatNumber(std::clamp(Collected(), 0.0, target), k_TargetFormat) + "/" +
+           FormatNumber(target, k_TargetFormat);
 }
 
 IMission::ProgressData IncomeCollectedMission::GetProgress() const {

@@ -6,6 +6,7 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/support/Helper.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/ui/TovakProgressBar.h"
 #include "game/ui/widgets/Pulse.h"
@@ -68,7 +69,7 @@ void RewardWithProgressUI::HandleRewardClaim() {
 void RewardWithProgressUI::UpdateUI(bool fromInitialize) {
     const int steps = m_Payload.StepsCompleted;
     m_ProgressBar->SetProgressTo(Clamp01(static_cast<float>(steps) / static_cast<float>(CurrentThreshold())));
-    m_ProgressTM->SetText(Format("{0}/{1}", steps, CurrentThreshold()));
+    m_ProgressTM->SetText(Helper::ProgressCounter(steps, CurrentThreshold()));
     m_RewardButton->SetInteractable(IsRewardAvailable());
 
     if (!IsRewardAvailable())

@@ -169,8 +169,9 @@ void SettingsManager::UpdatePlayGamesUI() {
 void SettingsManager::UpdateGrantsUI() {
     if (!m_GrantsSectionParent)
         return;
+    // Only what this button pays is shown: a grant of another currency waiting alone leaves the section hidden.
     const UserData* user = TovakSDK::CloudDB->UserData();
-    m_GrantsSectionParent->SetActive(user && user->HasPendingGrants());
+    m_GrantsSectionParent->SetActive(user && user->HasPendingGrants() && PendingGems() > 0);
     m_GrantsButton->SetInteractable(!m_IsCollectingGrants && PendingGems() > 0);
     if (m_GrantsButtonText)
         m_GrantsButtonText->SetText(

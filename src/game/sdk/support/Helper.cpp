@@ -41,9 +41,23 @@ void DoIfPresent(std::string_view key, const std::function<void()>& action) {
         action();
 }
 
-std::string FormatTime(float seconds) {
-    const TimeSpan span = TimeSpan::FromSeconds(seconds);
-    return Format("{0:D2}m:{1:D2}s", span.Minutes(), span.Seconds());
+std::string ProgressCounter(int count, int target) {
+    return Format("{0}/{1}", std::clamp(count, 0, std::max(target, 0)), target);
+}
+
+// Through the time span, which keeps whole milliseconds, so that 7.9999 s of a float reads as the 8 s that it stands
+// for.
+std::string Countdown(double seconds) {
+    return Countdown(TimeSpan::FromSeconds(seconds));
+}
+
+std::string Countdown(TimeSpan remaining) {
+    const std::int64_t whole = std::max<std::int64_t>(0, remaining.Ticks() / TimeSpan::k_TicksPerSecond);
+    const std::int64_t hours = whole / 3600;
+    const std::int64_t minutes = whole / 60 % 60;
+    if (hours == 0)
+        return Format("{0:D2}:{1:D2}", minutes, whole % 60);
+    return Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, whole % 60);
 }
 
 std::string FormatTimeSimple(float seconds) {

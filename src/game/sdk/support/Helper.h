@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/TimeSpan.h"
 #include "game/Game.h"
 
 namespace Platform {
@@ -18,8 +19,16 @@ Platform::Preferences& Preferences();
 void DoItOnce(std::string_view key, const std::function<void()>& action);
 void DoIfPresent(std::string_view key, const std::function<void()>& action);
 
-// "01m:05s", and the shortest of "45s", "2m" and "2m:05s". Both leave out whole hours.
-std::string FormatTime(float seconds);
+// How a counter of progress towards a target reads, "3/5": on the screen it stops at the target (and at zero), though
+// the count that it shows goes on as it is kept.
+std::string ProgressCounter(int count, int target);
+
+// How every countdown of the game reads the time left: "04:58" below an hour, and from an hour on the whole hours
+// before the minutes, "36:00:17", never folded into days. Seconds are cut, not rounded, and nothing below zero shows.
+std::string Countdown(double seconds);
+std::string Countdown(TimeSpan remaining);
+
+// The shortest of "45s", "2m" and "2m:05s": a length of time, not a countdown. It leaves out whole hours.
 std::string FormatTimeSimple(float seconds);
 
 // From 0..360 to -180..180.

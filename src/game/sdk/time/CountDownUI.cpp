@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/sdk/support/Helper.h"
 #include "game/ui/TovakProgressBar.h"
 
 namespace Tovak {
@@ -27,7 +28,7 @@ void CountDownUI::Initialize(TimeSpan timeSpan) {
 }
 
 void CountDownUI::UpdateRemainingTime(TimeSpan timeSpan) {
-    m_TimingTMP->SetText(timeSpan.ToText("mm\\:ss"));
+    m_TimingTMP->SetText(Helper::Countdown(timeSpan));
 }
 
 void CountDownUI::ReturnBack() {

@@ -61,7 +61,8 @@ TimeSpan UsageManager::WindowLeft(Feature feature) const {
     const DateTime start = m_Payload.FeatureUsageDataDict.GetOr(feature).WindowStartTime;
     if (start == DateTime::Min())
         return {};
-    return start.AddMinutes(m_FeatureConfigs.At(feature).CoolDownTimeInMinutes) - DateTime::Now();
+    const TimeSpan window = TimeSpan::FromMinutes(m_FeatureConfigs.At(feature).CoolDownTimeInMinutes);
+    return std::min(start.AddMinutes(m_FeatureConfigs.At(feature).CoolDownTimeInMinutes) - DateTime::Now(), window);
 }
 
 void UsageManager::StartCoolDown(Feature feature) {

@@ -10,6 +10,7 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/support/Helper.h"
 #include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/store/IAPManager.h"
@@ -23,7 +24,6 @@ REGISTER_CLASS(StarterBundleIngress);
 
 namespace {
 
-constexpr std::string_view k_CountdownFormat = R"(hh\:mm\:ss)";
 constexpr double k_SecondsBeforeClosing = 2;
 
 } // namespace
@@ -50,7 +50,7 @@ bool StarterBundleIngress::IsShown() const {
 }
 
 void StarterBundleIngress::OnTimerUpdateEvent(TimeSpan remaining) {
-    m_CountdownTimerText->SetText(remaining.ToText(k_CountdownFormat));
+    m_CountdownTimerText->SetText(Helper::Countdown(remaining));
 }
 
 void StarterBundle::Payload::Describe(Fields& fields) {
@@ -120,8 +120,10 @@ void StarterBundle::Save() const {
 
 // Availability
 
+// Never more than the whole window, also where the clock was moved back after the offer opened.
 TimeSpan StarterBundle::Remaining() const {
-    return m_Payload.ActivationTime.AddHours(m_HoursInCooldown) - DateTime::Now();
+    return std::min(m_Payload.ActivationTime.AddHours(m_HoursInCooldown) - DateTime::Now(),
+                    TimeSpan::FromHours(m_HoursInCooldown));
 }
 
 bool StarterBundle::IsAvailable() const {
@@ -155,6 +157,12 @@ void StarterBundle::StartTimer() {
 void StarterBundle::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus || !m_IsInitialized || !m_Payload.IsActivated)
         return;
+    // A window that opened after now opened before the clock was moved back: it opens now instead, and runs its whole
+    // length from here.
+    if (m_Payload.ActivationTime > DateTime::Now()) {
+        m_Payload.ActivationTime = DateTime::Now();
+        Save();
+    }
     if (IsAvailable()) {
         TryShowIngressAndStartTimer();
     } else {
@@ -165,7 +173,7 @@ void StarterBundle::OnApplicationFocus(bool hasFocus) {
 
 void StarterBundle::OnTimerUpdate(const std::string&, TimeSpan remaining) {
     if (m_IsPanelOpen)
-        m_CountdownText->SetText(remaining.ToText(k_CountdownFormat));
+        m_CountdownText->SetText(Helper::Countdown(remaining));
     m_Ingress->OnTimerUpdateEvent(remaining);
 }
 
@@ -203,7 +211,7 @@ void StarterBundle::Show() {
     m_Canvas->SetEnabled(true);
     m_HolderParent->SetActive(true);
     m_IsPanelOpen = true;
-    m_CountdownText->SetText(std::max(Remaining(), TimeSpan()).ToText(k_CountdownFormat));
+    m_CountdownText->SetText(Helper::Countdown(Remaining()));
     SetBuyButtonsInteractable(true);
 }
 

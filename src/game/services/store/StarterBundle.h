@@ -47,6 +47,9 @@ public:
     void _Initialize() { m_IsInitialized = true; }
     void PostIAPInit();
 
+    // What is left of the window, never more than the whole of it.
+    TimeSpan Remaining() const;
+
     // Starts the window the first time, and shows the button while it lasts.
     void ActivateFeature();
     bool IsAvailable() const;
@@ -95,7 +98,6 @@ private:
         void Describe(Fields& fields);
     };
 
-    TimeSpan Remaining() const;
     // The coins of both offers, from the town's best zone.
     void CalculateCoins();
     void GetCurrency(Bindings::Currency currency, Ref<GameObject> from, double amount) const;

@@ -11,6 +11,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/events/EventManager.h"
+#include "game/sdk/support/Helper.h"
 #include "game/trains/bridge/BridgeBuilderManager.h"
 #include "game/trains/bridge/BridgeConnection.h"
 
@@ -33,8 +34,7 @@ void BridgeTimer::Describe(Fields& fields) {
 }
 
 std::string BridgeTimer::TimeText(float seconds) {
-    const int whole = static_cast<int>(std::max(0.0f, seconds));
-    return Format("{0:00}:{1:00}", whole / 60, whole % 60);
+    return Helper::Countdown(seconds);
 }
 
 void BridgeTimer::SetupTimerFor(float seconds, Action callback) {

@@ -102,7 +102,8 @@ void LimitedEditionZone::SetRightStateAtStart() {
 }
 
 double LimitedEditionZone::RemainingCooldownSeconds() const {
-    return (m_Payload.CooldownStartTime.AddSeconds(m_CooldownTimeInSeconds) - DateTime::Now()).TotalSeconds();
+    return std::min((m_Payload.CooldownStartTime.AddSeconds(m_CooldownTimeInSeconds) - DateTime::Now()).TotalSeconds(),
+                    static_cast<double>(m_CooldownTimeInSeconds));
 }
 
 void LimitedEditionZone::OnEnter() {

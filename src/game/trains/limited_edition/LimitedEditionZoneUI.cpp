@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/sdk/GameManager.h"
+#include "game/sdk/support/Helper.h"
 #include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/services/ads/RVButton.h"
 #include "game/trains/limited_edition/LimitedEditionZone.h"
@@ -15,8 +16,7 @@ namespace Tovak {
 REGISTER_CLASS(LimitedEditionZoneUI);
 
 std::string LimitedEditionTimeText(float seconds) {
-    const TimeSpan span = TimeSpan::FromSeconds(std::max(0.0f, seconds));
-    return Format("{0:D2}:{1:D2}", static_cast<int>(span.TotalMinutes()), span.Seconds());
+    return Helper::Countdown(seconds);
 }
 
 void LimitedEditionZoneUI::Describe(Fields& fields) {

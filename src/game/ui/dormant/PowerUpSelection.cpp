@@ -11,6 +11,7 @@
 #include "engine/ui/UiTransition.h"
 #include "game/progression/boosts/dormant/PowerUpManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/support/Helper.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/ads/AdsManager.h"
 #include "game/services/ads/RVButton.h"
@@ -205,7 +206,7 @@ void PowerUpUIManager::HideTimerCanvas() {
 }
 
 void PowerUpUIManager::UpdateTimerDisplay(TimeSpan remaining) {
-    m_TimerText->SetText(remaining.ToText("mm\\:ss"));
+    m_TimerText->SetText(Helper::Countdown(remaining));
 }
 
 void PowerUpUIManager::EnableOpenBtn() {

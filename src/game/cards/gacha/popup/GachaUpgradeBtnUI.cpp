@@ -9,6 +9,7 @@
 #include "game/progression/features/FeatureUnlocker.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
+#include "game/sdk/support/Helper.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/ui/hud/MenuBar.h"
 
@@ -47,7 +48,8 @@ void GachaUpgradeBtnUI::Configure(const GachaCardDetails& details) {
     const bool lacksMoney = TovakSDK::Currency->GetCurrencyCount(currency) < details.UpgradePrice();
 
     m_ThisBtn->SetInteractable(true);
-    m_CardFragmentTM->SetText(Format(lacksFragments ? "<color=red>{0}</color>/{1}" : "{0}/{1}", have, need));
+    m_CardFragmentTM->SetText(lacksFragments ? Format("<color=red>{0}</color>/{1}", have, need)
+                                             : Helper::ProgressCounter(have, need));
     m_GemTM->SetText(Format(lacksMoney ? "<sprite={0}><color=red>{1}</color>" : "<sprite={0}>{1}",
                             currency == Bindings::Currency::Potion ? k_PotionSprite : k_GemSprite,
                             ToInt(details.UpgradePrice())));

@@ -4,6 +4,7 @@
 #include "engine/data/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/sdk/support/Helper.h"
 
 namespace Tovak {
 
@@ -51,7 +52,7 @@ void CardsSliderUI::HandleUI() {
 
 void CardsSliderUI::ShowCount(int count, int total) {
     m_FillImage->SetFillAmount(total > 0 ? static_cast<float>(count) / static_cast<float>(total) : 0);
-    m_ProgressTM->SetText(Format("{0}/{1}", count, total));
+    m_ProgressTM->SetText(Helper::ProgressCounter(count, total));
 }
 
 } // namespace Tovak

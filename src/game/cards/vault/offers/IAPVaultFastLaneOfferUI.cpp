@@ -11,6 +11,7 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/support/Helper.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/services/online/Stats.h"
 #include "game/services/store/IAPManager.h"
@@ -50,7 +51,7 @@ bool VaultFastLaneIngress::IsShown() const {
 }
 
 void VaultFastLaneIngress::OnTimerUpdateEvent(TimeSpan remaining) {
-    m_CountdownTimerText->SetText(VaultOffers::Countdown(remaining));
+    m_CountdownTimerText->SetText(Helper::Countdown(remaining));
 }
 
 void IAPVaultFastLaneOfferUI::Ladder::Describe(Fields& fields) {
@@ -128,14 +129,18 @@ bool IAPVaultFastLaneOfferUI::IsBought() const {
     return TovakSDK::IAP->IS_VAULT_FASTLANE_ACQUIRED || (m_Payload && m_Payload->IsClaimed);
 }
 
+// The window and the gap never have more left than they last, also where the clock was moved back.
 double IAPVaultFastLaneOfferUI::CooldownSecondsLeft() const {
     if (!m_Payload)
         return 0;
-    return (m_Payload->ActivationTime.AddHours(m_HoursInCooldown) - DateTime::Now()).TotalSeconds();
+    return std::min((m_Payload->ActivationTime.AddHours(m_HoursInCooldown) - DateTime::Now()).TotalSeconds(),
+                    m_HoursInCooldown * 3600.0);
 }
 
 double IAPVaultFastLaneOfferUI::GapSecondsLeft() const {
-    return m_Payload ? (m_Payload->GapEndsAt - DateTime::Now()).TotalSeconds() : 0;
+    if (!m_Payload)
+        return 0;
+    return std::min((m_Payload->GapEndsAt - DateTime::Now()).TotalSeconds(), m_ReappearHours * 3600.0);
 }
 
 bool IAPVaultFastLaneOfferUI::IsAvailable() const {
@@ -177,6 +182,19 @@ void IAPVaultFastLaneOfferUI::RunLoop(bool reveal) {
     }
 }
 
+// Where the clock was moved back while the game was away, a window began after now or a gap ends further on than it
+// lasts: the window begins now, and the gap lasts its length from now. (A start shows no more than the whole window
+// either way, and leaves the record as it was read.)
+void IAPVaultFastLaneOfferUI::KeepTimesInTheirWindows() {
+    const DateTime now = DateTime::Now();
+    const DateTime latestGapEnd = now.AddHours(m_ReappearHours);
+    if (m_Payload->ActivationTime <= now && m_Payload->GapEndsAt <= latestGapEnd)
+        return;
+    m_Payload->ActivationTime = std::min(m_Payload->ActivationTime, now);
+    m_Payload->GapEndsAt = std::min(m_Payload->GapEndsAt, latestGapEnd);
+    Save();
+}
+
 void IAPVaultFastLaneOfferUI::BeginAvailableWindow(bool reveal) {
     if (!m_Payload)
         return;
@@ -213,7 +231,7 @@ void IAPVaultFastLaneOfferUI::OnTimerUpdate(const std::string& key, TimeSpan rem
     if (key != TIMER_KEY_COOLDOWN)
         return;
     if (m_IsPanelOpen && m_CountdownText)
-        m_CountdownText->SetText(VaultOffers::Countdown(remaining));
+        m_CountdownText->SetText(Helper::Countdown(remaining));
     m_Ingress->OnTimerUpdateEvent(remaining);
 }
 
@@ -228,6 +246,8 @@ void IAPVaultFastLaneOfferUI::OnTimerEnd(const std::string& key) {
 
 // Away, the timers stood still while the window or the gap ran on: the saved times say where the cycle is now.
 void IAPVaultFastLaneOfferUI::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus && m_Payload)
+        KeepTimesInTheirWindows();
     if (hasFocus)
         RunLoop(!m_IsPanelOpen);
 }
@@ -252,7 +272,7 @@ void IAPVaultFastLaneOfferUI::ShowInternal() {
     m_HolderParent->SetActive(true);
     m_IsPanelOpen = true;
     if (m_CountdownText)
-        m_CountdownText->SetText(VaultOffers::Countdown(TimeSpan::FromSeconds(CooldownSecondsLeft())));
+        m_CountdownText->SetText(Helper::Countdown(TimeSpan::FromSeconds(CooldownSecondsLeft())));
     SetBuyButtonsInteractable(true);
 
     if (ABTestManager::IS_VAULT_AB_T1 && TovakSDK::Stats) {

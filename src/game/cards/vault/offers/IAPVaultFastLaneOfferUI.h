@@ -96,6 +96,7 @@ private:
 
     void Save();
     void ShowInternal();
+    void KeepTimesInTheirWindows();
     void BeginAvailableWindow(bool reveal);
     void BeginGap();
     void StartWindowTimer();

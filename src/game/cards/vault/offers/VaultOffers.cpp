@@ -46,9 +46,4 @@ void PayAndFly(Bindings::Currency currency, Ref<GameObject> from, double amount)
                                                     CollectionData::InTenths(amount), true);
 }
 
-std::string Countdown(TimeSpan remaining) {
-    const std::int64_t seconds = std::max<std::int64_t>(0, static_cast<std::int64_t>(remaining.TotalSeconds()));
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 } // namespace Tovak::VaultOffers

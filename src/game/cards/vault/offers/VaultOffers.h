@@ -17,7 +17,4 @@ RewardEntry Reward(RewardSpriteKey key, double amount, std::string_view title, s
 // Credits the amount at once, and then flies ten icons from `from` to the currency's counter in the top bar, for show.
 void PayAndFly(Bindings::Currency currency, Ref<GameObject> from, double amount);
 
-// "hh:mm:ss" with all the hours, so that a day and a half reads 36:00:00.
-std::string Countdown(TimeSpan remaining);
-
 } // namespace Tovak::VaultOffers

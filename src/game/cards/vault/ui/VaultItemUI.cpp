@@ -10,6 +10,7 @@
 #include "game/cards/vault/ui/VaultHelper.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/localization/LocalizationManager.h"
+#include "game/sdk/support/Helper.h"
 
 namespace Tovak {
 
@@ -40,7 +41,7 @@ void VaultItemSliderUI::ProgressTo(double current, int required) {
 
 float VaultItemSliderUI::ShowCount(double current, int required) {
     const float fill = required > 0 ? Clamp01(static_cast<float>(current / required)) : 0;
-    m_ProgressText->SetText(Format("{0}/{1}", std::min(ToInt(current), required), required));
+    m_ProgressText->SetText(Helper::ProgressCounter(ToInt(current), required));
     m_CompleteBadge->SetActive(fill >= 1);
     return fill;
 }

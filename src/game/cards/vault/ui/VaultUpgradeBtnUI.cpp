@@ -9,6 +9,7 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/feedback/TextToastManager.h"
 #include "game/sdk/localization/LocalizationManager.h"
+#include "game/sdk/support/Helper.h"
 
 namespace Tovak {
 
@@ -33,7 +34,7 @@ void VaultUpgradeBtnUI::Configure(int fragmentsRequired, double currentFragments
     m_IsMaxed = false;
     m_AreFragmentsSufficient = currentFragments >= fragmentsRequired;
     m_UpgradeLabel->SetActive(true);
-    m_CardFragmentCountText->SetText(Format("{0}/{1}", ToInt(currentFragments), fragmentsRequired));
+    m_CardFragmentCountText->SetText(Helper::ProgressCounter(ToInt(currentFragments), fragmentsRequired));
     m_UpgradeButtonImage->SetColor(m_AreFragmentsSufficient ? m_AvailableColor : m_UnavailableColor);
 }
 

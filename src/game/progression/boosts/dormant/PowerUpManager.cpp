@@ -5,6 +5,7 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/support/Helper.h"
 #include "game/ui/dormant/PowerUpSelection.h"
 
 namespace Tovak {
@@ -35,7 +36,7 @@ void PowerUpDisplayUI::DisplayFor(float seconds) {
 
 void PowerUpDisplayUI::ShowRemaining() {
     const float left = m_EndTime - static_cast<float>(Time::Now());
-    m_Timer->SetText(TimeSpan::FromSeconds(std::max(left, 0.0f)).ToText("mm\\:ss"));
+    m_Timer->SetText(Helper::Countdown(left));
     if (!(left > 0))
         m_Refresh.Stop();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTween.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/support/Helper.h"
 #include "game/sdk/support/LargeNumberCalculator.h"
 #include "game/services/ads/RVButton.h"
 #include "game/town/service/TownTrainSystem.h"
@@ -160,7 +161,7 @@ void InvestmentOpportunityPanelUI::DisableRVButton() {
 }
 
 void InvestmentOpportunityPanelUI::UpdateTimer(TimeSpan timeSpan) {
-    m_ReturnsAfterTimerText->SetText(Format("{0:D2}:{1:D2}", timeSpan.Minutes(), timeSpan.Seconds()));
+    m_ReturnsAfterTimerText->SetText(Helper::Countdown(timeSpan));
 }
 
 void InvestmentOpportunityPanelUI::OnRVClosed(bool isRewarded) {

@@ -74,7 +74,8 @@ bool PiggyIngressUI::IsShown() const {
 
 void PiggyIngressUI::Refresh() {
     const PiggyLevelConfig& level = TovakSDK::Piggy->CurrentLevelConfig();
-    m_CounterText->SetText(Whole(PiggyManager::Content()) + " / " + Whole(level.Milestones.y));
+    m_CounterText->SetText(Whole(std::clamp(PiggyManager::Content(), 0.0, static_cast<double>(level.Milestones.y))) +
+                           " / " + Whole(level.Milestones.y));
     if (level.PiggySprite)
         m_Icon->SetSprite(level.PiggySprite);
     m_ExclamationMark->SetActive(TovakSDK::Piggy->CanBreak());

@@ -7,6 +7,7 @@
 #include "engine/ui/UiTween.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/events/Events.h"
+#include "game/sdk/support/Helper.h"
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/ui/IAPButton.h"
 #include "game/services/store/ui/IAPNoAdsOfferPopupUI.h"
@@ -167,7 +168,7 @@ bool IAPUI::AreGemsInFlight() {
 }
 
 std::string IAPUI::CooldownText(TimeSpan remaining) {
-    return "<size=75%>" + remaining.ToText(R"(hh\:mm\:ss)") + "</size>";
+    return "<size=75%>" + Helper::Countdown(remaining) + "</size>";
 }
 
 } // namespace Tovak

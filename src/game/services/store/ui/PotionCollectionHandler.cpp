@@ -65,8 +65,13 @@ void PotionCollectionHandler::Initialize() {
 void PotionCollectionHandler::HandlePurchase(float cost, float potionAmount, Ref<GameObject> from) {
     Log::Info("Handle Purchase for Potion Offer");
     // Gems that a chest is still taking are not there to spend.
-    if (TovakSDK::IAP->UI()->IsSpendingGems() || TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Jewel) < cost)
+    if (TovakSDK::IAP->UI()->IsSpendingGems())
         return;
+    // Too few gems: the shop shows where more are to be had, as the vault's draws do.
+    if (TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Jewel) < cost) {
+        TovakSDK::IAP->UI()->ShowAndMoveToGems();
+        return;
+    }
     TovakSDK::Currency->ReduceCurrencyCountBy(Bindings::Currency::Jewel, cost);
     TovakSDK::Stats->PublishResourceSink(ToInt(cost), "Potion_Pouch", "Pouch");
     const Ref<GameObject> counter =
