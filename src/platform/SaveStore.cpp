@@ -18,6 +18,18 @@ const Value* SaveStore::FindInBackup(std::string_view key) const {
     return nullptr;
 }
 
+bool SaveStore::Commit() const {
+    const bool isOverDamage = m_IsDamageUnmended;
+    if (isOverDamage && m_HasCommitted && !m_LoadedText.empty())
+        m_File.DropBackupHolding(m_LoadedText);
+    const bool isWritten = m_File.Store(m_Records, isOverDamage);
+    if (isWritten) {
+        m_IsDamageUnmended = false;
+        m_HasCommitted = true;
+    }
+    return isWritten;
+}
+
 bool SaveStore::SetInFile(std::string_view key, Value record) const {
     Value records = FileRecords();
     records.Set(key, std::move(record));
@@ -32,6 +44,7 @@ bool SaveStore::DeleteInFile(std::span<const std::string> keys) const {
 }
 
 void SaveStore::KeepLoadedCopy(std::string_view reason) {
+    m_IsDamageUnmended = true;
     if (m_LoadedText.empty() || std::exchange(m_IsLoadedCopyKept, true))
         return;
     m_File.KeepAside(m_LoadedText, reason);
