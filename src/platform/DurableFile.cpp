@@ -232,6 +232,23 @@ bool DurableFile::DropBackupHolding(std::string_view text) const {
     return isDropped;
 }
 
+bool DurableFile::DeleteInBackups(std::span<const std::string> keys) const {
+    const std::vector<fs::path> all = Copies();
+    bool isDone = true;
+    for (auto backup = all.begin() + k_FirstBackup; backup != all.end(); ++backup)
+        isDone = Attempt("delete records in", *backup,
+                         [&] {
+                             std::optional<Value> records = ReadBackup(*backup);
+                             if (!records)
+                                 return;
+                             for (const std::string& key : keys)
+                                 records->Take(key);
+                             WriteFileAtomically(*backup, WriteJson(*records, JsonStyle::Indented) + '\n');
+                         }) &&
+                 isDone;
+    return isDone;
+}
+
 bool DurableFile::Clear() const {
     return Attempt("clear", m_Path, [&] {
         const std::vector<fs::path> all = Copies();

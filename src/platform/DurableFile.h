@@ -48,6 +48,9 @@ public:
     // in its place. Gives whether it was there.
     bool DropBackupHolding(std::string_view text) const;
 
+    // Takes the keys out of every backup on purpose, so that none of them brings the records back.
+    bool DeleteInBackups(std::span<const std::string> keys) const;
+
     // Empties the file on purpose, with its backups.
     bool Clear() const;
 

@@ -36,11 +36,14 @@ bool SaveStore::SetInFile(std::string_view key, Value record) const {
     return m_File.Store(records);
 }
 
-bool SaveStore::DeleteInFile(std::span<const std::string> keys) const {
+bool SaveStore::DeleteInFile(std::span<const std::string> keys) {
     Value records = FileRecords();
     for (const std::string& key : keys)
         records.Take(key);
-    return m_File.Store(records);
+    for (Value& backup : m_BackupRecords)
+        for (const std::string& key : keys)
+            backup.Take(key);
+    return m_File.Store(records) && m_File.DeleteInBackups(keys);
 }
 
 void SaveStore::KeepLoadedCopy(std::string_view reason) {

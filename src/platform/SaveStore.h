@@ -42,7 +42,8 @@ public:
     // The file itself, as a map; the memory copy is neither read nor changed.
     Value FileRecords() const { return m_File.Load(); }
     bool SetInFile(std::string_view key, Value record) const;
-    bool DeleteInFile(std::span<const std::string> keys) const;
+    // Also in the backups, so that the records are gone rather than lost.
+    bool DeleteInFile(std::span<const std::string> keys);
     // Empties the file and its backups on purpose.
     bool ClearFile() const { return m_File.Clear(); }
 

@@ -24,6 +24,7 @@
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/StarterBundle.h"
 #include "game/services/store/piggy/PiggyManager.h"
+#include "game/town/railway/RailwayLineStation.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
@@ -81,9 +82,15 @@ bool IsOfTheAccount(std::string_view key) {
     return std::ranges::find(ExcludeKeys, key) != std::end(ExcludeKeys);
 }
 
-// The records whose maps only ever gain entries, so that one that lost some was damaged.
+// The records of progress, whose maps only ever gain entries (within an era, for a town's zones, lines and platforms),
+// so that one that lost some was damaged.
 bool IsProgress(std::string_view key) {
-    return std::ranges::find(k_ProgressKeys, key) != std::end(k_ProgressKeys) || key == IAPManager::DB_KEY;
+    constexpr std::string_view k_Others[] = {IAPManager::DB_KEY, GachaManager::DB_KEY, VaultManager::DB_KEY};
+    constexpr std::string_view k_TownPrefixes[] = {"ZoneUpgradeHandler_", RailwayLineStation::DB_KEY,
+                                                   "StationManager_"};
+    return std::ranges::find(k_ProgressKeys, key) != std::end(k_ProgressKeys) ||
+           std::ranges::find(k_Others, key) != std::end(k_Others) ||
+           std::ranges::any_of(k_TownPrefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });
 }
 
 // The era of a copy of the save: 1 until the first travel writes it, nothing when it cannot be read.
@@ -248,8 +255,8 @@ std::vector<const Value*> DBManager::CopiesInBackups(std::string_view key) const
 Value DBManager::RefuseOnWrite(std::string_view key, const Value& saved, const SaveFaults& faults,
                                const RecordReader& read) const {
     for (const SaveFaults::Fault& fault : faults.Found())
-        Log::Error("[DBManager] {}, record \"{}\"{}{}: {}; it is not written, and keeps what was stored", DB_FILE_NAME,
-                   key, fault.Where.empty() ? "" : ", at ", fault.Where, fault.Problem);
+        Log::Warning("[DBManager] {}, record \"{}\"{}{}: {}; it is not written, and keeps what was stored",
+                     DB_FILE_NAME, key, fault.Where.empty() ? "" : ", at ", fault.Where, fault.Problem);
     const Value* stored = FindRecord(key);
     SaveFaults again(true);
     return read(saved, stored, again);

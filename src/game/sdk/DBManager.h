@@ -55,7 +55,7 @@ public:
         const std::optional<Value> mended = Mend(key, *stored, isFromBackup, read);
         return mended ? again(*mended) : fallback;
     }
-    // A part of the record that the next read would refuse is logged as an error and keeps what the stored record
+    // A part of the record that the next read would refuse is logged as a warning and keeps what the stored record
     // holds there, so that no commit writes what its next start throws away.
     template <class T>
     void SetPayload(std::string_view key, const T& payload) {
@@ -103,7 +103,7 @@ public:
     // The file as it was last written.
     std::optional<std::string> SaveFileText() const;
 
-    // Debugging aids. The first two change the file and leave the records in memory alone.
+    // Debugging aids. The first two change the file, and its backups, and leave the records in memory alone.
     void DeletePayload(std::string_view key);
     void ClearDB();
     void ClearPreferences();

@@ -283,6 +283,7 @@ struct PartDamage {
     std::string What;
     std::string Key; // the record that is damaged; empty for records of one kind
     Platform::Value Save;
+    std::string Kind = "reported";
 };
 
 constexpr std::string_view k_ImpossibleNumbers[] = {
@@ -311,7 +312,7 @@ std::vector<PartDamage> EveryPartDamage(const Platform::Value& save) {
             Platform::Value damaged = save;
             const std::string name = record.Entries()[field].first;
             damaged.Find(key)->Take(name);
-            damages.push_back({fmt::format("{} without {}", key, name), key, std::move(damaged)});
+            damages.push_back({fmt::format("{} without {}", key, name), key, std::move(damaged), "a field removed"});
         }
         // The places are listed on a copy, since a change would move what the walk stands on.
         std::vector<std::pair<std::string, Platform::Value::Kind>> places;
@@ -328,7 +329,7 @@ std::vector<PartDamage> EveryPartDamage(const Platform::Value& save) {
                     if (at == place)
                         change(part);
                 });
-                damages.push_back({fmt::format("{}{}: {}", key, place, what), key, std::move(damaged)});
+                damages.push_back({fmt::format("{}{}: {}", key, place, what), key, std::move(damaged), what});
             };
             if (kind == Platform::Value::Kind::Integer || kind == Platform::Value::Kind::Real)
                 for (const std::string_view number : k_ImpossibleNumbers)
@@ -440,6 +441,10 @@ TEST_P(DamagedParts, AreNamedAndMendedFromTheNewestSoundCopy) {
         for (std::size_t i = 0; i < std::min(wanted, every.size()); ++i)
             damages.push_back(std::move(every[i * every.size() / std::min(wanted, every.size())]));
     }
+    struct Tally {
+        int Tried = 0, Lost = 0, Named = 0;
+    };
+    std::map<std::string, Tally> byKind;
     int lostAny = 0, named = 0;
     for (const PartDamage& damage : damages) {
         SCOPED_TRACE(damage.What);
@@ -458,10 +463,17 @@ TEST_P(DamagedParts, AreNamedAndMendedFromTheNewestSoundCopy) {
         const bool isChanged = !(damage.Save == records);
         lostAny += lost.empty() ? 0 : 1;
         named += isNamed ? 1 : 0;
+        Tally& tally = byKind[damage.Kind];
+        ++tally.Tried;
+        tally.Lost += lost.empty() ? 0 : 1;
+        tally.Named += isNamed ? 1 : 0;
         EXPECT_EQ(lost, std::vector<std::string>()) << "records lost";
         if (isChanged)
             EXPECT_TRUE(isNamed) << "not named:" << Describe(lines);
     }
+    for (const auto& [kind, tally] : byKind)
+        fmt::print("era {}, {}: {} tried, {} lost something, {} were named\n", GetParam(), kind, tally.Tried,
+                   tally.Lost, tally.Named);
     fmt::print("era {}: {} damaged parts tried, {} lost something, {} were named\n", GetParam(), damages.size(),
                lostAny, named);
 }
