@@ -183,7 +183,7 @@ std::optional<fs::path> DurableFile::KeepAside(std::string_view text, std::strin
     return aside;
 }
 
-bool DurableFile::Store(const Value& map) const {
+bool DurableFile::Store(const Value& map, bool isOverDamage) const {
     return Attempt("save", m_Path, [&] {
         // Only a file that still reads may replace the backup.
         const std::optional<Read> current = ReadOrSetAside(m_Path);
@@ -192,7 +192,7 @@ bool DurableFile::Store(const Value& map) const {
         const fs::path draft = WithSuffix(m_Path, k_Draft);
         ClearTheDraft(draft);
         WriteFileSynced(draft, WriteJson(map, JsonStyle::Indented) + '\n');
-        if (current)
+        if (current && !isOverDamage)
             MoveGenerationsDown();
         RenameSynced(draft, m_Path);
     });
@@ -218,6 +218,38 @@ void DurableFile::MoveGenerationsDown() const {
         if (fs::exists(fs::symlink_status(all[older - 1])))
             fs::rename(all[older - 1], all[older]);
     fs::rename(m_Path, all[k_FirstBackup]);
+}
+
+bool DurableFile::DropBackupHolding(std::string_view text) const {
+    const std::vector<fs::path> all = Copies();
+    bool isDropped = false;
+    Attempt("drop the damaged backup of", m_Path, [&] {
+        const std::optional<std::string> newest = ReadFile(all[k_FirstBackup]);
+        if (!newest || *newest != text)
+            return;
+        for (std::size_t older = k_FirstBackup + 1; older < all.size(); ++older)
+            if (fs::exists(fs::symlink_status(all[older])))
+                fs::rename(all[older], all[older - 1]);
+        isDropped = true;
+    });
+    return isDropped;
+}
+
+bool DurableFile::DeleteInBackups(std::span<const std::string> keys) const {
+    const std::vector<fs::path> all = Copies();
+    bool isDone = true;
+    for (auto backup = all.begin() + k_FirstBackup; backup != all.end(); ++backup)
+        isDone = Attempt("delete records in", *backup,
+                         [&] {
+                             std::optional<Value> records = ReadBackup(*backup);
+                             if (!records)
+                                 return;
+                             for (const std::string& key : keys)
+                                 records->Take(key);
+                             WriteFileAtomically(*backup, WriteJson(*records, JsonStyle::Indented) + '\n');
+                         }) &&
+                 isDone;
+    return isDone;
 }
 
 bool DurableFile::Clear() const {

@@ -39,7 +39,17 @@ public:
     // A failure is logged as an error, gives false and leaves the old contents whole. A map that holds none of the
     // progress records of the file is refused so; one that lacks only some is written, and the file it replaces is
     // also kept as "<name>.damaged-N", with a warning.
-    bool Store(const Value& map) const;
+    //
+    // `isOverDamage` says that the file in place holds damage that was kept aside and that `map` mends: it is then
+    // replaced where it is, and does not push the sound backups one generation down.
+    bool Store(const Value& map, bool isOverDamage = false) const;
+
+    // A damaged copy that an earlier write pushed down to "<name>.bak" leaves the backups, and the older ones move up
+    // in its place. Gives whether it was there.
+    bool DropBackupHolding(std::string_view text) const;
+
+    // Takes the keys out of every backup on purpose, so that none of them brings the records back.
+    bool DeleteInBackups(std::span<const std::string> keys) const;
 
     // Empties the file on purpose, with its backups.
     bool Clear() const;

@@ -18,8 +18,13 @@ public:
         m_BackupRecords.clear();
         m_Records = m_File.Load(&m_LoadedText, &m_BackupRecords);
         m_IsLoadedCopyKept = false;
+        m_IsDamageUnmended = false;
+        m_HasCommitted = false;
     }
-    bool Commit() const { return m_File.Store(m_Records); }
+    // A commit after damage was found in what Load read replaces the damaged file where it is, so that the backups,
+    // which may be the only sound copies, are not pushed out by the damage.
+    // A commit before the damage was found has made the damaged file the newest backup: it leaves the backups again.
+    bool Commit() const;
 
     // The memory copy. What Find gives is good until the next change.
     const Value* Find(std::string_view key) const { return m_Records.Find(key); }
@@ -31,11 +36,14 @@ public:
     // The record of the newest backup that holds it, as Load found them, for a record of the file that cannot be
     // used; null without one. Only the draft beside a file that Load used, and the backups older than that copy, count.
     const Value* FindInBackup(std::string_view key) const;
+    // The backups that count, as Load found them, newest first.
+    const std::vector<Value>& Backups() const { return m_BackupRecords; }
 
     // The file itself, as a map; the memory copy is neither read nor changed.
     Value FileRecords() const { return m_File.Load(); }
     bool SetInFile(std::string_view key, Value record) const;
-    bool DeleteInFile(std::span<const std::string> keys) const;
+    // Also in the backups, so that the records are gone rather than lost.
+    bool DeleteInFile(std::span<const std::string> keys);
     // Empties the file and its backups on purpose.
     bool ClearFile() const { return m_File.Clear(); }
 
@@ -52,6 +60,8 @@ private:
     std::vector<Value> m_BackupRecords;
     std::string m_LoadedText;
     bool m_IsLoadedCopyKept = false;
+    mutable bool m_IsDamageUnmended = false;
+    mutable bool m_HasCommitted = false;
 };
 
 } // namespace Platform

@@ -73,7 +73,8 @@ void SkipToEra(int era) {
 }
 
 void SkipOnboarding() {
-    const OnboardingManager::Payload beyondEveryList{.ActiveOnboardingIndex = std::numeric_limits<int>::max()};
+    const OnboardingManager::Payload beyondEveryList{.ActiveOnboardingIndex = std::numeric_limits<int>::max(),
+                                                     .IsOnboardingComplete = true};
     TovakSDK::DB->SetPayload(OnboardingManager::KEY_ONBOARDING_DB, beyondEveryList);
 }
 

@@ -20,7 +20,11 @@ Real ReadReal(const Value& value, const CodecContext& context) {
     const double number = value.AsReal();
     if (context.For != Purpose::Clone && !(std::abs(number) <= std::numeric_limits<Real>::max()))
         throw DataError(value, "expected a finite number, found " + value.Summary());
-    return static_cast<Real>(number);
+    // No reckoning of the game makes a subnormal number, nor one that would become one, or zero, in a float.
+    const auto real = static_cast<Real>(number);
+    if (context.For == Purpose::Save && number != 0 && std::fpclassify(real) != FP_NORMAL)
+        throw DataError(value, "expected a number that is not subnormal, found " + value.Summary());
+    return real;
 }
 
 // A save must read back, so it holds the nearest finite number.

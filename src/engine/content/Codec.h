@@ -212,18 +212,45 @@ struct MapCodec {
         for (const auto& [key, entry] : value.Entries()) {
             if constexpr (Copyable<Entry>) {
                 if (context.Faults) {
-                    ReadOnItsOwn(key, entry, before, target, context);
+                    ReadOnItsOwn(key, entry, value, before, target, context);
                     continue;
                 }
             }
             Codec<Entry>::Read(entry, target[Decode<Key>(Decoding::Key(key, entry), context)], context);
         }
     }
-    static void ReadOnItsOwn(const std::string& key, const Value& entry, const Map& before, Map& target,
-                             const CodecContext& context) {
+    // How the game writes a key: by value. Saves of earlier versions wrote an enum by its name, which is still read.
+    static bool IsCanonical(const std::string& key, const Key& decoded) {
+        return key == Decoding::KeyText(Encode(decoded, {CodecContext::Purpose::Save}));
+    }
+    static bool IsSpelledAsWritten(const std::string& key, const Key& decoded) {
+        if (IsCanonical(key, decoded))
+            return true;
+        if constexpr (NamedEnum<Key>)
+            return key == Decoding::KeyText(Encode(decoded, {CodecContext::Purpose::Content}));
+        return false;
+    }
+    // A key that no version of the game spells so ("01"), or an earlier spelling beside the key as it is written now
+    // ("Jewel" beside "1"), was never written by the game, and is passed over.
+    static std::optional<std::string> Misspelling(const std::string& key, const Key& decoded, const Value& map) {
+        if (!IsSpelledAsWritten(key, decoded))
+            return std::string("the key is not spelled as the game writes it");
+        if (IsCanonical(key, decoded))
+            return std::nullopt;
+        const std::string canonical = Decoding::KeyText(Encode(decoded, {CodecContext::Purpose::Save}));
+        if (map.Find(canonical))
+            return "another spelling of the key \"" + canonical + "\", which the record also holds";
+        return std::nullopt;
+    }
+    static void ReadOnItsOwn(const std::string& key, const Value& entry, const Value& map, const Map& before,
+                             Map& target, const CodecContext& context) {
         std::optional<Key> decoded;
         if (!context.Faults->Try(key, [&] { decoded = Decode<Key>(Decoding::Key(key, entry), {context.For}); }))
             return;
+        if (std::optional<std::string> problem = Misspelling(key, *decoded, map)) {
+            context.Faults->Note(key, std::move(*problem), SaveFaults::Kind::Alias);
+            return;
+        }
         const Entry* earlier = Find(before, *decoded);
         Entry read = earlier ? *earlier : Entry{};
         if (context.Faults->Try(key, [&] { Codec<Entry>::Read(entry, read, context); }))
@@ -253,8 +280,21 @@ template <class Set>
 struct SetCodec {
     static void Read(const Value& value, Set& target, const CodecContext& context) {
         target.Clear();
-        Decoding::EachItem(value, context,
-                           [&](const Value& item) { target.Add(Decode<typename Set::value_type>(item, context)); });
+        if (!context.Faults) {
+            Decoding::EachItem(value, context,
+                               [&](const Value& item) { target.Add(Decode<typename Set::value_type>(item, context)); });
+            return;
+        }
+        // The game writes each member once, so a second copy is noted, and passed over.
+        const std::vector<Value>& items = value.Items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            bool isSecondCopy = false;
+            context.Faults->Try(std::to_string(i), [&] {
+                isSecondCopy = !target.Add(Decode<typename Set::value_type>(items[i], context));
+            });
+            if (isSecondCopy)
+                context.Faults->Note(std::to_string(i), "a second copy of a member", SaveFaults::Kind::Alias);
+        }
     }
     static Value Write(const Set& source, const CodecContext& context) { return Encode(source.ToVector(), context); }
 };

@@ -115,6 +115,23 @@ public:
         Field(name, field, &range);
     }
 
+    // A field that can only hold what `isSound` admits, `expected` saying what that is. Reading a save, anything else
+    // is noted and the field keeps what it held before; content that holds it is refused.
+    template <Copyable T>
+    void operator()(std::string_view name, T& field, const std::function<bool(const T&)>& isSound,
+                    std::string_view expected) {
+        T before = field;
+        const std::size_t faultsBefore = m_Context.Faults ? m_Context.Faults->Found().size() : 0;
+        Field(name, field, nullptr);
+        if (!m_Source || IsCloning() || !m_Source->Find(name) || isSound(field))
+            return;
+        if (!m_Context.Faults)
+            Check(false, name, expected);
+        else if (m_Context.Faults->Found().size() == faultsBefore)
+            m_Context.Faults->Note(name, fmt::format("expected {}", expected));
+        field = std::move(before);
+    }
+
     // A field that content must fill.
     template <class T>
     void Required(std::string_view name, T& field) {
@@ -156,6 +173,9 @@ private:
             }
         } else if (m_Written) {
             m_Written->Entries().emplace_back(name, Codec<T>::Write(field, m_Context));
+        } else if (m_Source && m_Context.Faults) {
+            // The game writes every field of a record, so one that a save lacks was lost.
+            m_Context.Faults->Note(name, "missing", SaveFaults::Kind::Missing);
         }
     }
 
@@ -167,10 +187,9 @@ private:
             field = std::move(before);
             return;
         }
-        if constexpr (Ranging::Rangeable<T>) {
-            if (range)
-                Ranging::Enforce(name, field, before, *range, faults);
-        }
+        // No reckoning of the game makes a number that is not finite, or subnormal.
+        if constexpr (Ranging::Rangeable<T>)
+            Ranging::Enforce(name, field, before, range ? *range : NumberRange{}, faults);
     }
 
     const Value* Visit(std::string_view name);

@@ -27,8 +27,8 @@ bool SaveFaults::Try(std::string_view part, const std::function<void()>& read) {
     return true;
 }
 
-void SaveFaults::Note(std::string_view part, std::string problem) {
-    m_Found.push_back({PlaceOf(part), std::move(problem)});
+void SaveFaults::Note(std::string_view part, std::string problem, Kind kind) {
+    m_Found.push_back({PlaceOf(part), std::move(problem), kind});
 }
 
 std::string SaveFaults::PlaceOf(std::string_view part) const {

@@ -53,9 +53,14 @@ constexpr NumberRange Between(double lowest, double highest) {
 // its own: a part that cannot be used is noted here with its place in the record, and the rest of the record is kept.
 class SaveFaults {
 public:
+    // A part that is there and cannot be used is refused. A part that the game always writes and that the record
+    // lacks is missing, and a map key that another spelling of the same key stands beside is an alias.
+    enum class Kind { Refused, Missing, Alias };
+
     struct Fault {
         std::string Where; // "CurrencyToCountDict/Jewel"
         std::string Problem;
+        Kind Is = Kind::Refused;
     };
 
     // A second reading, over a sound copy of the same record: a refused part keeps what that copy gave it, and a
@@ -64,13 +69,17 @@ public:
 
     // Runs `read` with `part` added to the place; a DataError that it throws is noted and gives false.
     bool Try(std::string_view part, const std::function<void()>& read);
-    void Note(std::string_view part, std::string problem);
+    void Note(std::string_view part, std::string problem, Kind kind = Kind::Refused);
 
     bool IsOverSoundCopy() const { return m_IsOverSoundCopy; }
     bool IsEmpty() const { return m_Found.empty(); }
     // The value was no record at all.
     bool IsWhole() const {
         return std::ranges::any_of(m_Found, [](const Fault& fault) { return fault.Where.empty(); });
+    }
+    // Only parts that the record lacks or that stand twice, and nothing that is there and cannot be used.
+    bool IsOnlyMissing() const {
+        return std::ranges::none_of(m_Found, [](const Fault& fault) { return fault.Is == Kind::Refused; });
     }
     const std::vector<Fault>& Found() const { return m_Found; }
 

@@ -24,11 +24,14 @@
 #include "game/services/store/IAPManager.h"
 #include "game/services/store/StarterBundle.h"
 #include "game/services/store/piggy/PiggyManager.h"
+#include "game/town/railway/RailwayLineStation.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
 #include "platform/Preferences.h"
 #include "platform/SaveStore.h"
+
+#include <ranges>
 
 namespace Tovak {
 
@@ -75,13 +78,98 @@ constexpr std::string_view k_ProgressKeys[] = {
     XPManager::Key_XPManager,
 };
 
+bool IsOfTheAccount(std::string_view key) {
+    return std::ranges::find(ExcludeKeys, key) != std::end(ExcludeKeys);
+}
+
+// The records of progress, whose maps only ever gain entries (within an era, for a town's zones, lines and platforms),
+// so that one that lost some was damaged.
+bool IsProgress(std::string_view key) {
+    constexpr std::string_view k_Others[] = {IAPManager::DB_KEY, GachaManager::DB_KEY, VaultManager::DB_KEY};
+    constexpr std::string_view k_TownPrefixes[] = {"ZoneUpgradeHandler_", RailwayLineStation::DB_KEY,
+                                                   "StationManager_"};
+    return std::ranges::find(k_ProgressKeys, key) != std::end(k_ProgressKeys) ||
+           std::ranges::find(k_Others, key) != std::end(k_Others) ||
+           std::ranges::any_of(k_TownPrefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });
+}
+
+// The era of a copy of the save: 1 until the first travel writes it, nothing when it cannot be read.
+std::optional<std::int64_t> EraOf(const Value* record) {
+    if (!record)
+        return 1;
+    const Value* era = record->IsMap() ? record->Find("CurrentLevelNumber") : nullptr;
+    if (!era || !era->IsInteger())
+        return std::nullopt;
+    return era->AsInteger();
+}
+
+std::vector<std::string> PlaceParts(std::string_view where) {
+    std::vector<std::string> parts;
+    for (const auto part : std::views::split(where, '/'))
+        parts.emplace_back(part.begin(), part.end());
+    return parts;
+}
+
+Value* PartAt(Value& record, std::span<const std::string> parts) {
+    Value* part = &record;
+    for (const std::string& name : parts) {
+        if (part->IsMap()) {
+            part = part->Find(name);
+        } else if (part->IsList() && !name.empty() && std::ranges::all_of(name, ::isdigit) &&
+                   std::stoul(name) < part->Items().size()) {
+            part = &part->Items()[std::stoul(name)];
+        } else {
+            return nullptr;
+        }
+        if (!part)
+            return nullptr;
+    }
+    return part;
+}
+
+// A list of which an item could not be used has lost that item: it is taken whole from the backup.
+void TakeListsWithLostItems(Value& record, Value& base, const SaveFaults& faults) {
+    for (const SaveFaults::Fault& fault : faults.Found()) {
+        std::vector<std::string> parts = PlaceParts(fault.Where);
+        if (fault.Is != SaveFaults::Kind::Refused || parts.size() < 2)
+            continue;
+        parts.pop_back();
+        Value* list = PartAt(record, parts);
+        const Value* sound = PartAt(base, parts);
+        if (list && sound && list->IsList() && sound->IsList())
+            *list = *sound;
+    }
+}
+
+// Puts back in `record` the entries of the maps that `base` holds and it lacks, and notes them.
+void RestoreLostEntries(Value& record, const Value& base, const std::string& place,
+                        std::vector<SaveFaults::Fault>& lost) {
+    if (!record.IsMap() || !base.IsMap())
+        return;
+    for (const auto& [name, entry] : base.Entries()) {
+        const std::string where = place.empty() ? name : place + "/" + name;
+        if (Value* kept = record.Find(name)) {
+            RestoreLostEntries(*kept, entry, where, lost);
+        } else if (!place.empty()) {
+            lost.push_back({where, "missing, though the backup holds it", SaveFaults::Kind::Missing});
+            record.Set(name, entry);
+        }
+    }
+}
+
 } // namespace
 
 DBManager::DBManager() = default;
 DBManager::~DBManager() = default;
 
+// A century of play: no count of the seconds played that the game writes comes near it.
+constexpr double k_MostPlaySeconds = 100 * 365.25 * 24 * 3600;
+// The seconds played can exceed the time since install only by what a clock moved back between runs hides; more than a
+// day of it is damage.
+constexpr double k_PlayBeyondInstallSeconds = 24 * 3600;
+
 void DBManager::Payload::Describe(Fields& fields) {
-    fields("TotalPlayTimeSeconds", TotalPlayTimeSeconds, AtLeast(0));
+    fields("TotalPlayTimeSeconds", TotalPlayTimeSeconds, AtLeast(0).AtMost(k_MostPlaySeconds));
     fields("ActualInstallTime", ActualInstallTime);
     fields("InstalledAppVersion", InstalledAppVersion);
 }
@@ -98,11 +186,42 @@ void DBManager::Init() {
     }
 
     m_CommitedPlaytime = Time::Real();
+    // An install time that no copy holds is the time of this start, and measures nothing.
+    const auto holdsInstallTime = [](const Value* record) {
+        return record && record->IsMap() && record->Find("ActualInstallTime");
+    };
+    const bool isInstallTimeKnown = holdsInstallTime(FindRecord(General_Key)) ||
+                                    std::ranges::any_of(CopiesInBackups(General_Key), holdsInstallTime);
     m_Payload =
         GetPayload(General_Key, Payload{m_CommitedPlaytime, DateTime::Now(), std::string(Platform::AppVersion())});
     if (m_Payload.InstalledAppVersion.empty())
         m_Payload.InstalledAppVersion = "0.0";
+    if (isInstallTimeKnown)
+        CheckPlayTimeAgainstInstall();
     m_TimeSpanSinceInstallHrs = static_cast<float>((DateTime::Now() - m_Payload.ActualInstallTime).TotalHours());
+}
+
+// More seconds played than have passed since the install is damage: the newest backup whose count fits is used, or
+// else the time since the install. A clock that stands before the install time says nothing of either.
+void DBManager::CheckPlayTimeAgainstInstall() {
+    const double sinceInstall = (DateTime::Now() - m_Payload.ActualInstallTime).TotalSeconds();
+    const auto fits = [&](double played) { return played <= sinceInstall + k_PlayBeyondInstallSeconds; };
+    if (sinceInstall < 0 || fits(m_Payload.TotalPlayTimeSeconds))
+        return;
+    double mended = sinceInstall;
+    for (const Value* copy : CopiesInBackups(General_Key)) {
+        SaveFaults faults;
+        const Payload backup = FromSaved<Payload>(*copy, Payload{.TotalPlayTimeSeconds = -1}, faults);
+        if (backup.TotalPlayTimeSeconds >= 0 && fits(backup.TotalPlayTimeSeconds)) {
+            mended = backup.TotalPlayTimeSeconds;
+            break;
+        }
+    }
+    ReportImpossible(General_Key, "TotalPlayTimeSeconds",
+                     fmt::format("{} seconds played, but {} have passed since the install; {} are kept",
+                                 m_Payload.TotalPlayTimeSeconds, sinceInstall, mended));
+    m_Payload.TotalPlayTimeSeconds = mended;
+    SetPayload(General_Key, m_Payload);
 }
 
 Platform::SaveStore& DBManager::Store() const {
@@ -115,12 +234,71 @@ const Value* DBManager::FindRecord(std::string_view key) const {
     return Store().Find(key);
 }
 
-const Value* DBManager::FindInBackup(std::string_view key) const {
-    return Store().FindInBackup(key);
-}
-
 void DBManager::StoreRecord(std::string_view key, Value record) {
     Store().Set(key, std::move(record));
+}
+
+std::vector<const Value*> DBManager::CopiesInBackups(std::string_view key) const {
+    const std::vector<Platform::Value>& backups = Store().Backups();
+    std::optional<std::int64_t> era = EraOf(FindRecord(GameLevelManagerV2::PayloadKey));
+    for (const Value& backup : backups)
+        if (!era)
+            era = EraOf(backup.Find(GameLevelManagerV2::PayloadKey));
+    std::vector<const Value*> copies;
+    for (const Value& backup : backups)
+        if (const Value* record = backup.Find(key))
+            if (IsOfTheAccount(key) || (era && EraOf(backup.Find(GameLevelManagerV2::PayloadKey)) == era))
+                copies.push_back(record);
+    return copies;
+}
+
+Value DBManager::RefuseOnWrite(std::string_view key, const Value& saved, const SaveFaults& faults,
+                               const RecordReader& read) const {
+    for (const SaveFaults::Fault& fault : faults.Found())
+        Log::Warning("[DBManager] {}, record \"{}\"{}{}: {}; it is not written, and keeps what was stored",
+                     DB_FILE_NAME, key, fault.Where.empty() ? "" : ", at ", fault.Where, fault.Problem);
+    const Value* stored = FindRecord(key);
+    SaveFaults again(true);
+    return read(saved, stored, again);
+}
+
+std::optional<Value> DBManager::Mend(std::string_view key, const Value& stored, bool isFromBackup,
+                                     const RecordReader& read) const {
+    SaveFaults faults;
+    Value record = read(stored, nullptr, faults);
+    // What the backups hold soundly, each read over the older ones, so that every part comes from the newest copy that
+    // holds it soundly.
+    std::optional<Value> base;
+    if (!faults.IsEmpty() || IsProgress(key)) {
+        const std::vector<const Value*> copies = CopiesInBackups(key);
+        for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
+            SaveFaults overOlder(true);
+            Value next = read(**copy, base ? &*base : nullptr, overOlder);
+            base = std::move(next);
+        }
+    }
+    if (!faults.IsEmpty() && base) {
+        SaveFaults overSound(true);
+        record = read(stored, &*base, overSound);
+        TakeListsWithLostItems(record, *base, faults);
+    }
+    std::vector<SaveFaults::Fault> lost;
+    if (base && IsProgress(key))
+        RestoreLostEntries(record, *base, "", lost);
+    if (faults.IsEmpty() && lost.empty()) {
+        if (isFromBackup)
+            RestoreRecord(key, record);
+        return record;
+    }
+    for (const SaveFaults::Fault& fault : lost)
+        LogFault(key, fault);
+    ReportFaults(key, faults, base.has_value());
+    if (faults.IsWhole() && !base) {
+        RestoreRecord(key, std::nullopt);
+        return std::nullopt;
+    }
+    RestoreRecord(key, record);
+    return record;
 }
 
 // The refusal is final, so that the same fault does not come back at every start: the mended record, or for a value
@@ -128,21 +306,27 @@ void DBManager::StoreRecord(std::string_view key, Value record) {
 // that the record can still be mended by hand.
 void DBManager::ReportFaults(std::string_view key, const SaveFaults& faults, bool isMendedFromBackup) const {
     for (const SaveFaults::Fault& fault : faults.Found())
-        LogFault(key, fault.Where, fault.Problem);
+        LogFault(key, fault);
     Log::Warning("[DBManager] {}, record \"{}\": {}", DB_FILE_NAME, key,
-                 isMendedFromBackup ? "what was refused is taken from the backup's copy"
-                                    : "what was refused starts afresh");
+                 isMendedFromBackup
+                     ? "what was refused or missing is taken from the newest backup that holds it soundly"
+                     : "what was refused or missing starts afresh");
     KeepDamagedCopy(fmt::format("the record \"{}\" holds what cannot be used", key));
 }
 
 void DBManager::ReportImpossible(std::string_view key, std::string_view where, std::string_view problem) const {
-    LogFault(key, where, problem);
+    LogFault(key, {std::string(where), std::string(problem)});
     KeepDamagedCopy(fmt::format("the record \"{}\" holds what cannot be used", key));
 }
 
-void DBManager::LogFault(std::string_view key, std::string_view where, std::string_view problem) {
-    Log::Error("[DBManager] {}, record \"{}\"{}{}: {}", DB_FILE_NAME, key, where.empty() ? "" : ", at ", where,
-               problem);
+// A part that is there and cannot be used is an error; one that is lost, or spelled twice, a warning.
+void DBManager::LogFault(std::string_view key, const SaveFaults::Fault& fault) {
+    const std::string line = fmt::format("[DBManager] {}, record \"{}\"{}{}: {}", DB_FILE_NAME, key,
+                                         fault.Where.empty() ? "" : ", at ", fault.Where, fault.Problem);
+    if (fault.Is == SaveFaults::Kind::Refused)
+        Log::Error("{}", line);
+    else
+        Log::Warning("{}", line);
 }
 
 void DBManager::RestoreRecord(std::string_view key, std::optional<Value> record) const {
@@ -152,17 +336,16 @@ void DBManager::RestoreRecord(std::string_view key, std::optional<Value> record)
         Store().Delete(key);
 }
 
-// The game never deletes a record of the account, so one that the file lacks was lost with it.
-const Value* DBManager::AccountRecordInBackup(std::string_view key, std::string_view lack) const {
-    if (std::ranges::find(ExcludeKeys, key) == std::end(ExcludeKeys))
+// The game never deletes a record of the account, nor any other within an era, so one that the file lacks and a backup
+// of its era holds was lost with it.
+const Value* DBManager::RecordInBackup(std::string_view key, std::string_view lack) const {
+    const std::vector<const Value*> copies = CopiesInBackups(key);
+    if (copies.empty())
         return nullptr;
-    const Value* backup = FindInBackup(key);
-    if (backup) {
-        Log::Warning("[DBManager] {} {} the record \"{}\" of the account; the backup's copy is used", DB_FILE_NAME,
-                     lack, key);
-        KeepDamagedCopy(fmt::format("the file {} the record \"{}\"", lack, key));
-    }
-    return backup;
+    Log::Warning("[DBManager] {} {} the record \"{}\"{}; the backup's copy is used", DB_FILE_NAME, lack, key,
+                 IsOfTheAccount(key) ? " of the account" : "");
+    KeepDamagedCopy(fmt::format("the file {} the record \"{}\"", lack, key));
+    return copies.front();
 }
 
 void DBManager::KeepDamagedCopy(std::string_view reason) const {

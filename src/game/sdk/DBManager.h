@@ -25,37 +25,51 @@ public:
     int ExecutionOrder() const override { return 1000; }
 
     // The stored record, or `fallback` for one that is absent. A record of the account that the file lacks, or holds
-    // as an empty map, and its backup holds is taken from the backup. Each part of a record that cannot be used, or
-    // holds what the game never writes there, is logged and passed over: it takes its value from the backup's copy of
-    // the record when that is wholly sound, else from `fallback`, and the record so mended replaces the stored one. The
-    // file as it was read is then kept as "gameData.es3.damaged-N". A stored value that is no record at all gives the
-    // backup's copy, or `fallback` and leaves the next commit.
+    // as an empty map, and its backup holds is taken from the backup, and so is any other record that the file lacks
+    // and a backup of the same era holds. Each part of a record that cannot be used, holds what the game never writes
+    // there, is missing, or is a second spelling of a key, is logged and passed over: it takes its value from the
+    // newest of the backups that holds it soundly, else from `fallback`. A map of a progress record that lost entries
+    // that the newest sound backup of the same era holds gets them back, and a list that held an item that cannot be
+    // used is taken whole from that backup. The record so mended replaces the stored one, and the file as it was read
+    // is then kept as "gameData.es3.damaged-N". A stored value that is no record at all gives the backup's copy, or
+    // `fallback` and leaves the next commit.
     template <class T>
     T GetPayload(std::string_view key, T fallback = {}) const {
         const Value* stored = FindRecord(key);
         bool isFromBackup = !stored;
         if (isFromBackup)
-            stored = AccountRecordInBackup(key, "lacks");
+            stored = RecordInBackup(key, "lacks");
         else if (IsHollowRecord<T>(*stored))
-            if (const Value* backup = AccountRecordInBackup(key, "holds nothing in"))
+            if (const Value* backup = RecordInBackup(key, "holds nothing in"))
                 stored = backup, isFromBackup = true;
         if (!stored)
             return fallback;
-        SaveFaults faults;
-        T record = FromSaved<T>(*stored, fallback, faults);
-        if (faults.IsEmpty()) {
-            if (isFromBackup)
-                RestoreRecord(key, ToSaved(record));
-            return record;
-        }
-        const bool isMended = !isFromBackup && MendFromBackup(key, *stored, fallback, record);
-        ReportFaults(key, faults, isMended);
-        RestoreRecord(key, faults.IsWhole() && !isMended ? std::nullopt : std::optional(ToSaved(record)));
-        return record;
+        // What Mend gives was read once already, so reading it again finds nothing.
+        const auto again = [&fallback](const Value& value) {
+            SaveFaults none;
+            return FromSaved<T>(value, fallback, none);
+        };
+        const RecordReader read = [&](const Value& value, const Value* base, SaveFaults& faults) {
+            return ToSaved(FromSaved<T>(value, base ? again(*base) : fallback, faults));
+        };
+        const std::optional<Value> mended = Mend(key, *stored, isFromBackup, read);
+        return mended ? again(*mended) : fallback;
     }
+    // A part of the record that the next read would refuse is logged as a warning and keeps what the stored record
+    // holds there, so that no commit writes what its next start throws away.
     template <class T>
     void SetPayload(std::string_view key, const T& payload) {
-        StoreRecord(key, ToSaved(payload));
+        Value saved = ToSaved(payload);
+        SaveFaults faults;
+        FromSaved<T>(saved, payload, faults);
+        if (!faults.IsEmpty()) {
+            const RecordReader overStored = [&](const Value& value, const Value* base, SaveFaults& found) {
+                SaveFaults none;
+                return ToSaved(FromSaved<T>(value, base ? FromSaved<T>(*base, T{}, none) : T{}, found));
+            };
+            saved = RefuseOnWrite(key, saved, faults, overStored);
+        }
+        StoreRecord(key, std::move(saved));
     }
     bool HasKey(std::string_view key) const { return FindRecord(key) != nullptr; }
 
@@ -91,7 +105,7 @@ public:
     // The file as it was last written.
     std::optional<std::string> SaveFileText() const;
 
-    // Debugging aids. The first two change the file and leave the records in memory alone.
+    // Debugging aids. The first two change the file, and its backups, and leave the records in memory alone.
     void DeletePayload(std::string_view key);
     void ClearDB();
     void ClearPreferences();
@@ -115,31 +129,29 @@ private:
     Platform::SaveStore& Store() const;
     const Value* FindRecord(std::string_view key) const;
     void StoreRecord(std::string_view key, Value record);
-    const Value* FindInBackup(std::string_view key) const;
-    // Reads `stored` again over the backup's copy of the record, if that copy is wholly sound.
-    template <class T>
-    bool MendFromBackup(std::string_view key, const Value& stored, const T& fallback, T& record) const {
-        const Value* backup = FindInBackup(key);
-        SaveFaults backupFaults;
-        const T sound = backup ? FromSaved<T>(*backup, fallback, backupFaults) : fallback;
-        if (!backup || !backupFaults.IsEmpty())
-            return false;
-        SaveFaults overSound(true);
-        record = FromSaved<T>(stored, sound, overSound);
-        return true;
-    }
+    // Reads a record of the file over `base`, a sound record as plain data, or over the owner's fallback.
+    using RecordReader = std::function<Value(const Value& stored, const Value* base, SaveFaults& faults)>;
+    // The record that GetPayload gives, as plain data; nothing for `fallback` whole.
+    std::optional<Value> Mend(std::string_view key, const Value& stored, bool isFromBackup,
+                              const RecordReader& read) const;
+    Value RefuseOnWrite(std::string_view key, const Value& saved, const SaveFaults& faults,
+                        const RecordReader& read) const;
+    // The copies of the record in the backups that may mend it: of the same era as the file, or of any era for a
+    // record of the account. Newest first.
+    std::vector<const Value*> CopiesInBackups(std::string_view key) const;
     // The game writes every field of a record, so an empty map in place of one has lost all that it held.
     template <class T>
     static bool IsHollowRecord(const Value& stored) {
         return Record<T> && stored.IsMap() && stored.Entries().empty();
     }
     // `lack` tells how the file lacks the record: "lacks" or "holds nothing in".
-    const Value* AccountRecordInBackup(std::string_view key, std::string_view lack) const;
+    const Value* RecordInBackup(std::string_view key, std::string_view lack) const;
     void ReportFaults(std::string_view key, const SaveFaults& faults, bool isMendedFromBackup) const;
-    static void LogFault(std::string_view key, std::string_view where, std::string_view problem);
+    static void LogFault(std::string_view key, const SaveFaults::Fault& fault);
     void RestoreRecord(std::string_view key, std::optional<Value> record) const;
     void OnBeforeSwitchScene();
     void HandleGeneralStuff();
+    void CheckPlayTimeAgainstInstall();
     double PlayClock() const;
 
     std::unique_ptr<Platform::SaveStore> m_Store;

@@ -110,6 +110,20 @@ const BadRecord k_BadRecords[] = {
     {"General_Key", R"({"TotalPlayTimeSeconds": -1e308})", "", PlayTime, 0},
     {"GameData_Payload", R"({"GameStates": [3, "NoSuchMilestone"]})", "", HasBuiltTheFirstStation, 1},
     {"GameData_Payload", R"({"GameStates": ["FirstTrainStationBuilt", 123456]})", "", HasBuiltTheFirstStation, 1},
+    // Parts that are lost, spelled twice or implausible.
+    {k_Wallet, R"({"CurrencyToCountDict": {}})", R"({"CurrencyToCountDict": {"1": 40}})", Jewels, 40},
+    {k_Wallet, R"({"CurrencyToCountDict": {"Ruby": 5, "99": 7}})", R"({"CurrencyToCountDict": {"1": 40}})", Jewels, 40},
+    {k_Wallet, R"({"CurrencyToCountDict": {"1": 7, "01": 9e9}})", "", Jewels, 7},
+    {k_Wallet, R"({"CurrencyToCountDict": {"01": 9e9, "1": 7}})", "", Jewels, 7},
+    {k_Wallet, R"({"CurrencyToCountDict": {"1": 7, "Jewel": 777}})", "", Jewels, 7},
+    {k_Wallet, R"({"CurrencyToCountDict": {"Jewel": 777, "1": 7}})", "", Jewels, 7},
+    {k_Wallet, R"({"Unrelated": 1})", R"({"CurrencyToCountDict": {"1": 40}})", Jewels, 40},
+    {k_Era, R"({"Unrelated": 1})", R"({"CurrentLevelNumber": 6})", Era, 6},
+    {"General_Key", R"({"InstalledAppVersion": "1.0"})", R"({"TotalPlayTimeSeconds": 50})", PlayTime, 50},
+    {"General_Key", R"({"TotalPlayTimeSeconds": 1e308})", R"({"TotalPlayTimeSeconds": 50})", PlayTime, 50},
+    {"General_Key", R"({"TotalPlayTimeSeconds": 1e101})", R"({"TotalPlayTimeSeconds": 50})", PlayTime, 50},
+    {"General_Key", R"({"TotalPlayTimeSeconds": 9e15})", R"({"TotalPlayTimeSeconds": 50})", PlayTime, 50},
+    {"General_Key", R"({"TotalPlayTimeSeconds": 9e15})", "", PlayTime, 0},
 };
 
 std::string FileWith(std::string_view key, std::string_view record) {
@@ -233,6 +247,28 @@ TEST_F(DamagedRecord, NeverKeepsWhatTheGameCannotWrite) {
             }
     RecordProperty("cases", tried);
     fmt::print("{} damaged records tried\n", tried);
+}
+
+// A part that the save and the newest backups cannot use comes from the newest that can, and the damaged starts push no
+// sound backup out.
+TEST_F(DamagedRecord, IsMendedFromTheNewestSoundBackupAndKeepsTheBackups) {
+    const Testing::ToleratedErrors tolerated;
+    Crash();
+    const std::filesystem::path save = DataFolder.Path() / DBManager::DB_FILE_NAME;
+    const std::string bad = FileWith(k_Wallet, R"({"CurrencyToCountDict": {"0": -1, "1": 5}})");
+    const std::string sound = FileWith(k_Wallet, R"({"CurrencyToCountDict": {"0": 900, "1": 5}})");
+    std::ofstream(save) << bad;
+    std::ofstream(DataFolder.Path() / "gameData.es3.bak") << bad;
+    std::ofstream(DataFolder.Path() / "gameData.es3.bak2") << sound;
+    std::ofstream(DataFolder.Path() / "gameData.es3.bak3") << sound;
+    StartSdk();
+    EXPECT_EQ(Coins(), 900);
+    for (int start = 0; start < 3; ++start) {
+        Away(1);
+        RestartSdk();
+        EXPECT_EQ(Coins(), 900);
+    }
+    EXPECT_EQ(Jewels(), 5);
 }
 
 TEST_F(SaveDatabase, TheEraWipeKeepsOnlyTheAccountAndCommits) {

@@ -275,6 +275,211 @@ TEST_P(DamagedSaves, AnEmptyCopyNeverStartsANewGameOverABackup) {
 
 INSTANTIATE_TEST_SUITE_P(Era, DamagedSaves, ::testing::Range(1, 7));
 
+// One part of one record of a grown town's save damaged, with the save itself as all three backups: a field removed, a
+// number made impossible, a map emptied, a list given an item that cannot be used, a key spelled twice, every record
+// of a kind removed. The town is started twice, and what it then commits must be what the same two starts commit on
+// the sound save: nothing lost, and the damage named in the log with the file and the record.
+struct PartDamage {
+    std::string What;
+    std::string Key; // the record that is damaged; empty for records of one kind
+    Platform::Value Save;
+    std::string Kind = "reported";
+};
+
+constexpr std::string_view k_ImpossibleNumbers[] = {
+    "0",         "-1",   "1e308", "1e101", "9e15", "\"NaN\"", "5e-324", "9223372036854775807", "-9223372036854775808",
+    "\"seven\"", "true", "null",  "[]",    "{}"};
+
+// Calls `visit` with every place of `value` and the part there, below `place`.
+void EachPart(Platform::Value& value, const std::string& place,
+              const std::function<void(const std::string&, Platform::Value&)>& visit) {
+    visit(place, value);
+    if (value.IsMap())
+        for (auto& [name, part] : value.Entries())
+            EachPart(part, place + "/" + name, visit);
+    else if (value.IsList())
+        for (std::size_t i = 0; i < value.Items().size(); ++i)
+            EachPart(value.Items()[i], place + "/" + std::to_string(i), visit);
+}
+
+// Every damage of one part that the long form tries, in a fixed order.
+std::vector<PartDamage> EveryPartDamage(const Platform::Value& save) {
+    std::vector<PartDamage> damages;
+    for (const auto& [key, record] : save.Entries()) {
+        if (key == "Dummy" || !record.IsMap())
+            continue;
+        for (std::size_t field = 0; field < record.Entries().size(); ++field) {
+            Platform::Value damaged = save;
+            const std::string name = record.Entries()[field].first;
+            damaged.Find(key)->Take(name);
+            damages.push_back({fmt::format("{} without {}", key, name), key, std::move(damaged), "a field removed"});
+        }
+        // The places are listed on a copy, since a change would move what the walk stands on.
+        std::vector<std::pair<std::string, Platform::Value::Kind>> places;
+        Platform::Value copy = record;
+        EachPart(copy, "", [&](const std::string& place, Platform::Value& part) {
+            if (part.IsNumber() || (part.IsMap() && !part.Entries().empty() && !place.empty()) ||
+                (part.IsList() && !part.Items().empty()))
+                places.emplace_back(place, part.GetKind());
+        });
+        for (const auto& [place, kind] : places) {
+            const auto damage = [&](std::string what, const std::function<void(Platform::Value&)>& change) {
+                Platform::Value damaged = save;
+                EachPart(*damaged.Find(key), "", [&](const std::string& at, Platform::Value& part) {
+                    if (at == place)
+                        change(part);
+                });
+                damages.push_back({fmt::format("{}{}: {}", key, place, what), key, std::move(damaged), what});
+            };
+            if (kind == Platform::Value::Kind::Integer || kind == Platform::Value::Kind::Real)
+                for (const std::string_view number : k_ImpossibleNumbers)
+                    damage(fmt::format("set to {}", number),
+                           [&](Platform::Value& part) { part = Platform::ParseJson(number); });
+            else if (kind == Platform::Value::Kind::Map)
+                damage("emptied", [](Platform::Value& part) { part = Platform::Value::Map(); });
+            else
+                damage("its first item made a map",
+                       [](Platform::Value& part) { part.Items()[0] = Platform::Value::Map({{"bad", true}}); });
+        }
+    }
+    return damages;
+}
+
+// The damage that the reports of players found.
+std::vector<PartDamage> ReportedPartDamages(const Platform::Value& save) {
+    std::vector<PartDamage> damages;
+    const auto change = [&](std::string what, std::string key, const std::function<void(Platform::Value&)>& edit) {
+        Platform::Value damaged = save;
+        edit(damaged);
+        damages.push_back({std::move(what), std::move(key), std::move(damaged)});
+    };
+    constexpr std::string_view k_Wallet = "CurrencyManagerDBKey";
+    const auto wallet = [](Platform::Value& records) -> Platform::Value& {
+        return *records.Find("CurrencyManagerDBKey")->Find("CurrencyToCountDict");
+    };
+    change("the wallet emptied", std::string(k_Wallet),
+           [&](Platform::Value& records) { wallet(records) = Platform::Value::Map(); });
+    change("the wallet holding only unknown keys", std::string(k_Wallet),
+           [&](Platform::Value& records) { wallet(records) = Platform::Value::Map({{"Ruby", 5}, {"99", 7}}); });
+    change("\"01\" beside \"1\" in the wallet", std::string(k_Wallet),
+           [&](Platform::Value& records) { wallet(records).Set("01", 9e9); });
+    change("\"Jewel\" beside \"1\" in the wallet", std::string(k_Wallet),
+           [&](Platform::Value& records) { wallet(records).Set("Jewel", 777); });
+    change("coins -1", std::string(k_Wallet), [&](Platform::Value& records) { wallet(records).Set("0", -1); });
+    change("the era record without its field", "GameLevelManagerV2", [](Platform::Value& records) {
+        records.Set("GameLevelManagerV2", Platform::Value::Map({{"Unrelated", 1}}));
+    });
+    change("the time played removed", "General_Key",
+           [](Platform::Value& records) { records.Find("General_Key")->Take("TotalPlayTimeSeconds"); });
+    for (const double huge : {1e308, 1e101, 9e15})
+        change(fmt::format("the time played {}", huge), "General_Key",
+               [&](Platform::Value& records) { records.Find("General_Key")->Set("TotalPlayTimeSeconds", huge); });
+    change("every zone, line and platform record removed", "", [](Platform::Value& records) {
+        std::erase_if(records.Entries(), [](const Platform::Value::Entry& entry) {
+            return entry.first.starts_with("ZoneUpgradeHandler_") || entry.first.starts_with("RailwaylineStation_") ||
+                   entry.first.starts_with("StationManager_");
+        });
+    });
+    return damages;
+}
+
+// What two starts, each with a short absence, commit on the folder.
+Platform::Value CommittedAfterTwoStarts(const fs::path& folder) {
+    {
+        Playtest::Driver game({.DataFolder = folder});
+        if (!game.WaitUntil(IsInTown, 20))
+            throw std::runtime_error("the town did not load");
+        game.Away(60);
+        game.Restart();
+        if (!game.WaitUntil(IsInTown, 20))
+            throw std::runtime_error("the town did not load again");
+        game.Wait(1);
+        game.Quit();
+    }
+    return Platform::ParseJson(ReadFile(folder / k_Save).value());
+}
+
+// The records in which `committed` differs from `expected`.
+std::vector<std::string> LostRecords(const Platform::Value& expected, const Platform::Value& committed) {
+    std::vector<std::string> lost;
+    for (const auto& [key, record] : expected.Entries())
+        if (const Platform::Value* kept = committed.Find(key); !kept || !(*kept == record))
+            lost.push_back(key);
+    return lost;
+}
+
+class DamagedParts : public ::testing::TestWithParam<int> {};
+
+// The short form tries what players reported; ORVALIA_MUTANTS=N tries N of every damage of one part, spread evenly
+// over them, and ORVALIA_MUTANTS=all every one. Both print how many lost anything and how many were named.
+TEST_P(DamagedParts, AreNamedAndMendedFromTheNewestSoundCopy) {
+    const fs::path& player = PlayersFolder(GetParam());
+    // Some gems, so that a second spelling of their key has one to stand beside.
+    Platform::Value grown = Platform::ParseJson(ReadFile(player / k_Save).value());
+    Platform::Value& wallet = *grown.Find("CurrencyManagerDBKey")->Find("CurrencyToCountDict");
+    if (!wallet.Find("1"))
+        wallet.Set("1", 40);
+    const Platform::Value records = grown;
+    const std::string save = Platform::WriteJson(records, Platform::JsonStyle::Indented);
+    const auto prepare = [&](const TemporaryFolder& folder, const Platform::Value& damaged) {
+        fs::copy(player, folder.Path(), fs::copy_options::recursive);
+        for (const std::string_view backup : {".bak", ".bak2", ".bak3"})
+            Platform::WriteFileSynced(folder.Path() / (std::string(k_Save) + std::string(backup)), save);
+        Platform::WriteFileSynced(folder.Path() / k_Save, Platform::WriteJson(damaged, Platform::JsonStyle::Indented));
+    };
+    Platform::Value expected;
+    {
+        const TemporaryFolder folder;
+        prepare(folder, records);
+        expected = CommittedAfterTwoStarts(folder.Path());
+    }
+    std::vector<PartDamage> damages = ReportedPartDamages(records);
+    if (const char* count = std::getenv("ORVALIA_MUTANTS")) {
+        std::vector<PartDamage> every = EveryPartDamage(records);
+        const std::size_t wanted = std::string_view(count) == "all" ? every.size() : std::stoul(count);
+        damages.clear();
+        for (std::size_t i = 0; i < std::min(wanted, every.size()); ++i)
+            damages.push_back(std::move(every[i * every.size() / std::min(wanted, every.size())]));
+    }
+    struct Tally {
+        int Tried = 0, Lost = 0, Named = 0;
+    };
+    std::map<std::string, Tally> byKind;
+    int lostAny = 0, named = 0;
+    for (const PartDamage& damage : damages) {
+        SCOPED_TRACE(damage.What);
+        const TemporaryFolder folder;
+        prepare(folder, damage.Save);
+        const LogLines log;
+        const ToleratedErrors tolerated;
+        const Watchdog watchdog(k_CaseLimitSeconds, damage.What);
+        const Platform::Value committed = CommittedAfterTwoStarts(folder.Path());
+        const std::vector<std::string> lost = LostRecords(expected, committed);
+        const std::vector<LogLines::Line> lines = log.Since(0);
+        const bool isNamed = std::ranges::any_of(lines, [&](const LogLines::Line& line) {
+            return line.Text.find(k_Save) != std::string::npos &&
+                   (damage.Key.empty() || line.Text.find(fmt::format("\"{}\"", damage.Key)) != std::string::npos);
+        });
+        const bool isChanged = !(damage.Save == records);
+        lostAny += lost.empty() ? 0 : 1;
+        named += isNamed ? 1 : 0;
+        Tally& tally = byKind[damage.Kind];
+        ++tally.Tried;
+        tally.Lost += lost.empty() ? 0 : 1;
+        tally.Named += isNamed ? 1 : 0;
+        EXPECT_EQ(lost, std::vector<std::string>()) << "records lost";
+        if (isChanged)
+            EXPECT_TRUE(isNamed) << "not named:" << Describe(lines);
+    }
+    for (const auto& [kind, tally] : byKind)
+        fmt::print("era {}, {}: {} tried, {} lost something, {} were named\n", GetParam(), kind, tally.Tried,
+                   tally.Lost, tally.Named);
+    fmt::print("era {}: {} damaged parts tried, {} lost something, {} were named\n", GetParam(), damages.size(),
+               lostAny, named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Era, DamagedParts, ::testing::Values(2, 6));
+
 // Things in the place of a file of the game that are no regular file: a link to an endless device, a FIFO that no one
 // writes, a folder, a socket, and a file too large to be a save. The game must start at once on each, in place of each
 // file that it reads or appends to, keep the progress and name the file in any error. The short run puts each kind in

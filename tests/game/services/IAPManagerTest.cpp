@@ -296,7 +296,13 @@ TEST_F(Purchases, EachProductSetsItsFlagsNowAndAtTheNextStart) {
         EXPECT_EQ(Owned(), later);
         // The game writes every field of its records, and an empty one is taken for a lost record that the backup
         // still holds, so the next case starts from a record that owns nothing.
-        TovakSDK::DB->SetPayload(IAPManager::DB_KEY, Value::Map({{"TotalPurchaseCount", 0}}));
+        Value nothingOwned = TovakSDK::DB->GetPayload<Value>(IAPManager::DB_KEY);
+        nothingOwned.Set("PurchasedProducts", Value::List());
+        nothingOwned.Set("TransactionIDs", Value::List());
+        nothingOwned.Set("TotalPurchaseCount", 0);
+        nothingOwned.Set("TotalPurchaseValue", 0);
+        nothingOwned.Set("LastSkipItRefillDate", "");
+        TovakSDK::DB->SetPayload(IAPManager::DB_KEY, nothingOwned);
         RestartSdk();
     }
 }

@@ -17,6 +17,24 @@
 
 namespace Tovak {
 
+namespace {
+
+// What PersistState writes: the state's name, or nothing before the first state.
+bool IsTruckStateName(const std::string& name) {
+    static const std::array<std::string, 9> k_Names{TypeName(typeid(TruckMoveToWarehouseForPickup)),
+                                                    TypeName(typeid(TruckMoving)),
+                                                    TypeName(typeid(TruckWaitingForOrder)),
+                                                    TypeName(typeid(TruckLoading)),
+                                                    TypeName(typeid(TruckUnloading)),
+                                                    TypeName(typeid(TruckReturnToStart)),
+                                                    TypeName(typeid(TruckStartAtPickupPoint)),
+                                                    TypeName(typeid(TruckStartAtDeliveryPoint)),
+                                                    std::string("null")};
+    return name.empty() || std::ranges::find(k_Names, name) != k_Names.end();
+}
+
+} // namespace
+
 REGISTER_CLASS(ResourceTransportVehicle);
 
 namespace {
@@ -33,7 +51,8 @@ constexpr float k_BoostDeceleration = 75;
 void ResourceTransportVehicle::Payload::Describe(Fields& fields) {
     fields("TotalItemsToBeLoaded", TotalItemsToBeLoaded, AtLeast(0));
     fields("CurrentItemCount", CurrentItemCount, AtLeast(0));
-    fields("LastState", LastState);
+    fields("LastState", LastState, std::function<bool(const std::string&)>(IsTruckStateName),
+           "the name of a truck's state");
 }
 
 void ResourceTransportVehicle::Describe(Fields& fields) {

@@ -30,12 +30,15 @@ void GiveMissionChest() {
 
 } // namespace
 
+// No amount of the game exceeds what the wallet can hold.
+constexpr double k_LargestAmount = 1e100;
+
 void MissionManager::MissionPaylodData::Describe(Fields& fields) {
-    fields("RewardToBeClaimed", RewardToBeClaimed, AtLeast(0));
+    fields("RewardToBeClaimed", RewardToBeClaimed, Between(0, k_LargestAmount));
     fields("CurrentStepCount", CurrentStepCount, AtLeast(0));
-    fields("IncomeCollectedSoFar", IncomeCollectedSoFar, AtLeast(0));
+    fields("IncomeCollectedSoFar", IncomeCollectedSoFar, Between(0, k_LargestAmount));
     fields("RewardDoubledByVault", RewardDoubledByVault);
-    fields("VaultBonusGems", VaultBonusGems, AtLeast(0));
+    fields("VaultBonusGems", VaultBonusGems, Between(0, k_LargestAmount));
 }
 
 void MissionManager::Payload::Describe(Fields& fields) {

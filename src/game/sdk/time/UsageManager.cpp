@@ -13,7 +13,7 @@ void UsageManager::FeatureConfig::Describe(Fields& fields) {
 }
 
 void UsageManager::FeatureUsageData::Describe(Fields& fields) {
-    fields("UsageCount", UsageCount);
+    fields("UsageCount", UsageCount, AtLeast(0));
     fields("WindowStartTime", WindowStartTime);
 }
 

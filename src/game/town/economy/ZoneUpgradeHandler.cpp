@@ -50,6 +50,20 @@ void ZoneUpgradeHandler::KeepLevelsWithinTheirMaximum() {
         record.CurrentLevel = MaxLevel(property);
         Save();
     }
+    // A milestone is counted at each level of the table that an upgrade reaches, so there are never more than that.
+    for (auto& [property, record] : m_Payload.UpgradeDataDict) {
+        if (!ZoneSO()->UpgradePropertiesDict.Contains(property))
+            continue;
+        const int reached = ZoneSO()->MilestonesAchievedAt(property, record.CurrentLevel);
+        if (record.MilestonesAchieved <= reached)
+            continue;
+        TovakSDK::DB->ReportImpossible(
+            DBKey(), fmt::format("UpgradeDataDict/{}/MilestonesAchieved", EnumName(property)),
+            fmt::format("expected at most the {} milestones up to level {}, found {}; those are taken", reached,
+                        record.CurrentLevel, record.MilestonesAchieved));
+        record.MilestonesAchieved = reached;
+        Save();
+    }
 }
 
 void ZoneUpgradeHandler::OnDestroy() {

@@ -39,6 +39,12 @@ void OnboardingManager::OnAwake() {
     m_Payload = TovakSDK::DB->GetPayload<Payload>(KEY_ONBOARDING_DB);
     if (ABTestManager::IS_ACTIVE_FTUE_AB_T1 && m_StepListSO_T1)
         m_StepListSO = m_StepListSO_T1;
+    // Finish leaves the index at the step count; an onboarding under way never stands beyond it.
+    if (ActiveOnboardingIndex() > StepCount() && !IsOnboardingComplete())
+        TovakSDK::DB->ReportImpossible(KEY_ONBOARDING_DB, "ActiveOnboardingIndex",
+                                       fmt::format("expected at most {}, the steps of the onboarding, found {}; the "
+                                                   "onboarding counts as finished",
+                                                   StepCount(), ActiveOnboardingIndex()));
     if (ActiveOnboardingIndex() >= StepCount())
         Finish();
     m_ConditionChecker->Initialise(this);
