@@ -36,6 +36,23 @@ Ref<GameObject> FindBubbleInReach() {
     return nullptr;
 }
 
+// A bubble that shows, of those that the camera has lost sight of the one nearest the middle of the screen, for the
+// way back to lead to.
+Ref<GameObject> FindBubbleOutOfSight() {
+    const Vec2 middle = Screen::Get().Size() * 0.5f;
+    Ref<GameObject> nearest;
+    float nearestDistance = 0;
+    for (const auto& bubble : TovakSDK::IncomeCollector->Object().GetComponentsInChildren<IncomeCollectionUI>()) {
+        if (!bubble->GetCanvas()->IsEnabled())
+            continue;
+        const Vec3 seen = Camera::Main()->WorldToScreen(bubble->PanelTM->Position());
+        const float distance = glm::distance(Vec2(seen), middle) + (seen.z > 0 ? 0 : Screen::Get().Size().y);
+        if (!nearest || distance < nearestDistance)
+            nearest = bubble->PanelTM, nearestDistance = distance;
+    }
+    return nearest;
+}
+
 // The close button of a panel that lies over the town, and so over its bubbles: a zone's, or the upgrades.
 Ref<GameObject> FindPanelInTheWay() {
     if (TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular))
@@ -60,6 +77,9 @@ std::optional<IncomeBubbleHint::Way> IncomeBubbleHint::FindWayToCoins() {
         return Way{bubble, UISpace::World};
     if (const Ref<GameObject> close = FindPanelInTheWay())
         return Way{close, UISpace::Screen};
+    // The hand stays hidden while a finger could not get at it, and the way back leads there.
+    if (const Ref<GameObject> bubble = FindBubbleOutOfSight())
+        return Way{bubble, UISpace::World};
     return std::nullopt;
 }
 
