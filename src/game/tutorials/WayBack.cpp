@@ -111,16 +111,20 @@ void WayBack::Update() {
     const std::optional<Vec3> asked = std::exchange(m_Asked, std::nullopt);
     const bool isHandShown = std::exchange(m_IsHandShown, false);
     m_Place = isHandShown || !Camera::Main() ? std::nullopt : asked;
-    if (!m_Place || IsInSight(*m_Place)) {
+    // Only the place back in sight ends the wait: a hand on a panel's close button, as a panel comes and goes, leaves
+    // it where it was.
+    const bool isInSight = m_Place && IsInSight(*m_Place);
+    if (isInSight)
         m_LostSeconds = 0;
+    if (!m_Place || isInSight) {
         SetShown(false);
         return;
     }
     if (IsPressed())
         return;
+    // A finger or a camera shot may be bringing it back: the wait stands still meanwhile, so that a player who taps
+    // about faster than it lasts still sees the arrow between the taps.
     if (!IsCalm()) {
-        // A finger or a camera shot may be bringing it back; the wait begins again once they are done.
-        m_LostSeconds = 0;
         SetShown(false);
         return;
     }

@@ -11,11 +11,11 @@ namespace Tovak {
 // it, and a tap on the arrow slides the map there, where the guide's own hand shows again.
 //
 // Each guide tells it once a frame what it points at: a place that its hand cannot show at now (Lead), or that its hand
-// shows (Shown), which keeps the arrow away. The arrow waits for a calm moment, with no finger down, no camera move
+// shows (Shown), which keeps the arrow away. The arrow shows only in calm moments, with no finger down, no camera move
 // under way and no panel open, and never moves the camera by itself.
 class WayBack : public Component {
 public:
-    // How long the place is out of sight, in a calm moment, before the arrow shows.
+    // How long the place is out of sight in calm moments, which need not follow one another, before the arrow shows.
     static constexpr float k_WaitSeconds = 1;
     static constexpr float k_SlideSeconds = 0.6f;
 

@@ -24,7 +24,11 @@ namespace {
 bool IsInReach(const IncomeCollectionUI& bubble) {
     if (!bubble.GetCanvas()->IsEnabled())
         return false;
-    const Vec2 point(Camera::Main()->WorldToScreen(bubble.PanelTM->Position()));
+    const Vec3 seen = Camera::Main()->WorldToScreen(bubble.PanelTM->Position());
+    const Vec2 point(seen);
+    // A hit test finds a bubble beyond the edge of the screen as well, where no finger gets.
+    if (seen.z <= 0 || !Rect{{}, Screen::Get().Size()}.Contains(point))
+        return false;
     const std::optional<UiNode> hit = UiSystem::Get().HitTest(point);
     return hit && hit->Transform->Object().IsInside(bubble.Object());
 }
