@@ -29,7 +29,7 @@ namespace {
 // In fractions of the screen. A place nearer the edge than this is as good as off it, for a sign that stands there
 // shows mostly beyond the edge.
 constexpr Rect k_InSight{{0.06f, 0.06f}, {0.94f, 0.94f}};
-// Where the arrow may stand, clear of the HUD's bars and its buttons at the sides.
+// Where the arrow may stand, all of it, clear of the HUD's bars and its buttons at the sides.
 constexpr Rect k_ArrowRoom{{0.2f, 0.2f}, {0.8f, 0.75f}};
 // How far from a place the arrow stands when the place is inside its room but under the screen's UI.
 constexpr float k_ArrowSpacing = 160;
@@ -155,7 +155,9 @@ bool WayBack::IsCalm() const {
 
 // The arrow stands at the edge of its room, on the way from the middle of the screen to the place, and points there.
 void WayBack::PlaceArrow(Vec3 place) {
-    const Rect room = OfScreen(k_ArrowRoom);
+    // The whole arrow stays in the room, so its middle keeps half its size from the edges.
+    const Vec2 half = RectTransform::Of(*m_Arrow).ScreenRect().Size() * 0.5f;
+    const Rect room{OfScreen(k_ArrowRoom).Min + half, OfScreen(k_ArrowRoom).Max - half};
     const Vec3 seen = Camera::Main()->WorldToScreen(place);
     // Behind the camera, the projection comes out mirrored through the middle.
     Vec2 direction = (Vec2(seen) - room.Center()) * (seen.z > 0 ? 1.f : -1.f);

@@ -282,7 +282,7 @@ TEST_P(FeatureTutorialsTest, LookingAwayAtAnyStepTrapsNobody) {
         ASSERT_GE(done, step) << "the tutorial is stuck";
         step = done;
         LookAway();
-        const int after = FollowSteps(std::numeric_limits<int>::max(), false);
+        const int after = FollowSteps(std::numeric_limits<int>::max());
         EXPECT_FALSE(IsRunning()) << "lost after the town was dragged away at step " << step << ", " << after
                                   << " steps later";
     }

@@ -1,9 +1,13 @@
 #include "GuideTest.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/MapInputManager.h"
 #include "game/tutorials/WayBack.h"
+#include "game/tutorials/framework/TutorialContext.h"
+#include "game/tutorials/framework/TutorialManagerV2.h"
 #include "playtest/Driver.h"
+#include "playtest/GrownTown.h"
 
 using namespace Tovak;
 
@@ -135,11 +139,14 @@ TEST(LookAway, TheArrowWaitsForTheFingerAndMovesTheCameraOnlyWhenTapped) {
     game.Wait(3);
     EXPECT_EQ(MapCentre(), lost) << "the camera moved by itself";
 
-    // A finger that comes down on the town puts the arrow away until it has lifted and a moment has passed.
-    game.Drag(WindowPixels() * Vec2(0.5f, 0.5f), WindowPixels() * Vec2(0.45f, 0.5f));
-    EXPECT_FALSE(wayBack->ArrowPoint());
-    const bool isBack = game.WaitUntil([&] { return wayBack->ArrowPoint().has_value(); }, k_WayBackSeconds);
-    ASSERT_TRUE(isBack) << "narrating: " << IsNarrating() << ", hint: " << Playtest::HintPixel().has_value();
+    // A finger that is down on the town puts the arrow away, and moves nothing; once it lifts, the arrow is back.
+    const Vec2 town = Screen::Get().Size() * Vec2(0.5f, 0.45f);
+    Input::Get().Queue({PointerEvent::Kind::Down, 0, town});
+    game.Step(45);
+    EXPECT_FALSE(wayBack->ArrowPoint()) << "the arrow shows under a finger";
+    EXPECT_EQ(MapCentre(), lost);
+    Input::Get().Queue({PointerEvent::Kind::Up, 0, town});
+    ASSERT_TRUE(game.WaitUntil([&] { return wayBack->ArrowPoint().has_value(); }, k_WayBackSeconds));
 
     const std::optional<Vec2> hint = Playtest::HintPixel();
     ASSERT_TRUE(hint);
@@ -149,5 +156,52 @@ TEST(LookAway, TheArrowWaitsForTheFingerAndMovesTheCameraOnlyWhenTapped) {
         [] { return GameManager::Instance()->GetManager<TutorialManager>()->HandPoint().has_value(); }, 3))
         << "the hand did not come back";
 }
+
+struct Town {
+    int Era;
+    Platform::PixelSize Size;
+};
+
+void PrintTo(const Town& town, std::ostream* out) {
+    *out << "Era" << town.Era << "At" << town.Size.Width << "x" << town.Size.Height;
+}
+
+class LookAwayInTownTest : public testing::TestWithParam<Town> {};
+
+// A feature's lesson leads to a zone of a grown town of a later era (the first era's onboarding is above); the town is
+// dragged away before the hand has been followed, and the way back brings the camera to the zone, where the hand shows
+// again.
+TEST_P(LookAwayInTownTest, TheWayBackLeadsAFeaturesLessonBackToItsZone) {
+    const Town& town = GetParam();
+    Playtest::Driver game({.Size = town.Size, .Era = town.Era});
+    ASSERT_TRUE(game.WaitUntil([&] { return Playtest::LoadedEra() == town.Era; }, 10));
+    Playtest::GrowTown();
+    game.Restart();
+    ASSERT_TRUE(game.WaitUntil([&] { return Playtest::LoadedEra() == town.Era; }, 10));
+    TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::ManagerAutomationTutorial);
+    const auto isPointingIntoTheTown = [] { return TovakSDK::Tutorial->Context()->Hint().has_value(); };
+    ASSERT_TRUE(FollowUntil(game, isPointingIntoTheTown, k_FollowSeconds)) << "the lesson never pointed";
+    const std::optional<Vec2> hand = Playtest::HintPixel();
+
+    LookAway(game, town.Era);
+    const Ref<WayBack> wayBack = GameManager::Instance()->GetManager<TutorialManager>()->WayBack();
+    ASSERT_TRUE(game.WaitUntil([&] { return wayBack->ArrowPoint().has_value(); }, k_WayBackSeconds)) << "no way back";
+    EXPECT_FALSE(isPointingIntoTheTown());
+    EXPECT_EQ(Playtest::HintPixel(), Screen::Get().ToPixel(*wayBack->ArrowPoint()));
+
+    game.Tap(*Playtest::HintPixel());
+    ASSERT_TRUE(game.WaitUntil(isPointingIntoTheTown, 3)) << "the hand did not come back";
+    EXPECT_FALSE(wayBack->ArrowPoint());
+    EXPECT_TRUE(hand);
+    EXPECT_EQ(game.ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, LookAwayInTownTest,
+                         testing::Values(Town{2, {540, 960}}, Town{3, {540, 960}}, Town{3, {1280, 720}},
+                                         Town{6, {1080, 2400}}, Town{6, {1280, 720}}),
+                         [](const testing::TestParamInfo<Town>& info) {
+                             return fmt::format("Era{}At{}x{}", info.param.Era, info.param.Size.Width,
+                                                info.param.Size.Height);
+                         });
 
 } // namespace
