@@ -354,6 +354,7 @@ Interpreter::Work Interpreter::PlayAsStranger(Arguments& arguments) {
         answer.Set("onboarded", when(outcome.Onboarded));
         answer.Set("hints_followed", outcome.HintsFollowed);
         answer.Set("random_taps", outcome.RandomTaps);
+        answer.Set("asides", outcome.Asides);
     };
 }
 

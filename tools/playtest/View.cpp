@@ -14,6 +14,7 @@
 #include "game/town/TownManager.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/zones/IStationZone.h"
+#include "game/tutorials/WayBack.h"
 #include "game/tutorials/framework/TutorialContext.h"
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
@@ -110,7 +111,8 @@ Target InPixels(const UiTarget& target) {
     return {target.Name, target.Label, Screen::Get().ToPixel(target.Point), target.IsEnabled};
 }
 
-// A feature's tutorial goes before the onboarding, whose target its overlay may cover.
+// A feature's tutorial goes before the onboarding, whose target its overlay may cover, and either's hand before the way
+// back.
 std::optional<Tovak::TutorialHint> CurrentHint() {
     using namespace Tovak;
     if (!GameManager::Instance())
@@ -118,8 +120,11 @@ std::optional<Tovak::TutorialHint> CurrentHint() {
     if (const std::optional<TutorialHint> hint = TovakSDK::Tutorial->Context()->Hint())
         return hint;
     const Ref<TutorialManager> pointer = GameManager::Instance()->GetManager<TutorialManager>();
-    const std::optional<Vec2> point = pointer ? pointer->HandPoint() : std::nullopt;
-    return point ? std::optional(TutorialHint{*point, pointer->IsHandHolding()}) : std::nullopt;
+    if (const std::optional<Vec2> point = pointer ? pointer->HandPoint() : std::nullopt)
+        return TutorialHint{*point, pointer->IsHandHolding()};
+    // What the guide points at is out of sight, and the arrow leads back to it.
+    const std::optional<Vec2> way = pointer ? pointer->WayBack()->ArrowPoint() : std::nullopt;
+    return way ? std::optional(TutorialHint{*way}) : std::nullopt;
 }
 
 } // namespace

@@ -179,6 +179,13 @@ protected:
         GetParam().Early.Move(player);
     }
 
+    // Drags the town a long way, as a player who looks around does. Where a panel keeps the town still, these are
+    // only touches.
+    void LookAway() {
+        for (int drag = 0; drag < 3; ++drag)
+            Game().Drag({400, 420}, {120, 700});
+    }
+
     void CloseThePanel() {
         Playtest::Player player(Game());
         player.TapIfThere("NextVaultCard") || player.TapIfThere("Close");
@@ -263,6 +270,22 @@ TEST_P(FeatureTutorialsTest, QuittingAtAnyStepTrapsNobody) {
 
 TEST_P(FeatureTutorialsTest, ClosingThePanelAtAnyStepTrapsNobody) {
     InterruptAtEachStep([this] { CloseThePanel(); });
+}
+
+// What a step points at in the town is dragged out of sight: the way back, or the hand, leads on to the lesson's end.
+TEST_P(FeatureTutorialsTest, LookingAwayAtAnyStepTrapsNobody) {
+    for (int step = 0;; ++step) {
+        Begin();
+        const int done = FollowSteps(step);
+        if (!IsRunning())
+            return;
+        ASSERT_GE(done, step) << "the tutorial is stuck";
+        step = done;
+        LookAway();
+        const int after = FollowSteps(std::numeric_limits<int>::max());
+        EXPECT_FALSE(IsRunning()) << "lost after the town was dragged away at step " << step << ", " << after
+                                  << " steps later";
+    }
 }
 
 // Each lesson after the card's upgrade is started by the completion of the one before it, which comes only once.

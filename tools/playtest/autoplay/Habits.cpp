@@ -30,6 +30,7 @@
 #include "game/town/zones/IStationZone.h"
 #include "game/town/zones/UIBasedUnlocker.h"
 #include "game/tutorials/SceneRegistry.h"
+#include "game/tutorials/WayBack.h"
 #include "game/tutorials/first_ride/ActiveFTUEController.h"
 #include "game/tutorials/first_ride/ActiveFTUELoadPassengersUI.h"
 #include "game/tutorials/framework/TutorialContext.h"
@@ -128,6 +129,13 @@ bool FollowTheTutorial(Player& player) {
 bool FollowTheHand(Player& player) {
     return player.TendEach<TutorialManager>([](TutorialManager& pointer) { return pointer.HandPoint().has_value(); },
                                             [&](Ref<TutorialManager>) { return FollowHint(player); });
+}
+
+// An arrow that leads back to what a guide points at, out of sight.
+bool FollowTheWayBack(Player& player) {
+    return player.TendEach<TutorialManager>(
+        [](TutorialManager& pointer) { return pointer.WayBack()->ArrowPoint().has_value(); },
+        [&](Ref<TutorialManager>) { return FollowHint(player); });
 }
 
 bool TakeInvestment(Player& player) {
@@ -463,8 +471,8 @@ bool VisitTheMap(Player& player) {
 
 std::span<const Habit> Reflexes() {
     static constexpr Habit k_Reflexes[] = {
-        RateTheGame, BackOutOfPurchases, KeepTheAds,         SitOutTheJourney, TapThroughNarration,
-        OpenChests,  FollowTheTutorial,  DriveTheFirstTrain, FollowTheHand,    TakeInvestment};
+        RateTheGame,       BackOutOfPurchases, KeepTheAds,    SitOutTheJourney, TapThroughNarration, OpenChests,
+        FollowTheTutorial, DriveTheFirstTrain, FollowTheHand, FollowTheWayBack, TakeInvestment};
     return k_Reflexes;
 }
 

@@ -12,6 +12,7 @@
 #include "game/town/MapInputManager.h"
 #include "game/tutorials/HoldGesture.h"
 #include "game/tutorials/Reach.h"
+#include "game/tutorials/WayBack.h"
 #include "game/tutorials/framework/WaitForPanelStep.h"
 #include "game/ui/panels/UIPanelManager.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 // In fractions of the screen.
 constexpr Rect k_ClearOfTheHud{{0.2f, 0.2f}, {0.8f, 0.75f}};
-
-constexpr float k_SlideSeconds = 0.6f;
 
 } // namespace
 
@@ -83,7 +82,7 @@ void HoldAtUpUntilEventStep::Hide() {
 void PointAt3DUpUntilEventStep::StartStep(Ref<TutorialContext> context, Action onComplete) {
     HandStep::StartStep(context, std::move(onComplete));
     if (Target() && !IsTargetWithin(k_ClearOfTheHud))
-        SlideMapToTarget();
+        WayBack::SlideMapTo(Target()->Position());
 }
 
 // While a zone's panel is open, a tap in the town only closes it.
@@ -106,10 +105,8 @@ bool PointAt3DUpUntilEventStep::IsTargetWithin(const Rect& partOfScreen) const {
     return seen.z > 0 && partOfScreen.Contains(Vec2(seen) / Screen::Get().Size());
 }
 
-void PointAt3DUpUntilEventStep::SlideMapToTarget() {
-    const Ref<GameObject> mapCentre = GameManager::Instance()->GetManager<MapInputManager>()->TrackingTransform();
-    const Vec3 place = Target()->Position();
-    Tween::Move(mapCentre, {place.x, mapCentre->Position().y, place.z}, k_SlideSeconds).Ease(Ease::InOutSine);
+std::optional<Vec3> PointAt3DUpUntilEventStep::PlaceInTown() const {
+    return Target() ? std::optional(Target()->Position()) : std::nullopt;
 }
 
 } // namespace Tovak

@@ -59,13 +59,13 @@ public:
 
     bool IsTargetInReach() const override;
     void FollowTarget() override;
+    std::optional<Vec3> PlaceInTown() const override;
 
 protected:
     Vec2 TargetPoint() const override;
 
 private:
     bool IsTargetWithin(const Rect& partOfScreen) const;
-    void SlideMapToTarget();
 };
 
 } // namespace Tovak

@@ -1,9 +1,12 @@
 #include "game/tutorials/framework/TutorialContext.h"
 
 #include "engine/content/Fields.h"
+#include "game/sdk/GameManager.h"
 #include "game/tutorials/Reach.h"
+#include "game/tutorials/WayBack.h"
 #include "game/tutorials/framework/FocusSteps.h"
 #include "game/tutorials/framework/HandSteps.h"
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
 
 namespace Tovak {
 
@@ -34,6 +37,26 @@ void TutorialContext::ShowLatestStep() {
     SwitchTo(latest != m_RunningSteps.rend() ? *latest : nullptr);
     if (m_ShownStep)
         m_ShownStep->FollowTarget();
+    TellTheWayBack();
+}
+
+void TutorialContext::TellTheWayBack() const {
+    if (m_RunningSteps.empty())
+        return;
+    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<TutorialManager> pointer = game ? game->GetManager<TutorialManager>() : nullptr;
+    const Ref<WayBack> wayBack = pointer ? pointer->WayBack() : nullptr;
+    if (!wayBack)
+        return;
+    if (m_ShownStep) {
+        wayBack->Shown();
+        return;
+    }
+    for (auto step = m_RunningSteps.rbegin(); step != m_RunningSteps.rend(); ++step)
+        if (const std::optional<Vec3> place = (*step)->PlaceInTown()) {
+            wayBack->Lead(*place);
+            return;
+        }
 }
 
 void TutorialContext::SwitchTo(Ref<VisualStep> step) {

@@ -21,6 +21,7 @@ struct TutorialHint {
 
 // The stage of the visual steps. It holds a template of each kind, and of the steps that are running it shows one: the
 // latest whose target the player can get at. So nothing points into a closed panel, or darkens one that is in the way.
+// While none can show, the way back leads to the place in the town of the latest that has one.
 class TutorialContext : public Component {
 public:
     Ref<Tovak::FocusAndHighlightAtStep> FocusAndHighlightAtStep;
@@ -50,6 +51,7 @@ private:
     void LateUpdate() override { ShowLatestStep(); }
     void ShowLatestStep();
     void SwitchTo(Ref<VisualStep> step);
+    void TellTheWayBack() const;
 
     std::vector<Ref<VisualStep>> m_RunningSteps;
     Ref<VisualStep> m_ShownStep;

@@ -52,6 +52,14 @@ bool VisualStep::IsTargetInReach() const {
     return hit && hit->IsInside(*target);
 }
 
+std::optional<Vec3> VisualStep::PlaceInTown() const {
+    const Ref<GameObject> target = Target();
+    if (!target || !IsOnShownCanvases(*target))
+        return std::nullopt;
+    const Canvas* canvas = Canvas::RootOf(*target);
+    return canvas && canvas->IsInWorld() ? std::optional(target->Position()) : std::nullopt;
+}
+
 RectTransform& VisualStep::TargetRect() const {
     return RectTransform::Of(*Target());
 }

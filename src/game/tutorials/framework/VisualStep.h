@@ -42,6 +42,9 @@ public:
     virtual void Hide() = 0;
     virtual std::optional<TutorialHint> Hint() const { return TutorialHint{TargetPoint()}; }
 
+    // Where the target stands in the town, for a target that the camera can lose sight of: one on a sign in the town.
+    virtual std::optional<Vec3> PlaceInTown() const;
+
 protected:
     Ref<GameObject> Target() const { return m_Target.Find(); }
     RectTransform& TargetRect() const;

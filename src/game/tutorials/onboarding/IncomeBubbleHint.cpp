@@ -24,7 +24,11 @@ namespace {
 bool IsInReach(const IncomeCollectionUI& bubble) {
     if (!bubble.GetCanvas()->IsEnabled())
         return false;
-    const Vec2 point(Camera::Main()->WorldToScreen(bubble.PanelTM->Position()));
+    const Vec3 seen = Camera::Main()->WorldToScreen(bubble.PanelTM->Position());
+    const Vec2 point(seen);
+    // A hit test finds a bubble beyond the edge of the screen as well, where no finger gets.
+    if (seen.z <= 0 || !Rect{{}, Screen::Get().Size()}.Contains(point))
+        return false;
     const std::optional<UiNode> hit = UiSystem::Get().HitTest(point);
     return hit && hit->Transform->Object().IsInside(bubble.Object());
 }
@@ -34,6 +38,23 @@ Ref<GameObject> FindBubbleInReach() {
         if (IsInReach(*bubble))
             return bubble->PanelTM;
     return nullptr;
+}
+
+// A bubble that shows, of those that the camera has lost sight of the one nearest the middle of the screen, for the
+// way back to lead to.
+Ref<GameObject> FindBubbleOutOfSight() {
+    const Vec2 middle = Screen::Get().Size() * 0.5f;
+    Ref<GameObject> nearest;
+    float nearestDistance = 0;
+    for (const auto& bubble : TovakSDK::IncomeCollector->Object().GetComponentsInChildren<IncomeCollectionUI>()) {
+        if (!bubble->GetCanvas()->IsEnabled())
+            continue;
+        const Vec3 seen = Camera::Main()->WorldToScreen(bubble->PanelTM->Position());
+        const float distance = glm::distance(Vec2(seen), middle) + (seen.z > 0 ? 0 : Screen::Get().Size().y);
+        if (!nearest || distance < nearestDistance)
+            nearest = bubble->PanelTM, nearestDistance = distance;
+    }
+    return nearest;
 }
 
 // The close button of a panel that lies over the town, and so over its bubbles: a zone's, or the upgrades.
@@ -60,6 +81,9 @@ std::optional<IncomeBubbleHint::Way> IncomeBubbleHint::FindWayToCoins() {
         return Way{bubble, UISpace::World};
     if (const Ref<GameObject> close = FindPanelInTheWay())
         return Way{close, UISpace::Screen};
+    // The hand stays hidden while a finger could not get at it, and the way back leads there.
+    if (const Ref<GameObject> bubble = FindBubbleOutOfSight())
+        return Way{bubble, UISpace::World};
     return std::nullopt;
 }
 

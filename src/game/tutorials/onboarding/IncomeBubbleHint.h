@@ -10,7 +10,8 @@ class OnboardingManager;
 class TutorialManager;
 
 // While the onboarding waits for coins, keeps the hand on an income bubble that would bring them or, while none is in
-// reach, on the close button of a panel that may hide them.
+// reach, on the close button of a panel that may hide them, or else on a bubble out of sight, which the way back leads
+// to.
 class IncomeBubbleHint : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -6,6 +6,7 @@
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/tutorials/Reach.h"
+#include "game/tutorials/WayBack.h"
 #include "game/tutorials/onboarding/pointers/TutorialMarker.h"
 
 namespace Tovak {
@@ -27,6 +28,7 @@ void TutorialManager::Describe(Fields& fields) {
     fields.Required("m_Canvas", m_Canvas);
     fields.Required("TutorialUIMarker", TutorialUIMarker);
     fields.Required("m_FadedHoldTextTM", m_FadedHoldTextTM);
+    fields.Required("m_WayBack", m_WayBack);
 }
 
 void TutorialManager::OnAwake() {
@@ -82,7 +84,20 @@ void TutorialManager::FollowTarget() {
         TutorialUIMarker->UpdateHandWorldTransform(*m_Target);
     else
         TutorialUIMarker->UpdateHand(*m_Target);
-    m_Canvas->SetEnabled(IsTargetInReach());
+    const bool isInReach = IsTargetInReach();
+    m_Canvas->SetEnabled(isInReach);
+    if (isInReach)
+        m_WayBack->Shown();
+    else if (const std::optional<Vec3> place = PlaceInTown())
+        m_WayBack->Lead(*place);
+}
+
+// A widget of the screen's own UI is where it is whatever the camera does.
+std::optional<Vec3> TutorialManager::PlaceInTown() const {
+    const Canvas* canvas = Canvas::RootOf(*m_Target);
+    if (m_Space == UISpace::World || (canvas && canvas->IsInWorld()))
+        return m_Target->Position();
+    return std::nullopt;
 }
 
 bool TutorialManager::IsTargetInReach() const {

@@ -11,10 +11,12 @@
 namespace Tovak {
 
 class TutorialMarker;
+class WayBack;
 
 // The hand that shows the player where to tap or hold. There is one, so each call replaces what was shown before.
 // The hand stays on its target as the camera or the panel moves, and shows only while a finger could get at the target
-// there: with no camera shot under way, on the screen, under nothing else, and not greyed out.
+// there: with no camera shot under way, on the screen, under nothing else, and not greyed out. While a place in the
+// town that it points at is out of sight, the way back leads there.
 //
 //     GameManager::Instance()->GetManager<TutorialManager>()->PointAt(button, UISpace::Screen, WithoutArrowTap);
 class TutorialManager : public Component, public IManager {
@@ -56,6 +58,9 @@ public:
     Ref<GameObject> AimedAt() const { return m_Target; }
     bool IsHandHolding() const;
 
+    // The arrow that leads back to what a guide points at in the town, which the feature tutorials share.
+    Ref<Tovak::WayBack> WayBack() const { return m_WayBack; }
+
     // A box that closes in on the target while all around it darkens.
     void StartFocus(const GameObject& targetTransform, Vec3 boxScale, float duration, float targetAlpha,
                     Action onComplete);
@@ -77,8 +82,10 @@ private:
     void Highlight(Ref<GameObject> target, UISpace space, bool holdRelease, std::string_view text);
     void FollowTarget();
     bool IsTargetInReach() const;
+    std::optional<Vec3> PlaceInTown() const;
 
     Ref<Canvas> m_Canvas;
+    Ref<Tovak::WayBack> m_WayBack;
     Ref<GameObject> m_FadedHoldTextTM;
 
     Payload m_Payload;
