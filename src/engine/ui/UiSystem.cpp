@@ -45,25 +45,12 @@ bool Catches(const UiNode& node, Vec2 point) {
 
 namespace {
 
-// A canvas that catches no finger anywhere, such as the guide's hand or coins that fly, only shows something for a
-// moment over what it points at, and covers nothing.
-std::vector<const Canvas*> CatchingRoots(const std::vector<UiNode>& nodes) {
-    std::vector<const Canvas*> catching;
-    for (const UiNode& node : nodes)
-        if (!node.State.IsInWorld && node.State.Alpha > 0 && node.State.BlocksHits &&
-            std::ranges::find(catching, node.State.Root) == catching.end() &&
-            !PointerTarget::AllOn(node.Transform->Object()).empty())
-            catching.push_back(node.State.Root);
-    return catching;
-}
-
 // Whether a picture or text of the screen that covers signs shows at the point. What catches fingers there is found by
 // the hit test itself, holes and all.
 bool ScreenShowsAt(const std::vector<UiNode>& nodes, Vec2 point) {
     const Rect screen{{}, Screen::Get().Size()};
-    const std::vector<const Canvas*> catching = CatchingRoots(nodes);
     return std::ranges::any_of(nodes, [&](const UiNode& node) {
-        if (node.State.IsInWorld || std::ranges::find(catching, node.State.Root) == catching.end())
+        if (node.State.IsInWorld)
             return false;
         const std::optional<ScreenCover> cover = ScreenSurvey::CoverOf(node, screen);
         return cover && !cover->Caught && cover->Drawn.Contains(point);
@@ -226,9 +213,8 @@ bool ScreenSurvey::IsBackdrop(const UiNode& node, const Rect& screen) {
 
 ScreenSurvey ScreenSurvey::Of(std::vector<UiNode> nodes) {
     ScreenSurvey survey{.Screen = {{}, Screen::Get().Size()}, .Safe = Screen::Get().SafeArea()};
-    const std::vector<const Canvas*> catching = CatchingRoots(nodes);
     for (const UiNode& node : nodes) {
-        if (node.State.IsInWorld || std::ranges::find(catching, node.State.Root) == catching.end())
+        if (node.State.IsInWorld)
             continue;
         if (std::optional<ScreenCover> cover = CoverOf(node, survey.Screen)) {
             survey.IsSceneBehindABackdrop = survey.IsSceneBehindABackdrop || IsBackdrop(node, survey.Screen);

@@ -30,9 +30,10 @@ struct ScreenCover {
 
 // What the screen's own UI covers, surveyed after the layout of a frame. It is the one rule for "the screen's UI is in
 // the way here", which sign placement, the hit tests of the signs, the audit and the tutorials' reach all read: what
-// shows or catches fingers on a screen canvas, and whatever lies beyond the safe area. A picture as large as half the
-// screen that catches nothing, such as a vignette, covers nothing; one that catches fingers is a backdrop, and with one
-// in front of the scene no sign is looked at.
+// shows or catches fingers on a screen canvas, and whatever lies beyond the safe area. What lets fingers through
+// (`blocksHits: false`, as the guide's hand does) covers nothing, nor does a faint wash or a picture as large as half
+// the screen that catches nothing, such as a vignette; one that catches fingers is a backdrop, and with one in front of
+// the scene no sign is looked at.
 struct ScreenSurvey {
     Rect Screen;
     Rect Safe;

@@ -203,9 +203,8 @@ TEST_F(UiPointer, ASignWithAButtonMovesOutFromUnderTheScreensButtons) {
 }
 
 // The screen's own UI is in front of every sign in the scene, whatever the orders: a finger on a counter's picture or
-// text never reaches the sign beneath, though neither catches fingers itself. A picture of a canvas that catches no
-// finger at all, such as the guide's hand, shows over the sign and lets the finger through, as one with `blocksHits`
-// off does.
+// text never reaches the sign beneath, though neither catches fingers itself. What lets fingers through, as the
+// guide's hand does, shows over the sign and leaves it the finger.
 TEST_F(UiPointer, TheScreensPicturesAndTextsTakeTheTapsOverASign) {
     LoadScene(R"(objects:
       - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
@@ -217,7 +216,7 @@ TEST_F(UiPointer, TheScreensPicturesAndTextsTakeTheTapsOverASign) {
           - {name: Amount, rect: {anchor: top-right, size: 200}, text: "5.00"}
           - {name: Faint, rect: {anchor: bottom, size: 200}, image: {fill: "#ffffff20"}}
           - {name: Settings, rect: {anchor: bottom-left, size: 10}, button: {}}
-      - {name: Hand, canvas: 60, children: [{name: Finger, rect: {size: 200, pos: [0, 300]}, image: {}}]})");
+      - {name: Hand, canvas: 60, group: {blocksHits: false}, children: [{name: Finger, rect: {size: 200, pos: [0, 300]}, image: {}}]})");
     const Rect sign = Scenes::Get().Find("Sign/Collect")->GetComponent<RectTransform>()->ScreenRect();
     for (const Vec2& point : {Vec2(100, 1820), Vec2(980, 1820), Vec2(540, 100)})
         ASSERT_TRUE(sign.Contains(point));
