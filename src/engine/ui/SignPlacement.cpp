@@ -10,8 +10,9 @@ namespace {
 // In screen units: how far past an edge a move takes the box, so that rounding never leaves them touching.
 constexpr float k_Gap = 1;
 
-// How far around the box, in its own sizes, the rectangles that offer moves are sought: close first, then wider.
-constexpr float k_NearReach[] = {1, 3};
+// How far around the box, in its own sizes, the rectangles that offer moves are sought: close first, then wider, and
+// at last all of them, as a box that a panel and a bar hold between them needs.
+constexpr float k_NearReach[] = {1, 3, 1e6f};
 
 } // namespace
 

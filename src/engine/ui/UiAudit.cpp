@@ -161,6 +161,12 @@ public:
         std::ranges::copy_if(m_Nodes, std::back_inserter(screenNodes),
                              [](const UiNode& node) { return !node.State.IsInWorld; });
         m_Survey = ScreenSurvey::Of(std::move(screenNodes));
+        // A sign with a button is kept clear of the screen's UI whole where there is room, or else by its buttons; one
+        // that only shows something, by all that it shows.
+        for (const UiNode& node : m_Nodes)
+            if (node.State.IsInWorld && PointerTarget::IsTappableOn(node.Transform->Object()) &&
+                std::ranges::find(m_SignsWithButtons, node.State.Root) == m_SignsWithButtons.end())
+                m_SignsWithButtons.push_back(node.State.Root);
         for (const UiNode& node : m_Nodes) {
             if (node.State.IsInWorld) {
                 LookAtSign(node);
@@ -340,7 +346,9 @@ private:
         if (m_Survey.IsSceneBehindABackdrop || node.State.Alpha <= 0)
             return;
         const GameObject& object = node.Transform->Object();
-        if (!PointerTarget::IsTappableOn(object) && !(DrawsAPicture(node) && PointerTarget::AllOn(object).empty()))
+        const bool isButton = PointerTarget::IsTappableOn(object);
+        if (!isButton && !(DrawsAPicture(node) &&
+                           std::ranges::find(m_SignsWithButtons, node.State.Root) == m_SignsWithButtons.end()))
             return;
         const Rect rect = node.Transform->ScreenRect();
         const Rect shown = Overlap(rect, node.State.Clip.value_or(m_Screen));
@@ -365,6 +373,7 @@ private:
     Rect m_Screen{{}, Screen::Get().Size()};
     Rect m_Safe = Screen::Get().SafeArea();
     ScreenSurvey m_Survey;
+    std::vector<const Canvas*> m_SignsWithButtons;
     UiAudit m_Audit;
 };
 

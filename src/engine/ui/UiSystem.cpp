@@ -144,6 +144,26 @@ namespace {
 // In screen units: a sign moves again only when its move changes by more than this.
 constexpr float k_LeastSignMove = 0.01f;
 
+// While the camera, the sign and the screen's UI stand still, a sign is measured again only once in so many frames, for
+// what changes within it, such as a bubble's amount.
+constexpr std::int64_t k_SignRecheckFrames = 8;
+
+// In screen units: the screen's UI that moves by less than this, as a button that pulses, has not moved for the signs.
+constexpr float k_LeastCoverMove = 16;
+
+bool IsNear(const Rect& box, const std::vector<Rect>& inTheWay) {
+    const Rect around = box.Grown(Vec2(k_LeastCoverMove));
+    return std::ranges::any_of(inTheWay, [&](const Rect& rect) { return around.Shares(rect); });
+}
+
+bool IsSameCover(const ScreenCover& a, const ScreenCover& b) {
+    const auto near = [](const Rect& x, const Rect& y) {
+        return glm::all(glm::lessThan(glm::abs(x.Min - y.Min), Vec2(k_LeastCoverMove))) &&
+               glm::all(glm::lessThan(glm::abs(x.Max - y.Max), Vec2(k_LeastCoverMove)));
+    };
+    return a.Object == b.Object && near(a.Drawn, b.Drawn);
+}
+
 // A box that shows at least this opaque, over all of it, hides what lies behind.
 constexpr float k_Solid = 0.5f;
 
@@ -277,21 +297,41 @@ void UiSystem::KeepSignsClearOfScreen() {
     const Rect screen{{}, Screen::Get().Size()};
     const Rect nearScreen = screen.Grown(screen.Size() / 2.0f);
 
+    // The screen's UI is surveyed every frame in which a sign is on the screen; a sign is measured again when the
+    // camera, the sign or what is in its way has moved, and now and then besides.
+    const std::int64_t frame = World::Current().Clock().Frame;
+    const Mat4 view = camera->ViewProjection();
+    const bool hasViewMoved = std::exchange(m_SignView, view) != view;
     std::vector<Rect> inTheWay;
-    bool isSurveyed = false;
+    std::optional<bool> hasScreenMoved;
     // Null while a backdrop stands in front of the scene.
     const auto survey = [&]() -> const ScreenSurvey* {
         const ScreenSurvey& seen = SurveyScreen();
-        if (!std::exchange(isSurveyed, true))
+        if (!hasScreenMoved) {
             inTheWay = seen.InTheWay();
+            hasScreenMoved = !std::ranges::equal(seen.Covers, m_SignCovers, IsSameCover);
+            if (*hasScreenMoved)
+                m_SignCovers = seen.Covers;
+        }
         return seen.IsSceneBehindABackdrop ? nullptr : &seen;
     };
+    if (std::ranges::any_of(m_Canvases, [](const Ref<Canvas>& canvas) {
+            return canvas && canvas->m_Space == CanvasSpace::World && canvas->m_MeasuredAt;
+        }))
+        survey();
 
     std::vector<UiNode> nodes;
+    std::int64_t index = 0;
     for (const Ref<Canvas>& canvas : m_Canvases) {
         if (!canvas || canvas->m_Space != CanvasSpace::World || !canvas->IsActiveAndEnabled() || !canvas->IsRoot())
             continue;
         Canvas& sign = *canvas;
+        const std::uint32_t placement = sign.Object().PlacementVersion();
+        const bool isDue = hasViewMoved || hasScreenMoved.value_or(true) || sign.m_MeasuredAt != placement ||
+                           (frame + ++index) % k_SignRecheckFrames == 0;
+        if (!isDue)
+            continue;
+        sign.m_MeasuredAt = placement;
         nodes.clear();
         if (sign.m_StaysClearOfScreen) {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
@@ -304,6 +344,8 @@ void UiSystem::KeepSignsClearOfScreen() {
             if (!seen)
                 return;
             sign.m_IsTuckedAway = seen->IsCovered(*shown);
+            if (IsNear(*shown, inTheWay))
+                sign.m_MeasuredAt.reset();
             continue;
         }
 
@@ -341,8 +383,14 @@ void UiSystem::KeepSignsClearOfScreen() {
                 move = MoveClear(*reached, inTheWay, screen);
         }
         const Vec2 next = move.value_or(Vec2(0));
-        if (glm::length(next - moved) > k_LeastSignMove)
+        if (glm::length(next - moved) > k_LeastSignMove) {
             sign.MoveIntoReach(next, *camera);
+            sign.m_MeasuredAt = sign.Object().PlacementVersion();
+        }
+        // A sign that is moved, or that stands near what is in its way, is measured every frame, since what moves in
+        // it, as a badge that hops, may take it under the HUD.
+        if (next != Vec2(0) || (isInView && IsNear(*whole, inTheWay)))
+            sign.m_MeasuredAt.reset();
     }
 }
 

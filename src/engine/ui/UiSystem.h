@@ -111,6 +111,9 @@ private:
     std::unique_ptr<PointerRouter> m_Pointers;
     ScreenSurvey m_Survey;
     std::int64_t m_SurveyFrame = -1;
+    // What the signs were last measured against: the camera's view and the screen's UI in their way.
+    Mat4 m_SignView{0};
+    std::vector<ScreenCover> m_SignCovers;
 };
 
 } // namespace Engine

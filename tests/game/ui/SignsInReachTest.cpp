@@ -6,6 +6,7 @@
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/touch/TouchManager.h"
+#include "game/town/service/TownTrainSystem.h"
 #include "game/town/zones/IStationZone.h"
 #include "playtest/GrownTown.h"
 #include "support/Eras.h"
@@ -106,9 +107,7 @@ TEST_P(SignsInReach, AfterEveryCameraMoveOfTheGame) {
 // sign in view after it, with a button or without, such as a stop's bubble or a zone's level, lies clear of the HUD.
 TEST_P(SignsInReach, AfterEveryGoOfAMissionOrTheMap) {
     AutomaticTouchManager& guide = *Touch().AutomaticTouchManager();
-    for (const ServiceType service : Engine::EnumValues<ServiceType>()) {
-        if (service == ServiceType::NONE)
-            continue;
+    for (const ServiceType service : TownTrainSystem::Current()->AllServices()) {
         const std::string name(Engine::EnumName(service));
         guide.GoToZone(service);
         Game().Wait(2.5);
