@@ -45,10 +45,8 @@ public:
 
 protected:
     void OnLoaded() override;
-    void OnEnable() override {
-        m_MeasuredAt.reset();
-        OnShown();
-    }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class UiSystem;

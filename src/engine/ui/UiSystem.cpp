@@ -297,41 +297,40 @@ void UiSystem::KeepSignsClearOfScreen() {
     const Rect screen{{}, Screen::Get().Size()};
     const Rect nearScreen = screen.Grown(screen.Size() / 2.0f);
 
-    // The screen's UI is surveyed every frame in which a sign is on the screen; a sign is measured again when the
-    // camera, the sign or what is in its way has moved, and now and then besides.
+    // A sign is measured again when the camera, the sign or the screen's UI has moved, and all of them now and then
+    // besides, for what changes within them, such as a bubble's amount. The screen's UI is surveyed only in a frame in
+    // which a sign on the screen is measured; when it has moved since the survey before, every sign is measured in the
+    // next frame. A canvas that is shown or hidden has moved it at once.
     const std::int64_t frame = World::Current().Clock().Frame;
     const Mat4 view = camera->ViewProjection();
     const bool hasViewMoved = std::exchange(m_SignView, view) != view;
+    const bool isAllDue = hasViewMoved || std::exchange(m_IsScreenDirty, false) || frame % k_SignRecheckFrames == 0;
     std::vector<Rect> inTheWay;
-    std::optional<bool> hasScreenMoved;
+    bool isSurveyed = false;
     // Null while a backdrop stands in front of the scene.
     const auto survey = [&]() -> const ScreenSurvey* {
         const ScreenSurvey& seen = SurveyScreen();
-        if (!hasScreenMoved) {
+        if (!std::exchange(isSurveyed, true)) {
             inTheWay = seen.InTheWay();
-            hasScreenMoved = !std::ranges::equal(seen.Covers, m_SignCovers, IsSameCover);
-            if (*hasScreenMoved)
+            if (!std::ranges::equal(seen.Covers, m_SignCovers, IsSameCover)) {
                 m_SignCovers = seen.Covers;
+                m_IsScreenDirty = !isAllDue;
+            }
         }
         return seen.IsSceneBehindABackdrop ? nullptr : &seen;
     };
-    if (std::ranges::any_of(m_Canvases, [](const Ref<Canvas>& canvas) {
-            return canvas && canvas->m_Space == CanvasSpace::World && canvas->m_MeasuredAt;
-        }))
-        survey();
 
     std::vector<UiNode> nodes;
-    std::int64_t index = 0;
     for (const Ref<Canvas>& canvas : m_Canvases) {
-        if (!canvas || canvas->m_Space != CanvasSpace::World || !canvas->IsActiveAndEnabled() || !canvas->IsRoot())
+        if (!canvas || canvas->m_Space != CanvasSpace::World)
             continue;
         Canvas& sign = *canvas;
         const std::uint32_t placement = sign.Object().PlacementVersion();
-        const bool isDue = hasViewMoved || hasScreenMoved.value_or(true) || sign.m_MeasuredAt != placement ||
-                           (frame + ++index) % k_SignRecheckFrames == 0;
-        if (!isDue)
+        if (!isAllDue && sign.m_MeasuredAt == placement)
             continue;
         sign.m_MeasuredAt = placement;
+        if (!sign.IsActiveAndEnabled() || !sign.IsRoot())
+            continue;
         nodes.clear();
         if (sign.m_StaysClearOfScreen) {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);

@@ -114,6 +114,7 @@ private:
     // What the signs were last measured against: the camera's view and the screen's UI in their way.
     Mat4 m_SignView{0};
     std::vector<ScreenCover> m_SignCovers;
+    bool m_IsScreenDirty = true;
 };
 
 } // namespace Engine
