@@ -49,10 +49,12 @@ namespace {
 // the hit test itself, holes and all.
 bool ScreenShowsAt(const std::vector<UiNode>& nodes, Vec2 point) {
     const Rect screen{{}, Screen::Get().Size()};
+    const std::vector<const Canvas*> catching = ScreenSurvey::CatchingRoots(nodes);
     return std::ranges::any_of(nodes, [&](const UiNode& node) {
         if (node.State.IsInWorld)
             return false;
-        const std::optional<ScreenCover> cover = ScreenSurvey::CoverOf(node, screen);
+        const std::optional<ScreenCover> cover =
+            ScreenSurvey::CoverOf(node, screen, std::ranges::find(catching, node.State.Root) != catching.end());
         return cover && !cover->Caught && cover->Drawn.Contains(point);
     });
 }
@@ -195,7 +197,17 @@ std::optional<Rect> ShownBy(const std::vector<UiNode>& nodes, const Camera& came
 
 } // namespace
 
-std::optional<ScreenCover> ScreenSurvey::CoverOf(const UiNode& node, const Rect& screen) {
+std::vector<const Canvas*> ScreenSurvey::CatchingRoots(const std::vector<UiNode>& nodes) {
+    std::vector<const Canvas*> catching;
+    for (const UiNode& node : nodes)
+        if (!node.State.IsInWorld && node.State.Alpha > 0 && node.State.BlocksHits &&
+            std::ranges::find(catching, node.State.Root) == catching.end() &&
+            !PointerTarget::AllOn(node.Transform->Object()).empty())
+            catching.push_back(node.State.Root);
+    return catching;
+}
+
+std::optional<ScreenCover> ScreenSurvey::CoverOf(const UiNode& node, const Rect& screen, bool boxesCover) {
     if (node.State.IsInWorld || node.State.Alpha <= 0 || !node.State.BlocksHits)
         return std::nullopt;
     std::optional<float> padding; // of the targets that catch a finger here
@@ -210,7 +222,7 @@ std::optional<ScreenCover> ScreenSurvey::CoverOf(const UiNode& node, const Rect&
         else if (const auto* label = dynamic_cast<const Label*>(component))
             reads = reads || !label->Text().empty();
         else if (const auto* image = dynamic_cast<const Image*>(component))
-            shows = shows || IsSolid(*image);
+            shows = shows || (IsSolid(*image) && (boxesCover || image->GetSprite()));
     }
     if (!padding && !shows && !reads)
         return std::nullopt;
@@ -233,10 +245,12 @@ bool ScreenSurvey::IsBackdrop(const UiNode& node, const Rect& screen) {
 
 ScreenSurvey ScreenSurvey::Of(std::vector<UiNode> nodes) {
     ScreenSurvey survey{.Screen = {{}, Screen::Get().Size()}, .Safe = Screen::Get().SafeArea()};
+    const std::vector<const Canvas*> catching = CatchingRoots(nodes);
     for (const UiNode& node : nodes) {
         if (node.State.IsInWorld)
             continue;
-        if (std::optional<ScreenCover> cover = CoverOf(node, survey.Screen)) {
+        const bool boxesCover = std::ranges::find(catching, node.State.Root) != catching.end();
+        if (std::optional<ScreenCover> cover = CoverOf(node, survey.Screen, boxesCover)) {
             survey.IsSceneBehindABackdrop = survey.IsSceneBehindABackdrop || IsBackdrop(node, survey.Screen);
             survey.Covers.push_back(*cover);
         }

@@ -43,8 +43,12 @@ struct ScreenSurvey {
 
     // Surveys the nodes of screen canvases, given back to front.
     static ScreenSurvey Of(std::vector<UiNode> nodes);
-    // What a node of a screen canvas covers, if anything, and whether it is a backdrop.
-    static std::optional<ScreenCover> CoverOf(const UiNode& node, const Rect& screen);
+    // What a node of a screen canvas covers, if anything, and whether it is a backdrop. A plain box covers only on a
+    // canvas that catches fingers somewhere: elsewhere it is a dot or a wash for show, where pictures and texts are
+    // read.
+    static std::optional<ScreenCover> CoverOf(const UiNode& node, const Rect& screen, bool boxesCover = true);
+    // The screen canvases among the nodes that catch a finger somewhere.
+    static std::vector<const Canvas*> CatchingRoots(const std::vector<UiNode>& nodes);
     static bool IsBackdrop(const UiNode& node, const Rect& screen);
 
     // The frontmost cover at the point, other than one inside `except`; null where nothing of the screen is in the way.
