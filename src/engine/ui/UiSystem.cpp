@@ -198,11 +198,15 @@ std::optional<Rect> ShownBy(const std::vector<UiNode>& nodes, const Camera& came
 } // namespace
 
 std::vector<const Canvas*> ScreenSurvey::CatchingRoots(const std::vector<UiNode>& nodes) {
+    const auto catches = [](const GameObject& object) {
+        return std::ranges::any_of(object.Components(), [](const auto& component) {
+            return component->IsEnabled() && dynamic_cast<const PointerTarget*>(component.get());
+        });
+    };
     std::vector<const Canvas*> catching;
     for (const UiNode& node : nodes)
         if (!node.State.IsInWorld && node.State.Alpha > 0 && node.State.BlocksHits &&
-            std::ranges::find(catching, node.State.Root) == catching.end() &&
-            !PointerTarget::AllOn(node.Transform->Object()).empty())
+            std::ranges::find(catching, node.State.Root) == catching.end() && catches(node.Transform->Object()))
             catching.push_back(node.State.Root);
     return catching;
 }
@@ -336,14 +340,15 @@ void UiSystem::KeepSignsClearOfScreen() {
 
     std::vector<UiNode> nodes;
     for (const Ref<Canvas>& canvas : m_Canvases) {
-        if (!canvas || canvas->m_Space != CanvasSpace::World)
+        // A hidden sign is not placed anew, and is measured once it is shown.
+        if (!canvas || canvas->m_Space != CanvasSpace::World || !canvas->IsActiveAndEnabled())
             continue;
         Canvas& sign = *canvas;
         const std::uint32_t placement = sign.Object().PlacementVersion();
         if (!isAllDue && sign.m_MeasuredAt == placement)
             continue;
         sign.m_MeasuredAt = placement;
-        if (!sign.IsActiveAndEnabled() || !sign.IsRoot())
+        if (!sign.IsRoot())
             continue;
         nodes.clear();
         if (sign.m_StaysClearOfScreen) {
