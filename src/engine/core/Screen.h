@@ -15,6 +15,23 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
     }
+    // Wider and higher than `least`.
+    bool HasArea(float least = 0) const { return Size().x > least && Size().y > least; }
+    // Whether the two share an area, not only an edge.
+    bool Shares(const Rect& other) const {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
+    // Whether the other lies inside, with `slack` to spare on every side.
+    bool Holds(const Rect& inner, float slack = 0) const {
+        return inner.Min.x >= Min.x - slack && inner.Min.y >= Min.y - slack && inner.Max.x <= Max.x + slack &&
+               inner.Max.y <= Max.y + slack;
+    }
+    // At least half as wide and half as high as the other, as a popup's dimmer is of the screen.
+    bool IsHalfOf(const Rect& other) const { return Size().x >= other.Size().x / 2 && Size().y >= other.Size().y / 2; }
+    Rect Moved(Vec2 move) const { return {Min + move, Max + move}; }
+    Rect Grown(Vec2 by) const { return {Min - by, Max + by}; }
+    // The box around both.
+    Rect Around(const Rect& other) const { return {glm::min(Min, other.Min), glm::max(Max, other.Max)}; }
     bool operator==(const Rect&) const = default;
 };
 

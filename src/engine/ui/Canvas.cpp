@@ -57,6 +57,17 @@ void Canvas::MoveIntoReach(Vec2 move, const Camera& camera) {
     m_Rest = Rest{rest, Object().LocalPosition(), move};
 }
 
+// What is shown or hidden may uncover a sign or cover it, so the signs are measured again.
+void Canvas::OnEnable() {
+    m_MeasuredAt.reset();
+    UiSystem::Get().m_IsScreenDirty = true;
+    OnShown();
+}
+
+void Canvas::OnDisable() {
+    UiSystem::Get().m_IsScreenDirty = true;
+}
+
 void Canvas::OnLoaded() {
     UiElement::OnLoaded();
     UiSystem::Get().Enlist(*this);

@@ -45,7 +45,8 @@ public:
 
 protected:
     void OnLoaded() override;
-    void OnEnable() override { OnShown(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class UiSystem;
@@ -67,6 +68,9 @@ private:
         Vec2 Move;
     };
     std::optional<Rest> m_Rest;
+
+    // Where its object stood when it was last measured against the screen's UI; nothing once it is shown anew.
+    std::optional<std::uint32_t> m_MeasuredAt;
 };
 
 } // namespace Engine

@@ -20,8 +20,12 @@ std::vector<Ref<PointerTarget>> PointerTarget::AllOn(const GameObject& object) {
     return targets;
 }
 
+// Asked for every node of every sign of every frame, so it gathers nothing.
 bool PointerTarget::IsTappableOn(const GameObject& object) {
-    return std::ranges::any_of(AllOn(object), [](const Ref<PointerTarget>& target) { return target->IsTappable(); });
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        const auto* target = dynamic_cast<const PointerTarget*>(component.get());
+        return target && target->IsEnabled() && target->IsTappable();
+    });
 }
 
 void PointerEvents::Describe(Fields& fields) {

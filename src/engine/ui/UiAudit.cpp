@@ -42,15 +42,6 @@ struct SeenLabel {
     Rect Ink; // on the screen, clipped by its mask
 };
 
-bool HasArea(const Rect& rect, float least = 0) {
-    return rect.Size().x > least && rect.Size().y > least;
-}
-
-bool Holds(const Rect& outer, const Rect& inner, float slack = k_Slack) {
-    return inner.Min.x >= outer.Min.x - slack && inner.Min.y >= outer.Min.y - slack &&
-           inner.Max.x <= outer.Max.x + slack && inner.Max.y <= outer.Max.y + slack;
-}
-
 // From the object's own space to the screen; canvases neither turn nor skew what they hold.
 Rect ToScreen(const RectTransform& transform, const Rect& local) {
     const Rect& area = transform.LocalRect();
@@ -184,10 +175,19 @@ public:
                 LookAt(i, *label);
         FindOverlaps();
         FindCrowdedButtons();
-        m_IsSceneBehindAWindow = std::ranges::any_of(m_Nodes, [this](const UiNode& node) { return IsBackdrop(node); });
+        std::vector<UiNode> screenNodes;
+        std::ranges::copy_if(m_Nodes, std::back_inserter(screenNodes),
+                             [](const UiNode& node) { return !node.State.IsInWorld; });
+        m_Survey = ScreenSurvey::Of(std::move(screenNodes));
+        // A sign with a button is kept clear of the screen's UI whole where there is room, or else by its buttons; one
+        // that only shows something, by all that it shows.
+        for (const UiNode& node : m_Nodes)
+            if (node.State.IsInWorld && PointerTarget::IsTappableOn(node.Transform->Object()) &&
+                std::ranges::find(m_SignsWithButtons, node.State.Root) == m_SignsWithButtons.end())
+                m_SignsWithButtons.push_back(node.State.Root);
         for (const UiNode& node : m_Nodes) {
             if (node.State.IsInWorld) {
-                LookAtWorldButton(node);
+                LookAtSign(node);
                 continue;
             }
             LookAtButton(node);
@@ -209,7 +209,7 @@ private:
         const Rect ink = ToScreen(transform, *local);
         const Rect clip = node.State.Clip.value_or(m_Screen);
         const Rect seen = Overlap(Overlap(ink, clip), m_Screen);
-        if (!HasArea(seen))
+        if (!seen.HasArea())
             return;
 
         const std::string where = label.Object().Path();
@@ -218,9 +218,10 @@ private:
             m_Audit.MissingGlyphs.push_back({where, Quoted(label), "has no glyph for " + Listed(layout.Missing)});
         if (layout.Overflows)
             m_Audit.Clipped.push_back({where, Quoted(label), "does not fit its box"});
-        else if (!node.State.IsInWorld && !Holds(m_Screen, ink))
+        else if (!node.State.IsInWorld && !m_Screen.Holds(ink, k_Slack))
             m_Audit.Clipped.push_back({where, Quoted(label), "runs off the screen"});
-        else if (const std::optional<Rect> clip = CuttingMasks(label.Object(), node.State); clip && !Holds(*clip, ink))
+        else if (const std::optional<Rect> clip = CuttingMasks(label.Object(), node.State);
+                 clip && !clip->Holds(ink, k_Slack))
             m_Audit.Clipped.push_back({where, Quoted(label), "is cut off by a mask"});
 
         m_Labels.push_back({&node, &label, order, seen});
@@ -247,13 +248,13 @@ private:
             if (!mask || !mask->IsEnabled())
                 continue;
             const Rect area = mask->GetRect().ScreenRect();
-            if (HasArea(Overlap(drawn, area)) && !Holds(area, drawn) && !Holds(drawn, area, 0)) {
+            if (Overlap(drawn, area).HasArea() && !area.Holds(drawn, k_Slack) && !drawn.Holds(area)) {
                 m_Audit.SticksOut.push_back({where, text, "is cut off by the mask of " + above->Path()});
                 return;
             }
         }
         const Rect shown = node.State.Clip ? Overlap(drawn, *node.State.Clip) : drawn;
-        if (HasArea(shown) && !Holds(frame->GetRect().ScreenRect(), shown))
+        if (shown.HasArea() && !frame->GetRect().ScreenRect().Holds(shown, k_Slack))
             m_Audit.SticksOut.push_back({where, text, "sticks out of " + frame->Object().Path()});
     }
 
@@ -267,7 +268,7 @@ private:
                 if (b.Node->State.IsInWorld)
                     continue;
                 const Rect shared = Overlap(a.Ink, b.Ink);
-                if (!HasArea(shared, k_Slack) || IsRelated(a.Text->Object(), b.Text->Object()) ||
+                if (!shared.HasArea(k_Slack) || IsRelated(a.Text->Object(), b.Text->Object()) ||
                     IsLayered(a, b, shared) || IsHidden(a, b, shared))
                     continue;
                 m_Audit.Overlaps.push_back(
@@ -301,7 +302,7 @@ private:
             if (node.State.IsInWorld || OpacityOf(node) < k_Opaque)
                 continue;
             const Rect covered = Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(m_Screen));
-            if (Holds(covered, area, 0))
+            if (covered.Holds(area))
                 return true;
         }
         return false;
@@ -313,7 +314,7 @@ private:
             !PointerTarget::IsTappableOn(node.Transform->Object()))
             return std::nullopt;
         const Rect area = Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(m_Screen));
-        if (!HasArea(area) || area.Size().y >= m_Screen.Size().y * k_BackdropShare)
+        if (!area.HasArea() || area.Size().y >= m_Screen.Size().y * k_BackdropShare)
             return std::nullopt;
         return area;
     }
@@ -332,7 +333,7 @@ private:
                 const GameObject& behind = m_Nodes[backOrder].Transform->Object();
                 const GameObject& before = m_Nodes[frontOrder].Transform->Object();
                 const Rect shared = Overlap(backArea, frontArea);
-                if (!HasArea(shared, k_Slack) || IsRelated(behind, before) || IsShielded(shared, backOrder, frontOrder))
+                if (!shared.HasArea(k_Slack) || IsRelated(behind, before) || IsShielded(shared, backOrder, frontOrder))
                     continue;
                 m_Audit.Overlaps.push_back({before.Path(), "", "lies over the button " + behind.Path()});
             }
@@ -345,7 +346,7 @@ private:
             if (node.State.IsInWorld || !node.State.BlocksHits || node.State.Alpha <= 0 ||
                 PointerTarget::AllOn(node.Transform->Object()).empty())
                 continue;
-            if (Holds(Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(m_Screen)), area, 0))
+            if (Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(m_Screen)).Holds(area))
                 return true;
         }
         return false;
@@ -359,42 +360,36 @@ private:
             return;
         const Rect rect = node.Transform->ScreenRect();
         const std::string where = node.Transform->Object().Path();
-        if (!Holds(m_Screen, rect))
+        if (!m_Screen.Holds(rect, k_Slack))
             m_Audit.OutOfReach.push_back({where, "", "sticks out of the screen"});
-        else if (rect.Size().y < m_Screen.Size().y * k_BackdropShare && !Holds(m_Safe, rect))
+        else if (rect.Size().y < m_Screen.Size().y * k_BackdropShare && !m_Safe.Holds(rect, k_Slack))
             m_Audit.OutOfReach.push_back({where, "", "lies under the notch or the system bars"});
     }
 
-    // What catches fingers over half the screen or more stands between the player and the scene, as a popup's dimmer.
-    bool IsBackdrop(const UiNode& node) const {
-        if (node.State.IsInWorld || node.State.Alpha <= 0 || !node.State.BlocksHits ||
-            PointerTarget::AllOn(node.Transform->Object()).empty())
-            return false;
-        const Rect area = Overlap(node.Transform->ScreenRect(), node.State.Clip.value_or(m_Screen));
-        return area.Size().y >= m_Screen.Size().y * k_BackdropShare &&
-               area.Size().x >= m_Screen.Size().x * k_BackdropShare;
-    }
-
-    // A button in the scene is reached where the camera shows it, unless the screen's own UI is in the way at its
-    // middle or any of its corners that the screen shows. One whose middle is off the screen is panned to, one behind
-    // another sign is left to the camera, and none is sought while a window stands in front of the whole scene.
-    void LookAtWorldButton(const UiNode& node) {
-        if (m_IsSceneBehindAWindow || node.State.Alpha <= 0)
+    // A button or picture of a sign in the scene is seen where the camera shows it, unless the screen's own UI is in
+    // the way at its middle or any of its corners that the screen shows: the survey's rule, which the signs keep to.
+    // A text of the screen over a sign's text is an overlap, found with the texts. One whose middle is off the screen
+    // is panned to, one as large as half the screen is zoomed in on, one behind another sign is left to the camera, and
+    // none is sought while a backdrop stands in front of the whole scene.
+    void LookAtSign(const UiNode& node) {
+        if (m_Survey.IsSceneBehindABackdrop || node.State.Alpha <= 0)
             return;
-        if (!PointerTarget::IsTappableOn(node.Transform->Object()))
+        const GameObject& object = node.Transform->Object();
+        const bool isButton = PointerTarget::IsTappableOn(object);
+        if (!isButton && !(DrawsAPicture(node) &&
+                           std::ranges::find(m_SignsWithButtons, node.State.Root) == m_SignsWithButtons.end()))
             return;
         const Rect rect = node.Transform->ScreenRect();
         const Rect shown = Overlap(rect, node.State.Clip.value_or(m_Screen));
         const Vec2 middle = rect.Center();
-        if (!m_Screen.Contains(middle) || !shown.Contains(middle))
+        if (!m_Screen.Contains(middle) || !shown.Contains(middle) || rect.IsHalfOf(m_Screen))
             return;
-        const std::string where = node.Transform->Object().Path();
+        const std::string where = object.Path();
         const Vec2 inset = glm::min(Vec2(k_Slack), shown.Size() * 0.5f);
         for (const Vec2& point : {middle, shown.Min + inset, Vec2(shown.Max.x - inset.x, shown.Min.y + inset.y),
                                   shown.Max - inset, Vec2(shown.Min.x + inset.x, shown.Max.y - inset.y)}) {
-            const UiNode* hit = UiSystem::HitTest(m_Nodes, point);
-            if (hit && !hit->State.IsInWorld) {
-                m_Audit.OutOfReach.push_back({where, "", "lies under " + hit->Transform->Object().Path()});
+            if (const ScreenCover* cover = m_Survey.CoverAt(point); cover && !cover->IsText) {
+                m_Audit.OutOfReach.push_back({where, "", "lies under " + cover->Object->Path()});
                 return;
             }
         }
@@ -406,7 +401,8 @@ private:
     std::vector<SeenLabel> m_Labels;
     Rect m_Screen{{}, Screen::Get().Size()};
     Rect m_Safe = Screen::Get().SafeArea();
-    bool m_IsSceneBehindAWindow = false;
+    ScreenSurvey m_Survey;
+    std::vector<const Canvas*> m_SignsWithButtons;
     UiAudit m_Audit;
 };
 

@@ -8,10 +8,12 @@
 
 namespace Engine {
 
+class Canvas;
 class RectTransform;
 
 // What an object of a canvas inherits from those above it.
 struct UiState {
+    const Canvas* Root = nullptr; // the outermost canvas
     bool IsInWorld = false;
     int Order = 0;
     float Alpha = 1;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutQueue.h"
 #include "engine/ui/PointerRouter.h"
@@ -42,6 +43,24 @@ bool Catches(const UiNode& node, Vec2 point) {
 
 } // namespace
 
+namespace {
+
+// Whether a picture or text of the screen that covers signs shows at the point. What catches fingers there is found by
+// the hit test itself, holes and all.
+bool ScreenShowsAt(const std::vector<UiNode>& nodes, Vec2 point) {
+    const Rect screen{{}, Screen::Get().Size()};
+    const std::vector<const Canvas*> catching = ScreenSurvey::CatchingRoots(nodes);
+    return std::ranges::any_of(nodes, [&](const UiNode& node) {
+        if (node.State.IsInWorld)
+            return false;
+        const std::optional<ScreenCover> cover =
+            ScreenSurvey::CoverOf(node, screen, std::ranges::find(catching, node.State.Root) != catching.end());
+        return cover && !cover->Caught && cover->Drawn.Contains(point);
+    });
+}
+
+} // namespace
+
 UiSystem::UiSystem()
     : m_ScreenSize(Screen::Get().Size()), m_Layouts(std::make_unique<LayoutQueue>()),
       m_Pointers(std::make_unique<PointerRouter>()) {
@@ -54,6 +73,8 @@ void UiSystem::Run(Phase phase) {
     if (phase != Phase::Layout)
         return;
     Settle();
+    // What the frame's updates moved is surveyed anew.
+    m_SurveyFrame = -1;
     KeepSignsClearOfScreen();
 }
 
@@ -61,7 +82,7 @@ std::vector<UiNode> UiSystem::VisibleNodes() {
     Settle();
     std::vector<UiNode> nodes;
     for (const Canvas* root : ShownRoots())
-        CollectNodes(root->Object(), {.IsInWorld = root->IsInWorld()}, nodes);
+        CollectNodes(root->Object(), {.Root = root, .IsInWorld = root->IsInWorld()}, nodes);
 
     const auto depth = [](const UiNode& node) { return std::pair(!node.State.IsInWorld, node.State.Order); };
     if (!std::ranges::is_sorted(nodes, {}, depth))
@@ -92,10 +113,16 @@ std::optional<UiNode> UiSystem::HitTest(Vec2 screenPoint) {
     return hit ? std::optional(*hit) : std::nullopt;
 }
 
+// The screen's own UI is in front of every sign in the scene, whatever their orders: a finger on a counter or any other
+// picture or text of the screen that covers a sign never reaches the sign.
 const UiNode* UiSystem::HitTest(const std::vector<UiNode>& nodes, Vec2 screenPoint) {
     const auto hit =
         std::find_if(nodes.rbegin(), nodes.rend(), [&](const UiNode& node) { return Catches(node, screenPoint); });
-    return hit == nodes.rend() ? nullptr : &*hit;
+    if (hit == nodes.rend())
+        return nullptr;
+    if (hit->State.IsInWorld && ScreenShowsAt(nodes, screenPoint))
+        return nullptr;
+    return &*hit;
 }
 
 void UiSystem::Enlist(Canvas& canvas) {
@@ -119,146 +146,224 @@ namespace {
 // In screen units: a sign moves again only when its move changes by more than this.
 constexpr float k_LeastSignMove = 0.01f;
 
-// The screen's buttons and texts that signs in the scene keep clear of.
-struct ScreenCover {
-    Rect Drawn;                 // within its mask
-    std::optional<Rect> Caught; // where it catches a finger, for a button or a panel
-};
+// While the camera, the sign and the screen's UI stand still, a sign is measured again only once in so many frames, for
+// what changes within it, such as a bubble's amount.
+constexpr std::int64_t k_SignRecheckFrames = 8;
 
-bool Shares(const Rect& a, const Rect& b) {
-    const Vec2 shared = Overlap(a, b).Size();
-    return shared.x > 0 && shared.y > 0;
+// In screen units: the screen's UI that moves by less than this, as a button that pulses, has not moved for the signs.
+constexpr float k_LeastCoverMove = 16;
+
+bool IsNear(const Rect& box, const std::vector<Rect>& inTheWay) {
+    const Rect around = box.Grown(Vec2(k_LeastCoverMove));
+    return std::ranges::any_of(inTheWay, [&](const Rect& rect) { return around.Shares(rect); });
 }
 
-Rect Around(const std::optional<Rect>& box, const Rect& rect) {
-    return box ? Rect{glm::min(box->Min, rect.Min), glm::max(box->Max, rect.Max)} : rect;
+bool IsSameCover(const ScreenCover& a, const ScreenCover& b) {
+    const auto near = [](const Rect& x, const Rect& y) {
+        return glm::all(glm::lessThan(glm::abs(x.Min - y.Min), Vec2(k_LeastCoverMove))) &&
+               glm::all(glm::lessThan(glm::abs(x.Max - y.Max), Vec2(k_LeastCoverMove)));
+    };
+    return a.Object == b.Object && near(a.Drawn, b.Drawn);
 }
 
-Rect Moved(const Rect& rect, Vec2 move) {
-    return {rect.Min + move, rect.Max + move};
-}
+// A box that shows at least this opaque, over all of it, hides what lies behind.
+constexpr float k_Solid = 0.5f;
 
-bool IsHalfTheScreen(const Rect& area, const Rect& screen) {
-    return area.Size().y >= screen.Size().y / 2 && area.Size().x >= screen.Size().x / 2;
-}
-
-// None while something that catches fingers over half the screen stands in front of the whole scene, as a popup's
-// dimmer does: the signs then keep what they were. A backdrop as large as that covers no sign.
-std::optional<std::vector<ScreenCover>> CoversOf(const std::vector<UiNode>& nodes, const Rect& screen) {
-    std::vector<ScreenCover> covers;
-    for (const UiNode& node : nodes) {
-        if (node.State.Alpha <= 0)
-            continue;
-        std::optional<float> padding; // of the targets that catch a finger here
-        bool reads = false;
-        for (const auto& component : node.Transform->Object().Components()) {
-            if (const auto* target = dynamic_cast<const PointerTarget*>(component.get());
-                target && target->IsEnabled() && node.State.BlocksHits)
-                padding = std::max(padding.value_or(0.0f), target->HitPadding());
-            else if (const auto* label = dynamic_cast<const Label*>(component.get()))
-                reads = reads || (label->IsEnabled() && !label->Text().empty());
-        }
-        if (!padding && !reads)
-            continue;
-        const Rect rect = node.Transform->ScreenRect(nullptr);
-        const Rect clip = node.State.Clip.value_or(screen);
-        const Rect drawn = Overlap(rect, clip);
-        if (!padding) {
-            covers.push_back({drawn, std::nullopt});
-            continue;
-        }
-        if (IsHalfTheScreen(drawn, screen))
-            return std::nullopt;
-        const Vec2 reach = *padding * rect.Size() / glm::max(node.Transform->LocalRect().Size(), Vec2(1e-6f));
-        covers.push_back({drawn, Overlap({rect.Min - reach, rect.Max + reach}, clip)});
-    }
-    return covers;
-}
-
-// As PointerTarget::IsTappableOn, without gathering the targets, for every node of every sign of every frame.
-bool IsTappable(const GameObject& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) {
-        const auto* target = dynamic_cast<const PointerTarget*>(component.get());
-        return target && target->IsEnabled() && target->IsTappable();
-    });
+bool IsSolid(const Image& image) {
+    if (image.GetColor().A <= 0)
+        return false;
+    const BoxStyle& box = image.Box();
+    return image.GetSprite() || (box.Fill.A >= k_Solid && box.FillBottom.value_or(box.Fill).A >= k_Solid);
 }
 
 // Where the buttons of a sign's nodes are on the screen, and the box around all that they show, less a move.
 std::vector<Rect> ButtonsOf(const std::vector<UiNode>& nodes, const Camera& camera, Vec2 less) {
     std::vector<Rect> buttons;
     for (const UiNode& node : nodes)
-        if (node.State.Alpha > 0 && node.State.BlocksHits && IsTappable(node.Transform->Object()))
-            buttons.push_back(Moved(node.Transform->ScreenRect(&camera), -less));
+        if (node.State.Alpha > 0 && node.State.BlocksHits && PointerTarget::IsTappableOn(node.Transform->Object()))
+            buttons.push_back(node.Transform->ScreenRect(&camera).Moved(-less));
     return buttons;
 }
 
 std::optional<Rect> ShownBy(const std::vector<UiNode>& nodes, const Camera& camera, Vec2 less) {
     std::optional<Rect> shown;
     for (const UiNode& node : nodes)
-        if (node.State.Alpha > 0 && node.Transform->Object().GetComponent<Graphic>())
-            shown = Around(shown, Moved(node.Transform->ScreenRect(&camera), -less));
+        if (node.State.Alpha > 0 && node.Transform->Object().GetComponent<Graphic>()) {
+            const Rect rect = node.Transform->ScreenRect(&camera).Moved(-less);
+            shown = shown ? shown->Around(rect) : rect;
+        }
     return shown;
-}
-
-// A sign that stays clear of the screen is covered by what catches fingers or reads on the screen, and by whatever lies
-// beyond the safe area.
-bool IsCovered(const Rect& shown, const std::vector<ScreenCover>& covers, const Rect& safe) {
-    return shown.Max.y > safe.Max.y || shown.Min.y < safe.Min.y ||
-           std::ranges::any_of(covers, [&](const ScreenCover& cover) { return Shares(cover.Drawn, shown); });
 }
 
 } // namespace
 
+std::vector<const Canvas*> ScreenSurvey::CatchingRoots(const std::vector<UiNode>& nodes) {
+    const auto catches = [](const GameObject& object) {
+        return std::ranges::any_of(object.Components(), [](const auto& component) {
+            return component->IsEnabled() && dynamic_cast<const PointerTarget*>(component.get());
+        });
+    };
+    std::vector<const Canvas*> catching;
+    for (const UiNode& node : nodes)
+        if (!node.State.IsInWorld && node.State.Alpha > 0 && node.State.BlocksHits &&
+            std::ranges::find(catching, node.State.Root) == catching.end() && catches(node.Transform->Object()))
+            catching.push_back(node.State.Root);
+    return catching;
+}
+
+std::optional<ScreenCover> ScreenSurvey::CoverOf(const UiNode& node, const Rect& screen, bool boxesCover) {
+    if (node.State.IsInWorld || node.State.Alpha <= 0 || !node.State.BlocksHits)
+        return std::nullopt;
+    std::optional<float> padding; // of the targets that catch a finger here
+    bool shows = false;
+    bool reads = false;
+    for (const auto& owned : node.Transform->Object().Components()) {
+        const Component* component = owned.get();
+        if (!component->IsEnabled())
+            continue;
+        if (const auto* target = dynamic_cast<const PointerTarget*>(component))
+            padding = std::max(padding.value_or(0.0f), target->HitPadding());
+        else if (const auto* label = dynamic_cast<const Label*>(component))
+            reads = reads || !label->Text().empty();
+        else if (const auto* image = dynamic_cast<const Image*>(component))
+            shows = shows || (IsSolid(*image) && (boxesCover || image->GetSprite()));
+    }
+    if (!padding && !shows && !reads)
+        return std::nullopt;
+    const Rect rect = node.Transform->ScreenRect(nullptr);
+    const Rect clip = Overlap(node.State.Clip.value_or(screen), screen);
+    const Rect drawn = Overlap(rect, clip);
+    if (!padding)
+        return drawn.IsHalfOf(screen) ? std::nullopt
+                                      : std::optional(ScreenCover{&node.Transform->Object(), drawn, {}, !shows});
+    const Vec2 reach = *padding * rect.Size() / glm::max(node.Transform->LocalRect().Size(), Vec2(1e-6f));
+    return ScreenCover{&node.Transform->Object(), drawn, Overlap(rect.Grown(reach), clip)};
+}
+
+bool ScreenSurvey::IsBackdrop(const UiNode& node, const Rect& screen) {
+    if (node.State.IsInWorld || node.State.Alpha <= 0 || !node.State.BlocksHits ||
+        PointerTarget::AllOn(node.Transform->Object()).empty())
+        return false;
+    return Overlap(node.Transform->ScreenRect(nullptr), node.State.Clip.value_or(screen)).IsHalfOf(screen);
+}
+
+ScreenSurvey ScreenSurvey::Of(std::vector<UiNode> nodes) {
+    ScreenSurvey survey{.Screen = {{}, Screen::Get().Size()}, .Safe = Screen::Get().SafeArea()};
+    const std::vector<const Canvas*> catching = CatchingRoots(nodes);
+    for (const UiNode& node : nodes) {
+        if (node.State.IsInWorld)
+            continue;
+        const bool boxesCover = std::ranges::find(catching, node.State.Root) != catching.end();
+        if (std::optional<ScreenCover> cover = CoverOf(node, survey.Screen, boxesCover)) {
+            survey.IsSceneBehindABackdrop = survey.IsSceneBehindABackdrop || IsBackdrop(node, survey.Screen);
+            survey.Covers.push_back(*cover);
+        }
+    }
+    survey.Nodes = std::move(nodes);
+    return survey;
+}
+
+const ScreenCover* ScreenSurvey::CoverAt(Vec2 point, const GameObject* except) const {
+    const auto found = std::find_if(Covers.rbegin(), Covers.rend(), [&](const ScreenCover& cover) {
+        return (cover.Drawn.Contains(point) || (cover.Caught && cover.Caught->Contains(point))) &&
+               !(except && cover.Object->IsInside(*except));
+    });
+    return found == Covers.rend() ? nullptr : &*found;
+}
+
+bool ScreenSurvey::IsCovered(const Rect& area) const {
+    return area.Max.y > Safe.Max.y || area.Min.y < Safe.Min.y ||
+           std::ranges::any_of(Covers, [&](const ScreenCover& cover) { return cover.Drawn.Shares(area); });
+}
+
+std::vector<Rect> ScreenSurvey::InTheWay() const {
+    std::vector<Rect> inTheWay;
+    inTheWay.reserve(Covers.size() + 2);
+    for (const ScreenCover& cover : Covers)
+        inTheWay.push_back(cover.Caught.value_or(cover.Drawn));
+    if (Safe.Max.y < Screen.Max.y)
+        inTheWay.push_back({{Screen.Min.x, Safe.Max.y}, Screen.Max});
+    if (Safe.Min.y > Screen.Min.y)
+        inTheWay.push_back({Screen.Min, {Screen.Max.x, Safe.Min.y}});
+    return inTheWay;
+}
+
+const ScreenSurvey& UiSystem::SurveyScreen() {
+    if (const std::int64_t frame = World::Current().Clock().Frame; frame != m_SurveyFrame) {
+        m_Survey = TakeScreenSurvey();
+        m_SurveyFrame = frame;
+    }
+    return m_Survey;
+}
+
+ScreenSurvey UiSystem::TakeScreenSurvey() const {
+    std::vector<UiNode> nodes;
+    for (const Ref<Canvas>& root : m_Canvases)
+        if (root && root->m_Space == CanvasSpace::Screen && root->IsActiveAndEnabled() && root->IsRoot())
+            CollectNodes(root->Object(), {.Root = root.Get()}, nodes);
+    std::ranges::stable_sort(nodes, {}, [](const UiNode& node) { return node.State.Order; });
+    return ScreenSurvey::Of(std::move(nodes));
+}
+
 // The screen's own UI is surveyed once a frame, when the first sign on the screen asks. A sign is measured where it
-// stands, less the move that it was given, and only moved again when the move to give it changes.
+// stands, less the move that it was given, and only moved again when the move to give it changes. Every sign keeps
+// clear, with a button or without, as a stop's bubble or a zone's level does: the HUD never cuts one.
 void UiSystem::KeepSignsClearOfScreen() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
     const Rect screen{{}, Screen::Get().Size()};
-    const Rect safe = Screen::Get().SafeArea();
-    const Rect nearScreen{screen.Min - screen.Size() / 2.0f, screen.Max + screen.Size() / 2.0f};
+    const Rect nearScreen = screen.Grown(screen.Size() / 2.0f);
 
-    std::optional<std::vector<ScreenCover>> covers;
+    // A sign is measured again when the camera, the sign or the screen's UI has moved, and all of them now and then
+    // besides, for what changes within them, such as a bubble's amount. The screen's UI is surveyed only in a frame in
+    // which a sign on the screen is measured; when it has moved since the survey before, every sign is measured in the
+    // next frame. A canvas that is shown or hidden has moved it at once.
+    const std::int64_t frame = World::Current().Clock().Frame;
+    const Mat4 view = camera->ViewProjection();
+    const bool hasViewMoved = std::exchange(m_SignView, view) != view;
+    const bool isAllDue = hasViewMoved || std::exchange(m_IsScreenDirty, false) || frame % k_SignRecheckFrames == 0;
     std::vector<Rect> inTheWay;
     bool isSurveyed = false;
-    // None while a backdrop stands in front of the scene.
-    const auto survey = [&]() -> const std::vector<ScreenCover>* {
-        if (std::exchange(isSurveyed, true))
-            return covers ? &*covers : nullptr;
-        std::vector<UiNode> nodes;
-        for (const Ref<Canvas>& root : m_Canvases)
-            if (root && root->m_Space == CanvasSpace::Screen && root->IsActiveAndEnabled() && root->IsRoot())
-                CollectNodes(root->Object(), {}, nodes);
-        covers = CoversOf(nodes, screen);
-        if (!covers)
-            return nullptr;
-        for (const ScreenCover& cover : *covers)
-            inTheWay.push_back(cover.Caught.value_or(cover.Drawn));
-        if (safe.Max.y < screen.Max.y)
-            inTheWay.push_back({{screen.Min.x, safe.Max.y}, screen.Max});
-        if (safe.Min.y > screen.Min.y)
-            inTheWay.push_back({screen.Min, {screen.Max.x, safe.Min.y}});
-        return &*covers;
+    // Null while a backdrop stands in front of the scene.
+    const auto survey = [&]() -> const ScreenSurvey* {
+        const ScreenSurvey& seen = SurveyScreen();
+        if (!std::exchange(isSurveyed, true)) {
+            inTheWay = seen.InTheWay();
+            if (!std::ranges::equal(seen.Covers, m_SignCovers, IsSameCover)) {
+                m_SignCovers = seen.Covers;
+                m_IsScreenDirty = !isAllDue;
+            }
+        }
+        return seen.IsSceneBehindABackdrop ? nullptr : &seen;
     };
 
     std::vector<UiNode> nodes;
     for (const Ref<Canvas>& canvas : m_Canvases) {
-        if (!canvas || canvas->m_Space != CanvasSpace::World || !canvas->IsActiveAndEnabled() || !canvas->IsRoot())
+        // A hidden sign is not placed anew, and is measured once it is shown.
+        if (!canvas || canvas->m_Space != CanvasSpace::World || !canvas->IsActiveAndEnabled())
             continue;
         Canvas& sign = *canvas;
+        const std::uint32_t placement = sign.Object().PlacementVersion();
+        if (!isAllDue && sign.m_MeasuredAt == placement)
+            continue;
+        sign.m_MeasuredAt = placement;
+        if (!sign.IsRoot())
+            continue;
         nodes.clear();
         if (sign.m_StaysClearOfScreen) {
-            CollectNodes(sign.Object(), {.IsInWorld = true}, nodes);
+            CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
             const std::optional<Rect> shown = ShownBy(nodes, *camera, Vec2(0));
-            if (!shown || !Shares(*shown, screen)) {
+            if (!shown || !shown->Shares(screen)) {
                 sign.m_IsTuckedAway = false;
                 continue;
             }
-            const std::vector<ScreenCover>* seen = survey();
+            const ScreenSurvey* seen = survey();
             if (!seen)
                 return;
-            sign.m_IsTuckedAway = IsCovered(*shown, *seen, safe);
+            sign.m_IsTuckedAway = seen->IsCovered(*shown);
+            if (IsNear(*shown, inTheWay))
+                sign.m_MeasuredAt.reset();
             continue;
         }
 
@@ -267,29 +372,43 @@ void UiSystem::KeepSignsClearOfScreen() {
         const Vec3 origin = camera->WorldToScreen(sign.Object().Position());
         std::vector<Rect> buttons;
         if (origin.z > 0 && nearScreen.Contains(Vec2(origin) - moved)) {
-            CollectNodes(sign.Object(), {.IsInWorld = true}, nodes);
+            CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
             buttons = ButtonsOf(nodes, *camera, moved);
         }
         // Any part of it at rest on the screen is shown whole, so that the HUD never cuts it: the whole sign where
-        // there is room for it, or else its buttons.
+        // there is room for it, or else its buttons. A sign that catches fingers without a button to aim at, as a
+        // panel in the scene that only keeps them from the town, stays where it is.
+        if (buttons.empty() && std::ranges::any_of(nodes, [](const UiNode& node) {
+                return !PointerTarget::AllOn(node.Transform->Object()).empty();
+            }))
+            nodes.clear();
         std::optional<Rect> reached;
         for (const Rect& button : buttons)
-            reached = Around(reached, button);
-        const std::optional<Rect> whole =
-            reached ? std::optional(Around(ShownBy(nodes, *camera, moved), *reached)) : std::nullopt;
-        const bool isInView = whole && Shares(*whole, screen);
+            reached = reached ? reached->Around(button) : button;
+        std::optional<Rect> whole = nodes.empty() ? std::nullopt : ShownBy(nodes, *camera, moved);
+        if (whole && reached)
+            whole = whole->Around(*reached);
+        else if (!whole)
+            whole = reached;
+        const bool isInView = whole && whole->Shares(screen);
         if (isInView && !survey())
             return;
 
         std::optional<Vec2> move;
-        if (isInView && !IsHalfTheScreen(*whole, screen)) {
+        if (isInView && !whole->IsHalfOf(screen)) {
             move = MoveClear(*whole, inTheWay, screen);
-            if (!move)
+            if (!move && reached)
                 move = MoveClear(*reached, inTheWay, screen);
         }
         const Vec2 next = move.value_or(Vec2(0));
-        if (glm::length(next - moved) > k_LeastSignMove)
+        if (glm::length(next - moved) > k_LeastSignMove) {
             sign.MoveIntoReach(next, *camera);
+            sign.m_MeasuredAt = sign.Object().PlacementVersion();
+        }
+        // A sign that is moved, or that stands near what is in its way, is measured every frame, since what moves in
+        // it, as a badge that hops, may take it under the HUD.
+        if (next != Vec2(0) || (isInView && IsNear(*whole, inTheWay)))
+            sign.m_MeasuredAt.reset();
     }
 }
 

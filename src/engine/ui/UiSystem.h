@@ -19,6 +19,47 @@ struct UiNode {
     UiState State;
 };
 
+// Something of the screen's own UI that signs in the scene keep clear of: a picture or text that shows, or a button or
+// panel.
+struct ScreenCover {
+    const GameObject* Object = nullptr;
+    Rect Drawn;                 // within its mask and the screen
+    std::optional<Rect> Caught; // where it catches a finger, padding and all
+    bool IsText = false;        // it only shows a text
+};
+
+// What the screen's own UI covers, surveyed after the layout of a frame. It is the one rule for "the screen's UI is in
+// the way here", which sign placement, the hit tests of the signs, the audit and the tutorials' reach all read: what
+// shows or catches fingers on a screen canvas, and whatever lies beyond the safe area. What lets fingers through
+// (`blocksHits: false`, as the guide's hand does) covers nothing, nor does a faint wash or a picture as large as half
+// the screen that catches nothing, such as a vignette; one that catches fingers is a backdrop, and with one in front of
+// the scene no sign is looked at.
+struct ScreenSurvey {
+    Rect Screen;
+    Rect Safe;
+    std::vector<UiNode> Nodes; // of the screen canvases, back to front
+    std::vector<ScreenCover> Covers;
+    bool IsSceneBehindABackdrop = false;
+
+    // Surveys the nodes of screen canvases, given back to front.
+    static ScreenSurvey Of(std::vector<UiNode> nodes);
+    // What a node of a screen canvas covers, if anything, and whether it is a backdrop. A plain box covers only on a
+    // canvas that catches fingers somewhere: elsewhere it is a dot or a wash for show, where pictures and texts are
+    // read.
+    static std::optional<ScreenCover> CoverOf(const UiNode& node, const Rect& screen, bool boxesCover = true);
+    // The screen canvases among the nodes that catch a finger somewhere.
+    static std::vector<const Canvas*> CatchingRoots(const std::vector<UiNode>& nodes);
+    static bool IsBackdrop(const UiNode& node, const Rect& screen);
+
+    // The frontmost cover at the point, other than one inside `except`; null where nothing of the screen is in the way.
+    const ScreenCover* CoverAt(Vec2 point, const GameObject* except = nullptr) const;
+    // Whether any part of the area lies under the screen's UI or beyond the safe area.
+    bool IsCovered(const Rect& area) const;
+    // The rectangles that a sign keeps off: where covers catch fingers, or else where they show, and the bars beyond
+    // the safe area.
+    std::vector<Rect> InTheWay() const;
+};
+
 // One graphic to draw.
 struct UiDrawItem {
     Graphic* Source = nullptr;
@@ -52,6 +93,10 @@ public:
     static const UiNode* HitTest(const std::vector<UiNode>& nodes, Vec2 screenPoint);
     bool IsOverUi(Vec2 screenPoint) { return HitTest(screenPoint).has_value(); }
 
+    // The survey of the screen's own UI, taken once a frame: at the layout, or on the spot by the first reader of a
+    // frame that asks before it.
+    const ScreenSurvey& SurveyScreen();
+
     LayoutQueue& Layouts() { return *m_Layouts; }
 
 private:
@@ -62,11 +107,18 @@ private:
     // Tucks away or moves the signs in the scene that the screen's own UI would cover.
     void KeepSignsClearOfScreen();
     std::vector<const Canvas*> ShownRoots() const;
+    ScreenSurvey TakeScreenSurvey() const;
 
     std::vector<Ref<Canvas>> m_Canvases;
     Vec2 m_ScreenSize;
     std::unique_ptr<LayoutQueue> m_Layouts;
     std::unique_ptr<PointerRouter> m_Pointers;
+    ScreenSurvey m_Survey;
+    std::int64_t m_SurveyFrame = -1;
+    // What the signs were last measured against: the camera's view and the screen's UI in their way.
+    Mat4 m_SignView{0};
+    std::vector<ScreenCover> m_SignCovers;
+    bool m_IsScreenDirty = true;
 };
 
 } // namespace Engine

@@ -3,7 +3,6 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -37,11 +36,11 @@ bool IsWidgetAt(const GameObject& overlay, const GameObject& widget, Vec2 screen
     return !button || button->IsInteractable();
 }
 
+// The screen's survey of the frame decides, as it does for the signs, which keep clear of the same UI.
 bool IsPlaceAt(const GameObject& overlay, Vec3 seen) {
     if (seen.z <= 0 || !IsOnScreen(Vec2(seen)))
         return false;
-    const Ref<GameObject> cover = HitBeneath(overlay, Vec2(seen));
-    return !cover || Canvas::RootOf(*cover)->IsInWorld();
+    return !UiSystem::Get().SurveyScreen().CoverAt(Vec2(seen), &overlay);
 }
 
 bool IsCameraSettled() {

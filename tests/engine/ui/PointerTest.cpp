@@ -202,6 +202,31 @@ TEST_F(UiPointer, ASignWithAButtonMovesOutFromUnderTheScreensButtons) {
     EXPECT_EQ(sign->Position(), Vec3(0, 100, 0));
 }
 
+// The screen's own UI is in front of every sign in the scene, whatever the orders: a finger on a counter's picture or
+// text never reaches the sign beneath, though neither catches fingers itself. What lets fingers through, as the
+// guide's hand does, shows over the sign and leaves it the finger.
+TEST_F(UiPointer, TheScreensPicturesAndTextsTakeTheTapsOverASign) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Sign, canvas: {space: World, order: 50}, rect: 300, children: [{name: Collect, image: {}, button: {}}]}
+      - name: Hud
+        canvas: -5
+        children:
+          - {name: Counter, rect: {anchor: top-left, size: 200}, image: {}}
+          - {name: Amount, rect: {anchor: top-right, size: 200}, text: "5.00"}
+          - {name: Faint, rect: {anchor: bottom, size: 200}, image: {fill: "#ffffff20"}}
+          - {name: Settings, rect: {anchor: bottom-left, size: 10}, button: {}}
+      - {name: Hand, canvas: 60, group: {blocksHits: false}, children: [{name: Finger, rect: {size: 200, pos: [0, 300]}, image: {}}]})");
+    const Rect sign = Scenes::Get().Find("Sign/Collect")->GetComponent<RectTransform>()->ScreenRect();
+    for (const Vec2& point : {Vec2(100, 1820), Vec2(980, 1820), Vec2(540, 100)})
+        ASSERT_TRUE(sign.Contains(point));
+    EXPECT_EQ(HitAt(k_Middle), "Collect");
+    EXPECT_EQ(HitAt({100, 1820}), "") << "under the counter's picture";
+    EXPECT_EQ(HitAt({980, 1820}), "") << "under the counter's amount";
+    EXPECT_EQ(HitAt({540, 100}), "Collect") << "a faint wash hides nothing";
+    EXPECT_EQ(HitAt(k_Middle + Vec2(0, 300)), "Collect") << "beneath the hand";
+}
+
 TEST_F(UiPointer, DraggingAListCancelsTheClickAndTheListComesToRestInRange) {
     Spawn(R"({canvas: 0, children: [{template: ui/kit/list, rect: 608, with: {gap: 0, padding: 0}, children: [
         {each: 10, name: "Row${index}", rect: {height: 200}, button: {}, components: {PointerEvents: {}}}]}]})");

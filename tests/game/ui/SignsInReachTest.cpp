@@ -2,9 +2,11 @@
 #include "engine/ui/UiAudit.h"
 #include "game/production/resources/IResourceZone.h"
 #include "game/production/warehouses/IWarehouseZone.h"
+#include "game/progression/missions/AutomaticTouchManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/touch/TouchManager.h"
+#include "game/town/service/TownTrainSystem.h"
 #include "game/town/zones/IStationZone.h"
 #include "playtest/GrownTown.h"
 #include "support/Eras.h"
@@ -97,6 +99,24 @@ TEST_P(SignsInReach, AfterEveryCameraMoveOfTheGame) {
         Game().Drag(screen * 0.5f, screen * (Vec2(0.5f) + pan));
         Game().Wait(1);
         Look(fmt::format("panning by {:.2f}, {:.2f} at the nearest zoom", pan.x, pan.y));
+    }
+    EXPECT_THAT(m_Faults, IsEmpty());
+}
+
+// The Go buttons of missions and of the map take the camera to a line: to enter its zone, or only to look at it. Every
+// sign in view after it, with a button or without, such as a stop's bubble or a zone's level, lies clear of the HUD.
+TEST_P(SignsInReach, AfterEveryGoOfAMissionOrTheMap) {
+    AutomaticTouchManager& guide = *Touch().AutomaticTouchManager();
+    for (const ServiceType service : TownTrainSystem::Current()->AllServices()) {
+        const std::string name(Engine::EnumName(service));
+        guide.GoToZone(service);
+        Game().Wait(2.5);
+        Look("looking at " + name);
+        guide.SelectZone(service);
+        Game().Wait(2.5);
+        Look("going to " + name);
+        Touch().ClearActiveTouchReceiver();
+        Game().Wait(1.5);
     }
     EXPECT_THAT(m_Faults, IsEmpty());
 }
