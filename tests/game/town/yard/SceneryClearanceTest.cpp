@@ -239,8 +239,9 @@ protected:
                 object.GetComponentInParent<TrainStation>() || object.Name() == "Bridge" ||
                 object.GetComponentInParent<TrainWagon>() || object.GetComponentInParent<TrafficLane>())
                 continue;
+            // Glass stands as well as what is opaque; paint, water and shadows lie on the ground.
             for (const DrawItem& item : drawable->Items()) {
-                if (item.Style.Pass != DrawPass::Opaque)
+                if (item.Style.Pass != DrawPass::Opaque && item.Style.Pass != DrawPass::Blended)
                     continue;
                 std::vector<Vec3> places;
                 places.reserve(item.Mesh->Vertices.size());
