@@ -10,6 +10,7 @@
 #include "game/town/ambience/TrafficLane.h"
 #include "game/town/railway/RailwayLineStation.h"
 #include "game/trains/core/TrainStation.h"
+#include "game/trains/core/TrainWagon.h"
 #include "playtest/GrownTown.h"
 #include "support/Eras.h"
 #include "support/GameTest.h"
@@ -118,10 +119,12 @@ TEST_F(SceneryClearance, NothingPlacedByHandStandsOnTheTrackOfAnyEra) {
 }
 
 // A place on the ground that must stay clear, as far as `Reach` round it, from just above the ground to a train's roof.
+// A platform belongs to its zone, whose own building may meet it.
 struct Clearway {
     Vec3 Place;
     float Reach;
     std::string What;
+    const GameObject* Zone = nullptr;
 };
 
 constexpr float k_Cell = 8;
@@ -150,6 +153,13 @@ std::vector<Vec2> PlanBetweenGroundAndRoof(std::array<Vec3, 3> corners) {
     for (const Vec3& point : polygon)
         plan.emplace_back(point.x, point.z);
     return plan;
+}
+
+bool IsWithin(const GameObject& object, const GameObject* root) {
+    for (const GameObject* each = &object; root && each; each = each->Parent().Get())
+        if (each == root)
+            return true;
+    return false;
 }
 
 class GrownSceneryClearance : public GameTest, public ::testing::WithParamInterface<int> {
@@ -188,7 +198,10 @@ protected:
                     for (float x = low.x; x <= high.x; x += k_Stride)
                         for (float z = low.y; z <= high.y; z += k_Stride)
                             if (DistanceToPolygon(hull, {x, z}) <= 0)
-                                clearways.push_back({{x, 0, z}, 1, "the platform of " + station->UniqueId()});
+                                clearways.push_back({{x, 0, z},
+                                                     1,
+                                                     "the platform of " + station->UniqueId(),
+                                                     station->Object().Parent().Get()});
                 }
         }
         for (const Ref<RailwayLineStation>& line : Scenes::Get().FindAll<RailwayLineStation>(Inactive::Include))
@@ -205,7 +218,7 @@ protected:
     }
 
     // What stands still and is not a part of a track, a platform or a road: each model of it that reaches a clearway,
-    // and where.
+    // and where. A model counts whether or not it is drawn as static; only the trains and the traffic move over them.
     static std::map<std::string, std::string> StandingOnClearways() {
         const std::vector<Clearway> clearways = Clearways();
         const auto cellOf = [](float x, float z) {
@@ -221,11 +234,14 @@ protected:
         std::map<std::string, std::string> found;
         for (const Ref<Drawable>& drawable : Scenes::Get().FindAll<Drawable>()) {
             // A bridge carries what crosses it.
-            if (!drawable->IsEnabled() || !drawable->IsStatic() || dynamic_cast<const SplineMesh*>(drawable.Get()) ||
-                drawable->Object().GetComponentInParent<TrainStation>() || drawable->Object().Name() == "Bridge")
+            const GameObject& object = drawable->Object();
+            if (!drawable->IsEnabled() || dynamic_cast<const SplineMesh*>(drawable.Get()) ||
+                object.GetComponentInParent<TrainStation>() || object.Name() == "Bridge" ||
+                object.GetComponentInParent<TrainWagon>() || object.GetComponentInParent<TrafficLane>())
                 continue;
+            // Glass stands as well as what is opaque; paint, water and shadows lie on the ground.
             for (const DrawItem& item : drawable->Items()) {
-                if (item.Style.Pass != DrawPass::Opaque)
+                if (item.Style.Pass != DrawPass::Opaque && item.Style.Pass != DrawPass::Blended)
                     continue;
                 std::vector<Vec3> places;
                 places.reserve(item.Mesh->Vertices.size());
@@ -248,11 +264,13 @@ protected:
                             if (cell == cells.end())
                                 continue;
                             for (const Clearway* clearway : cell->second) {
-                                if (DistanceToPolygon(plan, {clearway->Place.x, clearway->Place.z}) >= clearway->Reach)
+                                if (DistanceToPolygon(plan, {clearway->Place.x, clearway->Place.z}) >=
+                                        clearway->Reach ||
+                                    IsWithin(object, clearway->Zone))
                                     continue;
                                 const Vec3 origin = item.Instance.Matrix[3];
                                 found.try_emplace(
-                                    fmt::format("{} at {:.0f}, {:.0f}", drawable->Object().Path(), origin.x, origin.z),
+                                    fmt::format("{} at {:.0f}, {:.0f}", object.Path(), origin.x, origin.z),
                                     fmt::format("{} at {:.0f}, {:.0f}", clearway->What, clearway->Place.x,
                                                 clearway->Place.z));
                             }
@@ -268,6 +286,36 @@ TEST_P(GrownSceneryClearance, NothingStandsOnATrackAPlatformOrARoad) {
     ASSERT_GT(Clearways().size(), 5000u);
     EXPECT_THAT(StandingOnClearways(), ::testing::IsEmpty());
 }
+
+// The check itself finds a boulder set down on a platform, across a track or in a road, whether or not it is static.
+class GrownSceneryCheck : public GrownSceneryClearance {};
+
+TEST_P(GrownSceneryCheck, FindsABoulderOnAPlatformATrackOrARoad) {
+    const Ref<TrainStation> station = Scenes::Get().FindAll<TrainStation>().front();
+    const Ref<GameObject> platform = station->Object().Find("Stop/Platform");
+    ASSERT_TRUE(platform && platform->IsActive());
+    const Ref<TrafficLane> lane = Scenes::Get().FindAll<TrafficLane>().front();
+    const std::vector<std::pair<std::string, Vec3>> places{
+        {"a platform", platform->Position()},
+        {"a track", station->GetSpline()->WorldCurve().Evaluate(0.5).Position},
+        {"a road", lane->Object().GetComponent<Spline>()->WorldCurve().Evaluate(0.5).Position},
+    };
+    for (const auto& [what, place] : places)
+        for (const bool isStatic : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} on {}", isStatic ? "a static boulder" : "a boulder", what));
+            const Ref<GameObject> boulder =
+                Spawn(fmt::format("{{name: Boulder, at: [{}, 0, {}], model: {{model: props/boulders, static: {}}}}}",
+                                  place.x, place.z, isStatic));
+            const std::map<std::string, std::string> found = StandingOnClearways();
+            EXPECT_TRUE(std::ranges::any_of(found, [](const auto& entry) {
+                return entry.first.find("Boulder") != std::string::npos;
+            })) << ::testing::PrintToString(found);
+            boulder->DestroyNow();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(, GrownSceneryCheck, ::testing::Values(2),
+                         [](const auto& info) { return fmt::format("Era{}", info.param); });
 
 INSTANTIATE_TEST_SUITE_P(, GrownSceneryClearance, ::testing::ValuesIn(ListedEras()),
                          [](const auto& info) { return fmt::format("Era{}", info.param); });
