@@ -260,6 +260,27 @@ TEST_F(Purchases, ASellersOwnCommitHoldsThePurchaseWithItsPay) {
     }
 }
 
+// Two purchases paid while the folder refuses writes both wait in the store; the next start pays each once.
+TEST_F(Purchases, TwoPurchasesThatNoCommitHeldArePaidOnceEach) {
+    const std::filesystem::path draft = DataFolder.Path() / (std::string(DBManager::DB_FILE_NAME) + ".new");
+    const double before = Gems();
+    {
+        const Platform::WriteFault refused(draft, EROFS);
+        const Testing::ExpectedError expected("Read-only");
+        BuyEightyGems();
+        BuyEightyGems();
+        EXPECT_EQ(Gems(), before + 160);
+        EXPECT_EQ(PendingInTheStoreFile(), 2);
+    }
+    for (int start = 0; start < 2; ++start) {
+        Crash();
+        StartTown();
+        EXPECT_EQ(Gems(), before + 160);
+        EXPECT_EQ(PendingInTheStoreFile(), 0);
+        EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), 2);
+    }
+}
+
 // The save's record of the transactions it paid and the store's history of those it was told of keep each other
 // whole: whichever of the two files loses a purchase, the other still knows it as paid. The save loses its ids, or
 // their key to a flipped bit; the store's file falls back to its backup, from before it was told.
