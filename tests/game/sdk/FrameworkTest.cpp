@@ -179,6 +179,8 @@ TEST(HelperTexts, ACountdownShowsTheWholeTimeLeftInOneWay) {
 }
 
 TEST(HelperTexts, ShowMinutesAndSeconds) {
+    EXPECT_EQ(Helper::FormatTime(3700), "01m:40s");
+    EXPECT_EQ(Helper::FormatTime(65), "01m:05s");
     EXPECT_EQ(Helper::FormatTimeSimple(45), "45s");
     EXPECT_EQ(Helper::FormatTimeSimple(120), "2m");
     EXPECT_EQ(Helper::FormatTimeSimple(125), "2m:05s");

@@ -164,7 +164,7 @@ TEST_F(ClassicPanels, TheActionPanelsCountDownAndOfferTheirButtonAtZero) {
         TovakSDK::UIPanel->BuildAndShowPanel(type, config);
         const Ref<IUIPanel> panel = TovakSDK::UIPanel->GetUpgradePanelUIFor(type);
         const Ref<Button> button = Below(panel->Object(), "ActionButton")->GetComponent<Button>();
-        EXPECT_EQ(TextAt(*panel, "NextIn"), "Next Collection Available In\n01:15");
+        EXPECT_EQ(TextAt(*panel, "NextIn"), "Next Collection Available In\n01m:15s");
         EXPECT_FALSE(button->Object().IsActive());
         EXPECT_FALSE(button->IsInteractable());
         Starts = Ends = 0;
@@ -226,7 +226,7 @@ TEST_F(ClassicPanels, TheOneButtonPanelCoversItsButtonUntilTheStationCanActAndSh
     config.ActionRemainingTime = 65;
     panel->UpdatePanel(config);
     EXPECT_TRUE(cover());
-    EXPECT_EQ(TextAt(*panel, "CoverText"), "01:05");
+    EXPECT_EQ(TextAt(*panel, "CoverText"), "01m:05s");
     config.ActionRemainingTime = 0;
     panel->UpdatePanel(config);
     EXPECT_EQ(TextAt(*panel, "CoverText"), "Warehouse is full");

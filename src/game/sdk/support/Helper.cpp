@@ -60,6 +60,11 @@ std::string Countdown(TimeSpan remaining) {
     return Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, whole % 60);
 }
 
+std::string FormatTime(float seconds) {
+    const TimeSpan span = TimeSpan::FromSeconds(seconds);
+    return Format("{0:D2}m:{1:D2}s", span.Minutes(), span.Seconds());
+}
+
 std::string FormatTimeSimple(float seconds) {
     const TimeSpan span = TimeSpan::FromSeconds(seconds);
     if (span.TotalMinutes() < 1)

@@ -28,6 +28,9 @@ std::string ProgressCounter(int count, int target);
 std::string Countdown(double seconds);
 std::string Countdown(TimeSpan remaining);
 
+// "01m:05s": the minutes and seconds of a short wait, such as a field's growth. It leaves out whole hours.
+std::string FormatTime(float seconds);
+
 // The shortest of "45s", "2m" and "2m:05s": a length of time, not a countdown. It leaves out whole hours.
 std::string FormatTimeSimple(float seconds);
 

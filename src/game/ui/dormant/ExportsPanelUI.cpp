@@ -195,7 +195,7 @@ void ExportOrderCooldownUI::Describe(Fields& fields) {
 }
 
 void ExportOrderCooldownUI::ShowUI(float coolDownTime) {
-    m_CoolDownTimeTM->SetText(Helper::Countdown(coolDownTime));
+    m_CoolDownTimeTM->SetText(Helper::FormatTime(coolDownTime));
     Object().SetActive(true);
 }
 
@@ -359,7 +359,7 @@ void ExportBillboardUI::HandleUI() {
     } else if (progress >= 1) {
         Only(m_DeliveredUI);
     } else if (const float cooldown = m_User->GetRemainingCoolDownTime(); cooldown > 0) {
-        m_CoolDownTimeTM->SetText(Helper::Countdown(cooldown));
+        m_CoolDownTimeTM->SetText(Helper::FormatTime(cooldown));
         Only(m_OnCooldownUI);
     } else {
         Only(m_ExportAvailableUI);

@@ -47,7 +47,7 @@ void OneActionButtonPanelUI::UpdatePanel(const IPanelConfig& config) {
     if (update.IsActionEnabled)
         return;
     if (update.ActionRemainingTime > 0)
-        m_ActionUnAvailableTM->SetText(Helper::Countdown(update.ActionRemainingTime));
+        m_ActionUnAvailableTM->SetText(Helper::FormatTime(update.ActionRemainingTime));
     else
         m_ActionUnAvailableTM->SetText(update.ActionUnavailableText);
 }

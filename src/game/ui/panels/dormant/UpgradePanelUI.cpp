@@ -149,7 +149,7 @@ void PanelActionBlock::Draw(float remainingSeconds) const {
     m_NextActionAvailableInGO->SetActive(!isAvailable);
     if (!isAvailable)
         m_NextActionAvailableInTM->SetText(TovakSDK::Localization->GetText("Next Collection Available In") +
-                                           "\n<size=120%>" + Helper::Countdown(remainingSeconds) + "</size>");
+                                           "\n<size=120%>" + Helper::FormatTime(remainingSeconds) + "</size>");
     m_ActionButton->SetInteractable(isAvailable);
 }
 

@@ -69,7 +69,7 @@ void ResourceBillboardUI::HandleUI() {
 }
 
 void ResourceBillboardUI::HandleTimeUI(float remainingTime) {
-    m_ActionTimeText->SetText(Helper::Countdown(remainingTime));
+    m_ActionTimeText->SetText(Helper::FormatTime(remainingTime));
     m_FillImage->SetFillAmount(1 - remainingTime / m_ResourceBillboardUser->ActionTimeInSeconds());
 }
 
