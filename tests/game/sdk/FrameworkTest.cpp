@@ -178,6 +178,22 @@ TEST(HelperTexts, ACountdownShowsTheWholeTimeLeftInOneWay) {
     }
 }
 
+// A countdown of a window of hours shows all of its hours, the last hour too, as the offers and the shop's chests do.
+TEST(HelperTexts, AWindowsCountdownShowsAllItsHours) {
+    const struct {
+        double Seconds;
+        const char* Text;
+    } cases[] = {{36 * 3600, "36:00:00"},
+                 {36 * 3600 - 1, "35:59:59"},
+                 {25 * 3600 + 61, "25:01:01"},
+                 {24 * 3600 - 1, "23:59:59"},
+                 {3599.9, "00:59:59"},
+                 {59, "00:00:59"},
+                 {-5, "00:00:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Helper::HoursCountdown(TimeSpan::FromSeconds(seconds)), text) << seconds;
+}
+
 TEST(HelperTexts, ShowMinutesAndSeconds) {
     EXPECT_EQ(Helper::FormatTime(3700), "01m:40s");
     EXPECT_EQ(Helper::FormatTime(65), "01m:05s");

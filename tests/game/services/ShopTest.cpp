@@ -170,6 +170,29 @@ TEST_F(Shop, ALastingProductShowsAsOwnedOnceBoughtInTheNextEraAndAfterARestart) 
     EXPECT_TRUE(BuyButtonOf("Boosters", "Offline")->IsInteractable());
 }
 
+// The second offer of the lasting profit boost sells the same boost, and shows as owned once the first is bought.
+TEST_F(Shop, TheSecondProfitBoostOfferSellsTheProfitBoostAndIsOwnedWithTheFirst) {
+    Open();
+    const Ref<Button> offer = BuyButtonOf("Boosters", "ProfitOffer");
+    EXPECT_TRUE(offer->IsInteractable());
+    BuyThroughTheSheet(offer);
+    EXPECT_TRUE(TovakSDK::IAP->IS_PERMANENT_PROFIT_BOOST_ACQUIRED);
+    EXPECT_FALSE(offer->IsInteractable());
+    EXPECT_TRUE(Part<RectTransform>(Section("ProfitOffer"), "Owned")->Object().IsActiveInHierarchy());
+}
+
+TEST_F(Shop, TheSecondProfitBoostOfferIsOwnedOnceTheFirstIsBoughtAlsoAfterARestart) {
+    Open();
+    BuyThroughTheSheet(BuyButtonOf("Boosters", "Profit"));
+    for (int start = 0; start < 2; ++start) {
+        Panel().Hide();
+        Open();
+        EXPECT_FALSE(BuyButtonOf("Boosters", "ProfitOffer")->IsInteractable()) << start;
+        EXPECT_TRUE(Part<RectTransform>(Section("ProfitOffer"), "Owned")->Object().IsActiveInHierarchy()) << start;
+        RestartGame();
+    }
+}
+
 // What was paid for is in the wallet and on the disk before its icons land, and they add nothing more.
 TEST_F(Shop, BoughtGemsAndTicketsSurviveAKillOrAQuitInMidFlightAndArePaidOnce) {
     Open();
@@ -415,7 +438,7 @@ TEST_P(ShopBoosters, MakeRoomForTheTimeTravellerFromTheThirdEra) {
         throw std::out_of_range("the shop has no " + std::string(name));
     };
     EXPECT_EQ(part("Traveller")->Object().IsActive(), hasTraveller);
-    EXPECT_EQ(part("Boosters")->Height(), hasTraveller ? 1280 : 1000);
+    EXPECT_EQ(part("Boosters")->Height(), hasTraveller ? 1604 : 1324);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, ShopBoosters,

@@ -44,7 +44,7 @@ TEST_F(Bundle, TheWindowRunsOnTheWallClockAndTheButtonCountsItDown) {
     Away(23 * 3600);
     Run(1);
     EXPECT_TRUE(Offer().IsAvailable());
-    EXPECT_EQ(Text(*Offer().Ingress(), "Label").substr(0, 4), "59:5");
+    EXPECT_EQ(Text(*Offer().Ingress(), "Label").substr(0, 5), "00:59");
 
     // Over while the game was away: the button goes, and the popup does not open.
     Away(3600);

@@ -19,7 +19,7 @@ inline constexpr std::string_view KEY_OVERRIDE_LEVEL_STRING = "KEY_OVERRIDE_LEVE
 
 // How far the shop scrolls to show its gems and its chests, in either treatment of the economy.
 inline constexpr float IAP_PANEL_JEWELS_Y = 1200;
-inline constexpr float IAP_PANEL_CHEST_Y = 2900;
+inline constexpr float IAP_PANEL_CHEST_Y = 3224;
 
 // For wallet listeners.
 inline const std::vector<Bindings::Currency> Currencies_Coin{Bindings::Currency::Coin};

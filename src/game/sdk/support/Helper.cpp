@@ -51,13 +51,25 @@ std::string Countdown(double seconds) {
     return Countdown(TimeSpan::FromSeconds(seconds));
 }
 
-std::string Countdown(TimeSpan remaining) {
+namespace {
+
+std::string CountdownText(TimeSpan remaining, bool alwaysHours) {
     const std::int64_t whole = std::max<std::int64_t>(0, remaining.Ticks() / TimeSpan::k_TicksPerSecond);
     const std::int64_t hours = whole / 3600;
     const std::int64_t minutes = whole / 60 % 60;
-    if (hours == 0)
+    if (hours == 0 && !alwaysHours)
         return Format("{0:D2}:{1:D2}", minutes, whole % 60);
     return Format("{0:D2}:{1:D2}:{2:D2}", hours, minutes, whole % 60);
+}
+
+} // namespace
+
+std::string Countdown(TimeSpan remaining) {
+    return CountdownText(remaining, false);
+}
+
+std::string HoursCountdown(TimeSpan remaining) {
+    return CountdownText(remaining, true);
 }
 
 std::string FormatTime(float seconds) {

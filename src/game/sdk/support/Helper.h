@@ -28,6 +28,10 @@ std::string ProgressCounter(int count, int target);
 std::string Countdown(double seconds);
 std::string Countdown(TimeSpan remaining);
 
+// The same for a countdown of a window of hours (the offers, the shop's chests and free gems), which always shows its
+// hours, also the last hour: "00:59:59", "23:59:59", "36:00:17".
+std::string HoursCountdown(TimeSpan remaining);
+
 // "01m:05s": the minutes and seconds of a short wait, such as a field's growth. It leaves out whole hours.
 std::string FormatTime(float seconds);
 

@@ -50,7 +50,7 @@ bool StarterBundleIngress::IsShown() const {
 }
 
 void StarterBundleIngress::OnTimerUpdateEvent(TimeSpan remaining) {
-    m_CountdownTimerText->SetText(Helper::Countdown(remaining));
+    m_CountdownTimerText->SetText(Helper::HoursCountdown(remaining));
 }
 
 void StarterBundle::Payload::Describe(Fields& fields) {
@@ -173,7 +173,7 @@ void StarterBundle::OnApplicationFocus(bool hasFocus) {
 
 void StarterBundle::OnTimerUpdate(const std::string&, TimeSpan remaining) {
     if (m_IsPanelOpen)
-        m_CountdownText->SetText(Helper::Countdown(remaining));
+        m_CountdownText->SetText(Helper::HoursCountdown(remaining));
     m_Ingress->OnTimerUpdateEvent(remaining);
 }
 
@@ -211,7 +211,7 @@ void StarterBundle::Show() {
     m_Canvas->SetEnabled(true);
     m_HolderParent->SetActive(true);
     m_IsPanelOpen = true;
-    m_CountdownText->SetText(Helper::Countdown(Remaining()));
+    m_CountdownText->SetText(Helper::HoursCountdown(Remaining()));
     SetBuyButtonsInteractable(true);
 }
 

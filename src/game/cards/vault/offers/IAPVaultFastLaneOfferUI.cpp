@@ -51,7 +51,7 @@ bool VaultFastLaneIngress::IsShown() const {
 }
 
 void VaultFastLaneIngress::OnTimerUpdateEvent(TimeSpan remaining) {
-    m_CountdownTimerText->SetText(Helper::Countdown(remaining));
+    m_CountdownTimerText->SetText(Helper::HoursCountdown(remaining));
 }
 
 void IAPVaultFastLaneOfferUI::Ladder::Describe(Fields& fields) {
@@ -231,7 +231,7 @@ void IAPVaultFastLaneOfferUI::OnTimerUpdate(const std::string& key, TimeSpan rem
     if (key != TIMER_KEY_COOLDOWN)
         return;
     if (m_IsPanelOpen && m_CountdownText)
-        m_CountdownText->SetText(Helper::Countdown(remaining));
+        m_CountdownText->SetText(Helper::HoursCountdown(remaining));
     m_Ingress->OnTimerUpdateEvent(remaining);
 }
 
@@ -272,7 +272,7 @@ void IAPVaultFastLaneOfferUI::ShowInternal() {
     m_HolderParent->SetActive(true);
     m_IsPanelOpen = true;
     if (m_CountdownText)
-        m_CountdownText->SetText(Helper::Countdown(TimeSpan::FromSeconds(CooldownSecondsLeft())));
+        m_CountdownText->SetText(Helper::HoursCountdown(TimeSpan::FromSeconds(CooldownSecondsLeft())));
     SetBuyButtonsInteractable(true);
 
     if (ABTestManager::IS_VAULT_AB_T1 && TovakSDK::Stats) {

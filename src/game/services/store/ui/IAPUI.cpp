@@ -168,7 +168,7 @@ bool IAPUI::AreGemsInFlight() {
 }
 
 std::string IAPUI::CooldownText(TimeSpan remaining) {
-    return "<size=75%>" + Helper::Countdown(remaining) + "</size>";
+    return "<size=75%>" + Helper::HoursCountdown(remaining) + "</size>";
 }
 
 } // namespace Tovak

@@ -7,8 +7,10 @@ namespace Tovak {
 // Makes room in the shop's boosters for the time traveller, from the third era on.
 class IAPUIABTestHelper : public Component, public IEventsListener {
 public:
-    static constexpr float k_BoostersHeight = 1000;
-    static constexpr float k_BoostersHeightWithTraveller = 1280;
+    // Four rows of 308 with gaps of 16 (the two profit boosts, the speed boost and the night shift), and the
+    // traveller's.
+    static constexpr float k_BoostersHeight = 1324;
+    static constexpr float k_BoostersHeightWithTraveller = 1604;
 
     void Describe(Fields& fields) override;
     void Initialize();
