@@ -171,10 +171,14 @@ void RenameSynced(const fs::path& from, const fs::path& to) {
 std::optional<std::string> AppendLineCapped(const fs::path& path, std::string_view line, std::uintmax_t capBytes) {
     std::error_code missing;
     const fs::file_status status = fs::status(path, missing);
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, missing));
+    // A link that leads to nothing, or round in a loop, would lose every line or write them where it leads.
+    const bool leadsNowhere = isLink && !fs::exists(status);
     std::optional<std::string> movedAside;
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        movedAside = fs::is_symlink(fs::symlink_status(path, missing)) ? fmt::format("a link to {}", KindOfFile(status))
-                                                                       : std::string(KindOfFile(status));
+    if (leadsNowhere || (fs::exists(status) && !fs::is_regular_file(status))) {
+        movedAside = !isLink        ? std::string(KindOfFile(status))
+                     : leadsNowhere ? std::string("a link that leads to no file")
+                                    : fmt::format("a link to {}", KindOfFile(status));
         // The previous log may not stand in the way of a folder.
         if (const fs::path old = WithSuffix(path, ".old"); !fs::is_directory(fs::symlink_status(old, missing)))
             fs::remove(old, missing);

@@ -118,8 +118,9 @@ std::vector<Case> Cases(const std::string& document) {
     for (const std::string_view json : {"false", "null", "\"\"", "0"})
         add("preferences.json", fmt::format("user_id {}", json), field("user_id", std::string(json)));
     add("preferences.json", "GAME_VERSION -1", field("GAME_VERSION", "-1"));
-    for (const std::string_view json : {"0", "\"\"", "null", "[\"local-1\"]"})
+    for (const std::string_view json : {"0", "\"\"", "null", "[\"local-1\"]", "\"x\"", "\"local-\""})
         add("accounts.json", fmt::format("currentUser {}", json), field("currentUser", std::string(json)));
+    add("accounts.json", "linkedUser \"x\"", field("linkedUser", "\"x\""));
     add("accounts.json", "idsIssued -1", field("idsIssued", "-1"));
     add("store.json", "pending 5", field("pending", "5"));
     add("store.json", "a pending purchase without a transaction", field("pending", R"([{"product": "noads"}])"));
@@ -136,9 +137,9 @@ std::vector<Case> Cases(const std::string& document) {
         add(file, "a FIFO", MakeFifo);
         add(file, "a socket", MakeSocket);
         add(file, "a link to /dev/null", [](const fs::path& place) { MakeLink(place, "/dev/null"); });
+        add(file, "a link to itself", [](const fs::path& place) { MakeLink(place, place.filename()); });
+        add(file, "a link to a missing file", [](const fs::path& place) { MakeLink(place, "elsewhere/lock"); });
     }
-    add("lock", "a link to itself", [](const fs::path& place) { MakeLink(place, place.filename()); });
-    add("lock", "a link to a missing file", [](const fs::path& place) { MakeLink(place, "elsewhere/lock"); });
     return cases;
 }
 

@@ -8,6 +8,8 @@
 #include "platform/Json.h"
 #include "support/ServicesTest.h"
 
+#include <optional>
+
 namespace Tovak {
 namespace {
 
@@ -228,6 +230,55 @@ TEST_F(Purchases, APurchaseIsConfirmedOnlyAfterACommitThatHeld) {
     StartTown();
     EXPECT_EQ(Gems(), before + 580);
     EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), 2);
+}
+
+// A seller that commits its pay itself commits the record of the purchase with it: should the commit that follows
+// fail, the next start knows the purchase as paid and only confirms it.
+TEST_F(Purchases, ASellersOwnCommitHoldsThePurchaseWithItsPay) {
+    const std::filesystem::path draft = DataFolder.Path() / (std::string(DBManager::DB_FILE_NAME) + ".new");
+    const double before = Gems();
+    std::optional<Platform::WriteFault> refused;
+    std::optional<Testing::ExpectedError> expected;
+    TovakSDK::IAP->BuyProduct(GEMS_PACK_1, {&Owner, [&] {
+                                                TovakSDK::Currency->IncrementCurrencyCountBy(Bindings::Currency::Jewel,
+                                                                                             80);
+                                                TovakSDK::DB->CommitDB();
+                                                refused.emplace(draft, ENOSPC);
+                                                expected.emplace("No space left");
+                                            }});
+    Step(3);
+    Confirm();
+    EXPECT_EQ(PendingInTheStoreFile(), 1);
+    expected.reset();
+    refused.reset();
+    for (int start = 0; start < 2; ++start) {
+        Crash();
+        StartTown();
+        EXPECT_EQ(Gems(), before + 80);
+        EXPECT_EQ(PendingInTheStoreFile(), 0);
+        EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), 1);
+    }
+}
+
+// Two purchases paid while the folder refuses writes both wait in the store; the next start pays each once.
+TEST_F(Purchases, TwoPurchasesThatNoCommitHeldArePaidOnceEach) {
+    const std::filesystem::path draft = DataFolder.Path() / (std::string(DBManager::DB_FILE_NAME) + ".new");
+    const double before = Gems();
+    {
+        const Platform::WriteFault refused(draft, EROFS);
+        const Testing::ExpectedError expected("Read-only");
+        BuyEightyGems();
+        BuyEightyGems();
+        EXPECT_EQ(Gems(), before + 160);
+        EXPECT_EQ(PendingInTheStoreFile(), 2);
+    }
+    for (int start = 0; start < 2; ++start) {
+        Crash();
+        StartTown();
+        EXPECT_EQ(Gems(), before + 160);
+        EXPECT_EQ(PendingInTheStoreFile(), 0);
+        EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), 2);
+    }
 }
 
 // The save's record of the transactions it paid and the store's history of those it was told of keep each other

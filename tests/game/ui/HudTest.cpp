@@ -24,7 +24,12 @@ TEST_F(Hud, CountersFollowTheWallet) {
     for (const auto& [currency, amount, text] : {std::tuple{Currency::Coin, 999.0, "999.00"},
                                                  {Currency::Coin, 1234567.0, "1.23M"},
                                                  {Currency::Jewel, 1234567.9, "1234567"},
-                                                 {Currency::Potion, 1e12, "2147483647"}}) {
+                                                 {Currency::Jewel, 999999999.0, "999999999"},
+                                                 {Currency::Jewel, 1e9, "1.00B"},
+                                                 {Currency::Jewel, 3e9, "3.00B"},
+                                                 {Currency::Jewel, 2.5e15, "2.50aa"},
+                                                 {Currency::SkipIt, 2147483648.0, "2.15B"},
+                                                 {Currency::Potion, 1e12, "1.00T"}}) {
         SetBalance(currency, amount);
         EXPECT_EQ(Text(*TovakSDK::UIMenu->GetCurrencyInfoUI(UIPanel::TopPanel, currency), "Label"), text);
     }

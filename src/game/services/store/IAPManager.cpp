@@ -280,8 +280,14 @@ void IAPManager::Grant(const StoreProduct& entry, const Action& onPurchaseDone, 
         Log::Info("[IAP] The purchase {} was granted before", entry.TransactionId);
         return Store().Confirm(entry.TransactionId);
     }
-    onPurchaseDone();
+    // The record of the purchase is in the save before the seller pays, so that a commit of the seller's own, which
+    // holds the pay, holds it too: a save whose next commit fails must not read as unpaid at the next start.
     m_Payload.PurchasedProducts.Add(*product);
+    const bool isNewTransaction = hasTransaction && m_Payload.TransactionIDs.Add(entry.TransactionId);
+    if (isNewTransaction)
+        CountTransaction(*product);
+    Save();
+    onPurchaseDone();
     if (isDeliveredAgain)
         SetInternalState();
     else
@@ -289,8 +295,8 @@ void IAPManager::Grant(const StoreProduct& entry, const Action& onPurchaseDone, 
     m_Products.Set(entry.Id, entry);
     Save();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchased, IAPProductPurchasedEventData(*product));
-    if (hasTransaction && m_Payload.TransactionIDs.Add(entry.TransactionId))
-        CountTransaction(*product, entry);
+    if (isNewTransaction)
+        ReportTransaction(*product, entry);
     // Paid for with money: what the seller granted must outlive the app being killed a moment later. Until a commit
     // has held, this one or a later one of the same run, the store keeps the purchase and delivers it again at the
     // next start.
@@ -307,12 +313,14 @@ void IAPManager::ConfirmCommitted() {
         Store().Confirm(transaction);
 }
 
-void IAPManager::CountTransaction(IAPProduct product, const StoreProduct& entry) {
+void IAPManager::CountTransaction(IAPProduct product) {
     // Adding in cents keeps the total exact.
     const double centsSoFar = RoundToEven(m_Payload.TotalPurchaseValue * k_CentsInADollar);
     m_Payload.TotalPurchaseValue = (centsSoFar + m_Catalogue->USDCentsOf(product)) / k_CentsInADollar;
     ++m_Payload.TotalPurchaseCount;
-    Save();
+}
+
+void IAPManager::ReportTransaction(IAPProduct product, const StoreProduct& entry) {
     TovakSDK::MMP->LogPurchase(entry, false);
     TovakSDK::Stats->PublishIAPPurchase(entry.CurrencyCode, entry.PriceCents, entry.Id);
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchasedUnique, IAPProductPurchasedEventData(product));

@@ -137,7 +137,9 @@ private:
     std::optional<Action> RedeliveryOf(IAPProduct product);
     void PayFromCatalogue(IAPProduct product) const;
     void Grant(const Platform::StoreProduct& entry, const Action& onPurchaseDone, bool isDeliveredAgain);
-    void CountTransaction(IAPProduct product, const Platform::StoreProduct& entry);
+    // A new transaction: counted and valued with the record of the purchase, reported once it is paid.
+    void CountTransaction(IAPProduct product);
+    void ReportTransaction(IAPProduct product, const Platform::StoreProduct& entry);
     bool IsIncludedInAnother(IAPProduct product) const;
     void Save() const;
 

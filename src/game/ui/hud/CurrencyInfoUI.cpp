@@ -6,6 +6,8 @@
 #include "game/sdk/TovakSDK.h"
 #include "game/ui/UIEffects.h"
 
+#include <cmath>
+
 namespace Tovak {
 
 REGISTER_CLASS(CurrencyInfoUI);
@@ -53,8 +55,13 @@ void CurrencyInfoUI::OnCurrencyUpdated(Bindings::Currency, double, double) {
     Punch(m_CurrencyText->Object());
 }
 
+// A counter in whole numbers shows them so up to a billion; from there on, as the coins show theirs.
 std::string CurrencyInfoUI::BalanceText(double balance) const {
-    return m_UseFormatter ? LargeNumberCalculator::FormatNumber(balance, m_Formatter) : std::to_string(ToInt(balance));
+    if (m_UseFormatter)
+        return LargeNumberCalculator::FormatNumber(balance, m_Formatter);
+    if (balance >= k_LeastShortened)
+        return LargeNumberCalculator::FormatNumber(balance);
+    return fmt::format("{:.0f}", std::floor(std::max(balance, 0.0)));
 }
 
 void ManualUpdateCurrencyInfoUI::UpdateCurrency() {

@@ -48,6 +48,9 @@ protected:
     std::string BalanceText(double balance) const override;
 
 private:
+    // Where a counter without a format of its own shortens its number.
+    static constexpr double k_LeastShortened = 1e9;
+
     bool m_UseFormatter = true;
     std::string m_Formatter{LargeNumberCalculator::k_MoneyFormat};
 };

@@ -4,6 +4,8 @@
 #include "platform/Files.h"
 #include "platform/SoundFields.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 namespace {
@@ -16,6 +18,19 @@ constexpr std::string_view k_SignedOut = "signedOut";
 
 bool IsTrue(const Value& value) {
     return value.IsBool() && value.AsBool();
+}
+
+// Every user id is made by NewId, as "local-", a part of a guid, "-" and the count of ids issued; any other text would
+// sign the player into a user that has none of their cloud document.
+bool IsUserId(const Value& value) {
+    constexpr std::string_view k_Prefix = "local-";
+    if (!IsNonEmptyText(value) || !value.AsText().starts_with(k_Prefix))
+        return false;
+    const std::string_view id = value.AsText();
+    const std::size_t dash = id.rfind('-');
+    const std::string_view number = id.substr(dash + 1);
+    return dash > k_Prefix.size() && !number.empty() && number.size() < 20 && number.front() != '0' &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Every file of a player who has had a user counts the ids that it gave out, and one that holds no count, as `{}`, is
@@ -32,8 +47,8 @@ Value LoadAccounts(const DurableFile& file) {
     const Value* signedOut = state.Find(k_SignedOut);
     const ExpectedField fields[] = {
         {k_IdsIssued, "a count", IsCount},
-        {k_CurrentUser, "a user id", IsNonEmptyText, !signedOut || !IsTrue(*signedOut)},
-        {k_LinkedUser, "a user id", IsNonEmptyText, false},
+        {k_CurrentUser, "a user id", IsUserId, !signedOut || !IsTrue(*signedOut)},
+        {k_LinkedUser, "a user id", IsUserId, false},
         {k_SignedOut, "true", IsTrue, false},
     };
     // The file is written when a user is made or linked, which may be once in a player's life; a sound one that has no
