@@ -29,6 +29,10 @@ public:
 
     void Describe(Fields& fields) override;
 
+    // Where the followed point appears, as shares of the screen from the bottom left.
+    Vec2 ScreenPoint() const { return m_ScreenPoint; }
+    void SetScreenPoint(Vec2 point) { m_ScreenPoint = point; }
+
     // The time a blend to this camera takes, when it is not the brain's usual one.
     std::optional<float> BlendSeconds() const { return m_BlendSeconds; }
 

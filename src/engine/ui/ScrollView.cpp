@@ -47,6 +47,32 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     MoveTo(range.Max - range.Size() * position);
 }
 
+void ScrollView::Reveal(const RectTransform& child) {
+    const RectTransform& viewport = Viewport();
+    const Rect seen = child.ScreenRect();
+    const std::optional<Vec2> low = viewport.ScreenToLocal(seen.Min);
+    const std::optional<Vec2> high = viewport.ScreenToLocal(seen.Max);
+    if (!low || !high)
+        return;
+    const Rect shown = viewport.LocalRect();
+    const Vec2 least = glm::min(*low, *high);
+    const Vec2 most = glm::max(*low, *high);
+    Vec2 shift{};
+    for (const Dimension d : {Horizontal, Vertical}) {
+        if (!m_Scrolls[d])
+            continue;
+        if (least[d] < shown.Min[d])
+            shift[d] = shown.Min[d] - least[d];
+        if (most[d] + shift[d] > shown.Max[d])
+            shift[d] = shown.Max[d] - most[d];
+    }
+    if (shift == Vec2())
+        return;
+    const Rect range = Range();
+    StopMovement();
+    MoveTo(glm::clamp(Position() + shift, range.Min, range.Max));
+}
+
 void ScrollView::HandleDragBegin(const Pointer& pointer) {
     m_IsDragging = true;
     m_GrabOffset = Position() - Viewport().ScreenToLocal(pointer.PressPosition).value_or(Vec2());

@@ -20,6 +20,9 @@ public:
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition({NormalizedPosition().x, position}); }
 
     void StopMovement() { m_Velocity = {}; }
+    // Scrolls as far as the list goes so that the child, which it holds, shows whole in the viewport: its top first
+    // where it is higher than the viewport. One that shows whole already leaves it where it is.
+    void Reveal(const RectTransform& child);
 
 protected:
     void OnDisable() override { StopMovement(); }

@@ -30,7 +30,11 @@ bool IsWidgetAt(const GameObject& overlay, const GameObject& widget, Vec2 screen
     // A bare spot of the screen, such as where to keep a finger down, is there for the town beneath.
     if (!hit)
         return !widget.GetComponentInParent<Button>();
-    if (!hit->IsInside(widget) && !widget.IsInside(*hit))
+    // A hit on what holds the widget, such as the list behind a button that the list's mask hides, is no tap on it;
+    // one on the button that the widget is part of is.
+    const Ref<Button> own = widget.GetComponentInParent<Button>();
+    const bool isOnWidget = hit->IsInside(widget) || (own ? hit->IsInside(own->Object()) : widget.IsInside(*hit));
+    if (!isOnWidget)
         return false;
     const Ref<Button> button = hit->GetComponentInParent<Button>();
     return !button || button->IsInteractable();

@@ -12,8 +12,9 @@ namespace Reach {
 // there.
 Ref<GameObject> HitBeneath(const GameObject& overlay, Vec2 screenPoint);
 
-// A finger at the point hits the widget, or the button that it is part of, and that button is not greyed out. A spot
-// that is no button is in reach also where nothing of the screen's UI covers it.
+// A finger at the point hits the widget, or the button that it is part of, and that button is not greyed out: a button
+// that a scroll view's mask hides there is out of reach, though the list behind it catches the finger. A spot that is
+// no button is in reach also where nothing of the screen's UI covers it.
 bool IsWidgetAt(const GameObject& overlay, const GameObject& widget, Vec2 screenPoint);
 
 // A place in the town is on the screen and under none of the screen's own widgets. Signs in the town do not count:

@@ -19,6 +19,7 @@
 #include "game/town/TownManager.h"
 #include "game/town/economy/ZoneSO.h"
 #include "game/town/economy/ZoneUpgradeHandler.h"
+#include "game/town/stations/IStation.h"
 #include "game/town/stations/StationManager.h"
 #include "game/trains/core/TrainStation.h"
 #include "game/trains/goods/GoodsTrainV2.h"
@@ -74,6 +75,37 @@ protected:
 
     static ServiceType ServiceOf(const GoodsZoneV2& field) { return field.ZoneUpgradeHandler()->ZoneSO()->ServiceType; }
 };
+
+// A goods line that is bought offers its first station with a build prop beside the field, which stands still until
+// then: the field's own button builds it, and its billboard offers no skip of a timer that does not run.
+TEST_F(GoodsContent, AFieldBesideAnOfferedStationBuildsItFromItsButtonAndOffersNoSkipTillThen) {
+    int awaited = 0;
+    ForEveryEra([&](int) {
+        TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Coin, 1e15);
+        for (const Ref<GoodsTrainZone>& line : All<GoodsTrainZone>()) {
+            const Ref<GoodsZoneV2> field = line->GetFieldStation();
+            if (!field || line->ZoneUpgradeHandler->IsUnlocked())
+                continue;
+            SCOPED_TRACE(field->Object().Path());
+            line->Unlock();
+            const Ref<IStation> station = line->GetFirstStation();
+            if (station->CurrentAvailabilityState() != IBAvailabilityState::AVAILABLE_FOR_UNLOCK)
+                continue;
+            ++awaited;
+            EXPECT_TRUE(field->AwaitsFirstStation());
+            EXPECT_EQ(field->GetActionStateInfo().State, ActionState::ActionAllowed);
+            EXPECT_EQ(field->GetActionStateInfo().InfoString, "BUILD");
+            EXPECT_FALSE(field->HasSomethingToSkip());
+            field->OnStationActionStart();
+            field->OnStationActionEnd();
+            EXPECT_TRUE(
+                RunUntil([&] { return station->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE; }, 5));
+            EXPECT_FALSE(field->AwaitsFirstStation());
+            EXPECT_TRUE(field->HasSomethingToSkip());
+        }
+    });
+    EXPECT_GT(awaited, 0);
+}
 
 TEST_F(GoodsContent, FieldsHaveThirtySixPlacesAnExitSweepAndCollectorsThatHoldAHarvest) {
     ForEveryEra([](int) {

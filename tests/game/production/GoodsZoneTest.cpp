@@ -40,6 +40,30 @@ TEST_F(GoodsZone, TheFirstGrowthWaitsForTheFirstStationAndIsShort) {
     EXPECT_EQ(Field->GetActionStateInfo().State, ActionState::ActionAllowed);
 }
 
+// The field stands beside a station still to be built: its button builds it, and its timer, which stands still, offers
+// no skip until then.
+TEST_F(GoodsZone, UntilItsStationIsBuiltTheCollectButtonBuildsItAndNothingIsSkipped) {
+    Build({.FirstStation = IBAvailabilityState::AVAILABLE_FOR_UNLOCK});
+    const ActionStateInfo& action = Field->GetActionStateInfo();
+    EXPECT_EQ(action.State, ActionState::ActionAllowed);
+    EXPECT_EQ(action.InfoString, "BUILD");
+    EXPECT_FALSE(Field->HasSomethingToSkip());
+    Field->OnSkipClicked(true);
+    Run(10);
+    EXPECT_TRUE(IsIn<GoodsZoneIdle>());
+    EXPECT_FALSE(TovakSDK::DB->HasKey("Wheat_time"));
+
+    Field->OnStationActionStart();
+    Field->OnStationActionEnd();
+    const Ref<IStation> station = Line->GetFirstStation();
+    ASSERT_TRUE(RunUntil([&] { return station->CurrentAvailabilityState() == IBAvailabilityState::AVAILABLE; }, 5));
+    EXPECT_TRUE(Field->HasSomethingToSkip());
+    EXPECT_THAT(Field->GetActionStateInfo().InfoString, testing::StartsWith("COLLECT in\n"));
+    EXPECT_TRUE(Reaches<GoodsZoneAvailableForCollection>(6));
+    station->StartBuilding();
+    EXPECT_EQ(station->CurrentAvailabilityState(), IBAvailabilityState::AVAILABLE);
+}
+
 TEST_F(GoodsZone, ARestartCountsTheTimeAwayButNeverAddsToAGrowth) {
     Build({});
     ASSERT_TRUE(Harvest());

@@ -1,6 +1,7 @@
 #include "game/sdk/camera/CameraSwitcher.h"
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/ui/UiSystem.h"
 #include "game/sdk/touch/TouchManager.h"
 #include "game/town/MapInputManager.h"
 #include "support/SdkTest.h"
@@ -110,6 +111,38 @@ TEST_F(Shots, TheQueueMovesOnPastTheLiveCameraAndOneThatIsShared) {
     Run(1.5);
     EXPECT_EQ(Switcher->CurrentCamera(), Cameras::BuildCam);
     EXPECT_EQ(Live(), "Zone");
+}
+
+// A shot keeps the height it was given while that lies well inside the tallest clear band of the screen's middle, and
+// else frames its target in the middle of that band: an open panel below, the HUD above, the notch and the bars.
+TEST(ShotHeight, KeepsTheTargetInTheTallestBandThatTheScreensUiLeavesClear) {
+    const Rect screen{{0, 0}, {1080, 2000}};
+    const auto cover = [](Rect area, bool catches = true) {
+        return ScreenCover{.Drawn = area, .Caught = catches ? std::optional(area) : std::nullopt};
+    };
+    const ScreenCover hud = cover({{0, 1800}, {1080, 2000}});
+    const ScreenCover sideButton = cover({{0, 300}, {200, 1900}});
+    struct Case {
+        const char* Name;
+        std::vector<ScreenCover> Covers;
+        Rect Safe;
+        float Given;
+        float Expected;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {}, screen, 0.66f, 0.66f},
+        {"a low panel and the HUD leave it clear", {cover({{0, 0}, {1080, 800}}), hud}, screen, 0.66f, 0.66f},
+        {"a tall panel would cover it", {cover({{0, 0}, {1080, 1400}}), hud}, screen, 0.66f, 0.8f},
+        {"a picture that only shows counts as well", {cover({{0, 0}, {1080, 1400}}, false), hud}, screen, 0.6f, 0.8f},
+        {"the notch and the bars", {cover({{0, 0}, {1080, 1300}})}, {{0, 100}, {1080, 1700}}, 0.66f, 0.75f},
+        {"buttons at the side are not in the way", {sideButton, hud}, screen, 0.5f, 0.5f},
+        {"under the HUD", {hud}, screen, 0.88f, 0.45f},
+        {"no band is tall enough", {cover({{0, 0}, {1080, 1900}})}, screen, 0.66f, 0.66f},
+    };
+    for (const Case& each : cases) {
+        const ScreenSurvey survey{.Screen = screen, .Safe = each.Safe, .Covers = each.Covers};
+        EXPECT_NEAR(CameraSwitcher::ClearShotHeight(survey, each.Given), each.Expected, 0.001f) << each.Name;
+    }
 }
 
 } // namespace

@@ -1,10 +1,14 @@
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Scenes.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiAudit.h"
+#include "engine/ui/UiSystem.h"
 #include "game/production/resources/IResourceZone.h"
 #include "game/production/warehouses/IWarehouseZone.h"
 #include "game/progression/missions/AutomaticTouchManager.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/touch/TouchManager.h"
 #include "game/town/service/TownTrainSystem.h"
 #include "game/town/zones/IStationZone.h"
@@ -68,6 +72,23 @@ protected:
             m_Faults.push_back(fmt::format("after {}: {} {}", after, fault.Where, fault.Why));
     }
 
+    // A shot that frames a zone or a line keeps what it follows on the screen and clear of the screen's UI: of the
+    // panel that opened with it and of the HUD.
+    void LookAtShot(const std::string& after) {
+        const CameraSwitcher& cameras = *TovakSDK::Cam;
+        if (cameras.CurrentCamera() == Bindings::Cameras::Default)
+            return;
+        const Ref<GameObject> target = cameras.GetVCamFor(cameras.CurrentCamera())->Follow;
+        if (!target)
+            return;
+        const Vec3 seen = Engine::Camera::Main()->WorldToScreen(target->Position());
+        const Engine::ScreenSurvey& survey = Engine::UiSystem::Get().SurveyScreen();
+        const Engine::ScreenCover* cover = survey.CoverAt(Vec2(seen));
+        if (seen.z <= 0 || !survey.Safe.Contains(Vec2(seen)) || cover)
+            m_Faults.push_back(fmt::format("after {}: the shot's target {} lies at {:.0f}, {:.0f} {}", after,
+                                           target->Path(), seen.x, seen.y, cover ? cover->Object->Path() : ""));
+    }
+
     static TouchManager& Touch() { return *GameManager::Instance()->GetManager<TouchManager>(); }
 
     std::vector<std::string> m_Faults;
@@ -86,6 +107,7 @@ TEST_P(SignsInReach, AfterEveryCameraMoveOfTheGame) {
         Touch().ForceSelect(zone);
         Game().Wait(2.5);
         Look("entering " + dynamic_cast<Component&>(*zone).Object().Path());
+        LookAtShot("entering " + dynamic_cast<Component&>(*zone).Object().Path());
         Touch().ClearActiveTouchReceiver();
         Game().Wait(1.5);
     }
@@ -115,6 +137,7 @@ TEST_P(SignsInReach, AfterEveryGoOfAMissionOrTheMap) {
         guide.SelectZone(service);
         Game().Wait(2.5);
         Look("going to " + name);
+        LookAtShot("going to " + name);
         Touch().ClearActiveTouchReceiver();
         Game().Wait(1.5);
     }

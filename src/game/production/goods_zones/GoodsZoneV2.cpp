@@ -87,6 +87,7 @@ void GoodsZoneV2::Initialize(Ref<IStationZone> stationZone) {
     StateDoc = {.CurrentWarehouseCapacity = stationZone.As<ICollectionZone>()->GetCurrentMaxZoneCollectionCount(),
                 .LevelPool = GameManager::Instance()->GetManager<LevelPool>()};
     m_CountDownManager = GameManager::Instance()->GetManager<CountDownManager>();
+    m_StationZone = stationZone;
     if (m_ItemToGrow == Item::Type::Wheat)
         TovakSDK::SceneRegistry->Set(TovakConstants::SceneRegistry_WheatZonePointerTM, HandTargetTM);
 
@@ -110,6 +111,7 @@ void GoodsZoneV2::Initialize(Ref<IStationZone> stationZone) {
         Unlock();
     } else {
         ChangeState<GoodsZoneIdle>();
+        ShowAwaitedStation();
     }
     InitializeAutomation();
     m_ResourceBillboard->Show();
@@ -192,6 +194,16 @@ void GoodsZoneV2::ShowRemainingTime(TimeSpan remaining) {
     RepaintPanel();
 }
 
+bool GoodsZoneV2::AwaitsFirstStation() const {
+    return CurrentState() && CurrentState().Is<GoodsZoneIdle>();
+}
+
+void GoodsZoneV2::ShowAwaitedStation() {
+    m_ActionStateInfo = {ActionState::ActionAllowed, TovakSDK::Localization->GetText("BUILD"), m_CurrentActionTime,
+                         m_RemainingActionTime, ""};
+    RepaintPanel();
+}
+
 void GoodsZoneV2::OnCountDownEnd(const std::string&) {
     m_RemainingActionTime = 0;
     m_ResourceBillboard->UpdateUI();
@@ -212,6 +224,10 @@ void GoodsZoneV2::OnResourcesTransferComplete() {
 // The harvest
 
 void GoodsZoneV2::OnStationActionStart() {
+    if (AwaitsFirstStation()) {
+        m_StationZone->GetFirstStation()->StartBuilding();
+        return;
+    }
     if (CurrentState().Is<GoodsZoneAvailableForCollection>())
         StartCollection();
     StateDoc.IsActionEnabled = true;

@@ -91,6 +91,11 @@ public:
     bool IsInstantLuckActive() const override { return m_Payload.InstantLuckActive; }
     std::string GetInstantBadgeText() const override;
 
+    // Until its first station opens the field has nothing to grow or skip, and its collect button builds that station
+    // as a tap on the station's build prop does.
+    bool AwaitsFirstStation() const;
+    bool HasSomethingToSkip() const override { return !AwaitsFirstStation(); }
+
     // The collect button. Without automation the collector works only while it is down.
     void OnStationActionStart();
     void OnStationActionEnd() { StateDoc.IsActionEnabled = false; }
@@ -160,6 +165,7 @@ private:
     void StartCountdown();
     void SetRemainingTime(float seconds);
     void ShowRemainingTime(TimeSpan remaining);
+    void ShowAwaitedStation();
     void RepaintPanel() const;
     void SavePayload() const;
     void UpdateFromWarehouseSize();
@@ -203,6 +209,7 @@ private:
     bool m_DoZoneExitTracking = false;
     float m_ZoneExitPoint = 0.82f;
 
+    Ref<IStationZone> m_StationZone;
     Ref<CountDownManager> m_CountDownManager;
     Payload m_Payload;
     float m_CurrentActionTime = 0;

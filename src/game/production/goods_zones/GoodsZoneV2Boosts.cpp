@@ -66,6 +66,8 @@ void GoodsZoneV2::SkipCooldown() {
 
 // Those who have paid to see no videos skip with gems, in the panel.
 void GoodsZoneV2::OnSkipClicked(bool isRewarded) {
+    if (AwaitsFirstStation())
+        return;
     if (TovakSDK::IAP->IS_ROYAL_NO_ADS_ACQUIRED)
         Enter();
     else if (isRewarded)

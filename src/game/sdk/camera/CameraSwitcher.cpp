@@ -2,8 +2,10 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiSystem.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/touch/TouchManager.h"
 #include "game/town/MapInputManager.h"
@@ -19,6 +21,15 @@ namespace {
 // The camera sets off for home a little before taps count again.
 constexpr float k_ReturnLead = 0.2f;
 constexpr double k_SecondsBetweenQueuedShots = 0.5;
+
+// A shot's target keeps clear of the UI across the middle of the screen, a share of its width to each side.
+constexpr float k_ClearColumn = 0.2f;
+// Bands lower than this share of the screen are no place to frame anything.
+constexpr float k_LeastBand = 0.12f;
+// The given height is kept while it lies this share of the band away from its ends.
+constexpr float k_BandMargin = 0.25f;
+// How quickly a shot eases to its clear height: the share of the way a second.
+constexpr float k_EaseRate = 8;
 
 } // namespace
 
@@ -70,6 +81,55 @@ void CameraSwitcher::PlayCam(const CamSwitchSettings& settings, Action onComplet
 Ref<GameObject> CameraSwitcher::TargetOf(const CamSwitchSettings& settings) const {
     const bool followsPanning = !settings.Target && settings.Camera == Cameras::Default;
     return followsPanning ? m_MapInputManager->TrackingTransform() : settings.Target;
+}
+
+float CameraSwitcher::ClearShotHeight(const ScreenSurvey& survey, float given) {
+    const Rect& screen = survey.Screen;
+    const float height = screen.Size().y;
+    if (height <= 0)
+        return given;
+    const float middle = screen.Center().x;
+    const float half = screen.Size().x * k_ClearColumn;
+    std::vector<std::pair<float, float>> blocked;
+    for (const ScreenCover& cover : survey.Covers) {
+        const Rect area = cover.Caught.value_or(cover.Drawn);
+        if (area.HasArea() && area.Max.x > middle - half && area.Min.x < middle + half)
+            blocked.emplace_back(area.Min.y, area.Max.y);
+    }
+    std::ranges::sort(blocked);
+    const float top = std::min(screen.Max.y, survey.Safe.Max.y);
+    float low = std::max(screen.Min.y, survey.Safe.Min.y);
+    std::pair<float, float> tallest{low, low};
+    for (const auto& [from, to] : blocked) {
+        if (from > low && from - low > tallest.second - tallest.first)
+            tallest = {low, std::min(from, top)};
+        low = std::max(low, to);
+    }
+    if (top - low > tallest.second - tallest.first)
+        tallest = {low, top};
+    const float band = tallest.second - tallest.first;
+    if (band < height * k_LeastBand)
+        return given;
+    const float wanted = screen.Min.y + given * height;
+    if (wanted >= tallest.first + band * k_BandMargin && wanted <= tallest.second - band * k_BandMargin)
+        return given;
+    return ((tallest.first + tallest.second) / 2 - screen.Min.y) / height;
+}
+
+void CameraSwitcher::LateUpdate() {
+    if (m_CurrentCamera == Cameras::Default || !m_CameraToConfigDict.Contains(m_CurrentCamera))
+        return;
+    const Ref<VirtualCamera> live = GetVCamFor(m_CurrentCamera);
+    if (!live->Follow)
+        return;
+    const float given = m_GivenHeights.try_emplace(live.Get(), live->ScreenPoint().y).first->second;
+    const ScreenSurvey& survey = UiSystem::Get().SurveyScreen();
+    if (survey.IsSceneBehindABackdrop)
+        return;
+    const Vec2 now = live->ScreenPoint();
+    const float goal = ClearShotHeight(survey, given);
+    const float step = std::min(1.0f, k_EaseRate * Time::Delta());
+    live->SetScreenPoint({now.x, now.y + (goal - now.y) * step});
 }
 
 void CameraSwitcher::AllowPanning(bool isAllowed) {

@@ -5,6 +5,11 @@
 #include "game/sdk/core/IManager.h"
 
 #include <deque>
+#include <unordered_map>
+
+namespace Engine {
+struct ScreenSurvey;
+}
 
 namespace Tovak {
 
@@ -58,10 +63,18 @@ public:
     void ZoomInCurrenctCamera(float distance, float duration);
     void ChangeCameraDistance(float distance, float xRotation);
 
+    // The height, as a share of the screen from the bottom, at which a shot frames its target: the one it was given
+    // while that lies well inside the tallest band of the screen's middle that the screen's UI leaves clear (the open
+    // panel below, the HUD above, the notch and the bars), and else the middle of that band.
+    static float ClearShotHeight(const Engine::ScreenSurvey& survey, float given);
+
 protected:
     void OnDestroy() override;
 
 private:
+    // A live shot with a target keeps it where the screen's UI leaves it clear, easing there.
+    void LateUpdate() override;
+
     struct Config {
         Ref<VirtualCamera> VCam;
         Bindings::Cameras Camera = Bindings::Cameras::Default;
@@ -84,6 +97,7 @@ private:
     Bindings::Cameras m_CurrentCamera = Bindings::Cameras::Default;
     RoutineHandle m_SwitchCameraTemporaryRoutine;
     std::deque<CamSwitchSettings> m_CamSwitchSettingsQueue;
+    std::unordered_map<const VirtualCamera*, float> m_GivenHeights;
 };
 
 } // namespace Tovak

@@ -35,6 +35,11 @@ void IStation::ChangeAvailabilityState(IBAvailabilityState state) {
     HandleStateChanged(m_CurrentState);
 }
 
+void IStation::StartBuilding() {
+    if (m_BuildProp)
+        m_BuildProp->OnSelect({});
+}
+
 void IStation::SetOccupancy(Tovak::Occupancy occupancy) {
     m_Occupancy = occupancy;
     OnOccupancyChange(this, occupancy);

@@ -58,6 +58,9 @@ public:
     // The change in play: a new state is announced, and so saved, and then shown.
     void ChangeAvailabilityState(IBAvailabilityState state);
 
+    // Strikes the build prop as a tap on it does. Nothing happens unless the station is offered.
+    void StartBuilding();
+
     // Setting announces the value, also when it is the same.
     Tovak::Occupancy Occupancy() const { return m_Occupancy; }
     void SetOccupancy(Tovak::Occupancy occupancy);

@@ -1,8 +1,10 @@
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/tutorials/Reach.h"
@@ -90,6 +92,18 @@ void TutorialManager::FollowTarget() {
         m_WayBack->Shown();
     else if (const std::optional<Vec3> place = PlaceInTown())
         m_WayBack->Lead(*place);
+    else
+        ScrollIntoView();
+}
+
+// A button that the player has scrolled out of its list comes back into view once no finger is down.
+void TutorialManager::ScrollIntoView() const {
+    if (!Input::Get().Fingers().empty())
+        return;
+    const Ref<ScrollView> list = m_Target->GetComponentInParent<ScrollView>();
+    const Ref<RectTransform> rect = m_Target->GetComponent<RectTransform>();
+    if (list && rect && m_Target->IsInside(list->Object()))
+        list->Reveal(*rect);
 }
 
 // A widget of the screen's own UI is where it is whatever the camera does.

@@ -83,6 +83,7 @@ private:
     void FollowTarget();
     bool IsTargetInReach() const;
     std::optional<Vec3> PlaceInTown() const;
+    void ScrollIntoView() const;
 
     Ref<Canvas> m_Canvas;
     Ref<Tovak::WayBack> m_WayBack;

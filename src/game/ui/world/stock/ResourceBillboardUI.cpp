@@ -54,7 +54,8 @@ void ResourceBillboardUI::HandleUI() {
     const float remaining = m_ResourceBillboardUser->RemainingTime();
     const int count = m_ResourceBillboardUser->ResourceAvailableAtWarehouse();
     const int capacity = m_ResourceBillboardUser->TotalWarehouseCapacity();
-    m_SkipButton->Object().SetActive(remaining > m_DeactivateSkipBtnTime);
+    m_SkipButton->Object().SetActive(remaining > m_DeactivateSkipBtnTime &&
+                                     m_ResourceBillboardUser->HasSomethingToSkip());
     ShowCount(count, capacity);
 
     if (m_CanShow && remaining > 0) {

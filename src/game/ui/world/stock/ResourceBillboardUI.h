@@ -22,6 +22,9 @@ public:
     virtual int ResourceAvailableAtWarehouse() const = 0;
     virtual int TotalWarehouseCapacity() const = 0;
 
+    // A timer that stands still, such as one of a field whose station is still to be built, has nothing to skip.
+    virtual bool HasSomethingToSkip() const { return true; }
+
     // The skip button's video has ended, or the button was tapped where it shows none.
     virtual void OnSkipClicked(bool isRewarded) = 0;
     virtual void OnSkipButtonTrigerredWithBypass() = 0;

@@ -1,0 +1,67 @@
+#include "game/tutorials/Reach.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace Engine;
+
+// A list of offers under its mask, with the guide's canvas in front, which lets fingers through.
+class ReachTest : public Testing::TestWorld {
+protected:
+    ReachTest() {
+        Spawn(R"(
+name: Screen
+canvas: 0
+children:
+  - name: List
+    rect: [600, 400]
+    image: {color: [1, 1, 1, 1]}
+    components: {ScrollView: {content: ./Viewport/Content}}
+    children:
+      - name: Viewport
+        mask: true
+        children:
+          - name: Content
+            rect: {anchor: top-stretch, height: 1000}
+            children:
+              - {name: Shown, rect: {anchor: top, size: [300, 110], pos: [0, -100]}, button: {}, image: {}, children: [
+                  {name: Icon, rect: [80, 80], image: {}}]}
+              - {name: Hidden, rect: {anchor: top, size: [300, 110], pos: [0, -700]}, button: {}, image: {}, children: [
+                  {name: Icon, rect: [80, 80], image: {}}]})");
+        Spawn("{name: Guide, canvas: 5, children: [{name: Hand, rect: [100, 100], image: {}}]}");
+        Step();
+    }
+
+    static bool InReach(std::string_view path) {
+        const Ref<GameObject> widget = Scenes::Get().Find(path);
+        const Vec2 middle = widget->GetComponent<RectTransform>()->ScreenRect().Center();
+        return Tovak::Reach::IsWidgetAt(*Scenes::Get().Find("Guide"), *widget, middle);
+    }
+};
+
+// A finger on a button that the list's mask hides lands on the list, which would scroll and buy nothing.
+TEST_F(ReachTest, AButtonThatItsScrollViewsMaskHidesIsOutOfReach) {
+    EXPECT_TRUE(InReach("Screen/List/Viewport/Content/Shown"));
+    EXPECT_TRUE(InReach("Screen/List/Viewport/Content/Shown/Icon"));
+    EXPECT_FALSE(InReach("Screen/List/Viewport/Content/Hidden"));
+    EXPECT_FALSE(InReach("Screen/List/Viewport/Content/Hidden/Icon"));
+
+    const Ref<ScrollView> list = Scenes::Get().Find("Screen/List")->GetComponent<ScrollView>();
+    const auto reveal = [&](std::string_view path) {
+        list->Reveal(*Scenes::Get().Find(path)->GetComponent<RectTransform>());
+        Step();
+    };
+    reveal("Screen/List/Viewport/Content/Hidden");
+    EXPECT_TRUE(InReach("Screen/List/Viewport/Content/Hidden"));
+    EXPECT_FALSE(InReach("Screen/List/Viewport/Content/Shown"));
+    const float position = list->VerticalNormalizedPosition();
+    reveal("Screen/List/Viewport/Content/Hidden/Icon");
+    EXPECT_EQ(list->VerticalNormalizedPosition(), position);
+    reveal("Screen/List/Viewport/Content/Shown");
+    EXPECT_TRUE(InReach("Screen/List/Viewport/Content/Shown"));
+}
+
+} // namespace
