@@ -4,8 +4,12 @@
 #include "game/sdk/feedback/HapticManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/town/service/TownTrainSystem.h"
+#include "game/town/upgrades/IBSecondaryUpgradeListSO.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
+#include "game/town/upgrades/IBUpgradeDataSO.h"
 #include "game/town/upgrades/UpgradeMappingsSO.h"
+
+#include <atomic>
 
 namespace Tovak {
 
@@ -18,10 +22,31 @@ Ref<T> TwinOr(Ref<T> twin, Ref<T> plain) {
     return ABTestManager::IS_FUNNEL_FIX_AB_T1 && twin ? twin : plain;
 }
 
+// An upgrade's value is its default until an offer of the era's lists is bought, which sets it to the offer's value,
+// so that no value that the town's save holds is above the largest of those. The town sets it before it reads its
+// record; until then no bound but the float's holds.
+std::atomic<float> s_LargestUpgradeValue = std::numeric_limits<float>::max();
+
+float LargestValueOf(std::initializer_list<Ref<IBUpgradeDataSO>> dataLists,
+                     std::initializer_list<Ref<IBSecondaryUpgradeListSO>> offerLists) {
+    float largest = 1;
+    for (const Ref<IBUpgradeDataSO>& data : dataLists)
+        if (data)
+            for (const auto& [upgrade, known] : data->UpgradeDataDict)
+                largest = std::max(largest, known.DefaultValue);
+    for (const auto& [upgrade, value] : IBConstants::DefaultUpgradeValues)
+        largest = std::max(largest, value);
+    for (const Ref<IBSecondaryUpgradeListSO>& list : offerLists)
+        if (list)
+            for (const IBSecondaryUpgradeEntry& entry : list->SecondaryUpgradeEntries)
+                largest = std::max(largest, entry.UpgradeValue);
+    return largest;
+}
+
 } // namespace
 
 void IBUpgradeManager::Payload::Describe(Fields& fields) {
-    fields("UpgradeConfigDict", UpgradeConfigDict, AtLeast(0));
+    fields("UpgradeConfigDict", UpgradeConfigDict, Between(0, s_LargestUpgradeValue.load()));
     fields("HasShownIngress", HasShownIngress);
 }
 
@@ -36,6 +61,8 @@ void IBUpgradeManager::Describe(Fields& fields) {
 }
 
 void IBUpgradeManager::OnAwake() {
+    s_LargestUpgradeValue = LargestValueOf({m_UpgradeDataSO, m_UpgradeDataSO_AB},
+                                           {m_IBSecondaryUpgradeListSO, m_IBSecondaryUpgradeListSO_AB});
     m_CurrentPayload = TovakSDK::DB->GetPayload<Payload>(DBKey());
     IBSecondaryUpgradeListSO()->Initialise();
     TovakSDK::RegisterGameManagerComponent(this);
