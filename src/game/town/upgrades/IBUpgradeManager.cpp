@@ -23,30 +23,37 @@ Ref<T> TwinOr(Ref<T> twin, Ref<T> plain) {
 }
 
 // An upgrade's value is its default until an offer of the era's lists is bought, which sets it to the offer's value,
-// so that no value that the town's save holds is above the largest of those. The town sets it before it reads its
-// record; until then no bound but the float's holds.
+// so that no value that the town's save holds lies outside those. The town sets the bounds before it reads its record;
+// until then only the float's hold.
+std::atomic<float> s_SmallestUpgradeValue = 0;
 std::atomic<float> s_LargestUpgradeValue = std::numeric_limits<float>::max();
 
-float LargestValueOf(std::initializer_list<Ref<IBUpgradeDataSO>> dataLists,
-                     std::initializer_list<Ref<IBSecondaryUpgradeListSO>> offerLists) {
-    float largest = 1;
+void SetUpgradeValueBounds(std::initializer_list<Ref<IBUpgradeDataSO>> dataLists,
+                           std::initializer_list<Ref<IBSecondaryUpgradeListSO>> offerLists) {
+    float smallest = 1, largest = 1;
+    const auto take = [&](float value) {
+        smallest = std::min(smallest, value);
+        largest = std::max(largest, value);
+    };
     for (const Ref<IBUpgradeDataSO>& data : dataLists)
         if (data)
             for (const auto& [upgrade, known] : data->UpgradeDataDict)
-                largest = std::max(largest, known.DefaultValue);
+                take(known.DefaultValue);
     for (const auto& [upgrade, value] : IBConstants::DefaultUpgradeValues)
-        largest = std::max(largest, value);
+        take(value);
     for (const Ref<IBSecondaryUpgradeListSO>& list : offerLists)
         if (list)
             for (const IBSecondaryUpgradeEntry& entry : list->SecondaryUpgradeEntries)
-                largest = std::max(largest, entry.UpgradeValue);
-    return largest;
+                take(entry.UpgradeValue);
+    s_SmallestUpgradeValue = std::max(smallest, 0.0F);
+    s_LargestUpgradeValue = largest;
 }
 
 } // namespace
 
 void IBUpgradeManager::Payload::Describe(Fields& fields) {
-    fields("UpgradeConfigDict", UpgradeConfigDict, Between(0, s_LargestUpgradeValue.load()));
+    fields("UpgradeConfigDict", UpgradeConfigDict,
+           Between(s_SmallestUpgradeValue.load(), s_LargestUpgradeValue.load()));
     fields("HasShownIngress", HasShownIngress);
 }
 
@@ -61,8 +68,8 @@ void IBUpgradeManager::Describe(Fields& fields) {
 }
 
 void IBUpgradeManager::OnAwake() {
-    s_LargestUpgradeValue = LargestValueOf({m_UpgradeDataSO, m_UpgradeDataSO_AB},
-                                           {m_IBSecondaryUpgradeListSO, m_IBSecondaryUpgradeListSO_AB});
+    SetUpgradeValueBounds({m_UpgradeDataSO, m_UpgradeDataSO_AB},
+                          {m_IBSecondaryUpgradeListSO, m_IBSecondaryUpgradeListSO_AB});
     m_CurrentPayload = TovakSDK::DB->GetPayload<Payload>(DBKey());
     IBSecondaryUpgradeListSO()->Initialise();
     TovakSDK::RegisterGameManagerComponent(this);
