@@ -115,7 +115,8 @@ std::vector<std::string> DurableFile::ProgressIn(const Value& map) const {
     return held;
 }
 
-Value DurableFile::Load(std::string* text, std::vector<Value>* olderBackups) const {
+Value DurableFile::Load(std::string* text, std::vector<Value>* olderBackups,
+                        std::vector<fs::path>* olderBackupPaths) const {
     const std::vector<fs::path> all = Copies();
     std::vector<Copy> read;
     std::size_t next = 0;
@@ -139,8 +140,11 @@ Value DurableFile::Load(std::string* text, std::vector<Value>* olderBackups) con
         const auto chosenAt = std::ranges::find(all, chosen.Path);
         // A draft left beside the file by a kill in a commit is the newest copy of all, so it counts first.
         for (auto backup = chosenAt + 1; backup != all.end(); ++backup)
-            if (std::optional<Value> records = ReadBackup(*backup))
+            if (std::optional<Value> records = ReadBackup(*backup)) {
                 olderBackups->push_back(std::move(*records));
+                if (olderBackupPaths)
+                    olderBackupPaths->push_back(*backup);
+            }
     }
     if (text)
         *text = chosen.Text;

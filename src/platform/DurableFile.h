@@ -26,11 +26,12 @@ public:
 
     // The newest good copy, which is put back in place if need be; an empty map when there is none. `text` gets that
     // copy as it was read, and `olderBackups` the copies after it that read, newest first: the draft beside a file
-    // that was used, then the backups older than it.
+    // that was used, then the backups older than it, and `olderBackupPaths` the files those came from.
     //
     // The file or the draft that holds no progress while a backup does is set aside as "<name>.damaged-N", and the
     // newest backup with progress is used.
-    Value Load(std::string* text = nullptr, std::vector<Value>* olderBackups = nullptr) const;
+    Value Load(std::string* text = nullptr, std::vector<Value>* olderBackups = nullptr,
+               std::vector<std::filesystem::path>* olderBackupPaths = nullptr) const;
 
     // Writes `text`, a copy that reads and still holds something unusable, beside the file as "<name>.damaged-N", and
     // logs why. Gives the copy's name; a failure is logged and gives nothing.

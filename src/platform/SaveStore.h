@@ -16,7 +16,8 @@ public:
     // Replace the memory copy with the file, and the file with the memory copy.
     void Load() {
         m_BackupRecords.clear();
-        m_Records = m_File.Load(&m_LoadedText, &m_BackupRecords);
+        m_BackupPaths.clear();
+        m_Records = m_File.Load(&m_LoadedText, &m_BackupRecords, &m_BackupPaths);
         m_IsLoadedCopyKept = false;
         m_IsDamageUnmended = false;
         m_HasCommitted = false;
@@ -29,6 +30,7 @@ public:
     // The memory copy. What Find gives is good until the next change.
     const Value* Find(std::string_view key) const { return m_Records.Find(key); }
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    const Value& Records() const { return m_Records; }
     void Set(std::string_view key, Value record) { m_Records.Set(key, std::move(record)); }
     void Delete(std::string_view key) { m_Records.Take(key); }
     std::vector<std::string> Keys() const;
@@ -38,6 +40,10 @@ public:
     const Value* FindInBackup(std::string_view key) const;
     // The backups that count, as Load found them, newest first.
     const std::vector<Value>& Backups() const { return m_BackupRecords; }
+    // The file that each of Backups came from.
+    const std::vector<std::filesystem::path>& BackupPaths() const { return m_BackupPaths; }
+    // Replaces the memory copy wholly with the backup Backups()[index], for a file whose progress is damaged.
+    void TakeBackup(std::size_t index) { m_Records = m_BackupRecords.at(index); }
 
     // The file itself, as a map; the memory copy is neither read nor changed.
     Value FileRecords() const { return m_File.Load(); }
@@ -58,6 +64,7 @@ private:
     DurableFile m_File;
     Value m_Records = Value::Map();
     std::vector<Value> m_BackupRecords;
+    std::vector<std::filesystem::path> m_BackupPaths;
     std::string m_LoadedText;
     bool m_IsLoadedCopyKept = false;
     mutable bool m_IsDamageUnmended = false;

@@ -141,20 +141,170 @@ void TakeListsWithLostItems(Value& record, Value& base, const SaveFaults& faults
     }
 }
 
-// Puts back in `record` the entries of the maps that `base` holds and it lacks, and notes them.
+bool IsOfTheProgressSet(std::string_view key);
+
+// Puts back in `record` the entries of the maps that `base` holds and it lacks, and the items of the lists that it
+// holds empty where `base` holds some when `areListsGrowing`, and notes them.
 void RestoreLostEntries(Value& record, const Value& base, const std::string& place,
-                        std::vector<SaveFaults::Fault>& lost) {
+                        std::vector<SaveFaults::Fault>& lost, bool areListsGrowing) {
     if (!record.IsMap() || !base.IsMap())
         return;
     for (const auto& [name, entry] : base.Entries()) {
         const std::string where = place.empty() ? name : place + "/" + name;
         if (Value* kept = record.Find(name)) {
-            RestoreLostEntries(*kept, entry, where, lost);
+            if (areListsGrowing && kept->IsList() && kept->Items().empty() && entry.IsList() &&
+                !entry.Items().empty()) {
+                lost.push_back({where, "an empty list, though the backup holds items", SaveFaults::Kind::Missing});
+                *kept = entry;
+            } else {
+                RestoreLostEntries(*kept, entry, where, lost, areListsGrowing);
+            }
         } else if (!place.empty()) {
             lost.push_back({where, "missing, though the backup holds it", SaveFaults::Kind::Missing});
             record.Set(name, entry);
         }
     }
+}
+
+// The records of a town's progress, which are read together: the era, the wallet, the purchases, and the zones, lines
+// and platforms. The wallet pays for the rest, so that parts of copies of different ages would pay twice, or for
+// nothing.
+bool IsOfTheProgressSet(std::string_view key) {
+    constexpr std::string_view k_Keys[] = {GameLevelManagerV2::PayloadKey, CurrencyManager::PayloadKey,
+                                           IAPManager::DB_KEY};
+    constexpr std::string_view k_TownPrefixes[] = {"ZoneUpgradeHandler_", RailwayLineStation::DB_KEY,
+                                                   "StationManager_"};
+    return std::ranges::find(k_Keys, key) != std::end(k_Keys) ||
+           std::ranges::any_of(k_TownPrefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });
+}
+
+// The era of a copy when it is one the game writes; nothing when it cannot be read or is below the first.
+std::optional<std::int64_t> SoundEraOf(const Value& records) {
+    const std::optional<std::int64_t> era = EraOf(records.Find(GameLevelManagerV2::PayloadKey));
+    return era && *era >= 1 ? era : std::nullopt;
+}
+
+// Where a copy of a progress record lost what an older copy of the same era holds.
+struct Loss {
+    std::string Key, Where, Problem;
+};
+
+// The first place where `part` lost all that `older` holds: a map or a list of it that is empty where the older copy's
+// holds something. Such parts of the progress records only ever gain. Places are paired by name, so that a key that an
+// earlier version spelled otherwise is passed over, and a value of another kind is left to the record's own reading,
+// since earlier versions wrote some values in other kinds.
+std::optional<Loss> LossIn(const Value& part, const Value& older, const std::string& place) {
+    if (part.IsList() && older.IsList() && part.Items().empty() && !older.Items().empty())
+        return Loss{{}, place, "an empty list, though the older copy holds items"};
+    if (!part.IsMap() || !older.IsMap())
+        return std::nullopt;
+    if (part.Entries().empty() && !older.Entries().empty())
+        return Loss{{}, place, "an empty map, though the older copy holds entries"};
+    for (const auto& [name, entry] : older.Entries())
+        if (const Value* kept = part.Find(name))
+            if (std::optional<Loss> loss = LossIn(*kept, entry, place.empty() ? name : place + "/" + name))
+                return loss;
+    return std::nullopt;
+}
+
+// The first loss of the progress of `records` against `older`, a copy of the same era, or a damaged era of its own.
+std::optional<Loss> ProgressLoss(const Value& records, const Value* older) {
+    if (!SoundEraOf(records))
+        return Loss{std::string(GameLevelManagerV2::PayloadKey), "CurrentLevelNumber", "no era that the game writes"};
+    if (!older)
+        return std::nullopt;
+    if (*SoundEraOf(records) < SoundEraOf(*older).value_or(1))
+        return Loss{std::string(GameLevelManagerV2::PayloadKey), "CurrentLevelNumber",
+                    "an era before the one that the older copy reached"};
+    for (const auto& [key, record] : older->Entries()) {
+        if (!IsOfTheProgressSet(key))
+            continue;
+        const Value* kept = records.Find(key);
+        if (!kept)
+            return Loss{key, "", "missing, though the older copy holds it"};
+        if (!kept->IsMap())
+            return Loss{key, "", "no record, though the older copy holds one"};
+        if (std::optional<Loss> loss = LossIn(*kept, record, "")) {
+            loss->Key = key;
+            return loss;
+        }
+    }
+    return std::nullopt;
+}
+
+// The ids of the purchases paid that a copy holds.
+std::vector<std::string> PaidTransactions(const Value& records) {
+    std::vector<std::string> paid;
+    const Value* purchases = records.Find(IAPManager::DB_KEY);
+    const Value* ids = purchases && purchases->IsMap() ? purchases->Find("TransactionIDs") : nullptr;
+    if (ids && ids->IsList())
+        for (const Value& id : ids->Items())
+            if (id.IsText())
+                paid.push_back(id.AsText());
+    return paid;
+}
+
+// For a file whose progress lost something, the newest backup to take whole: of the same era, its own progress whole
+// against the next older copy of that era, and holding every purchase that the file holds as paid, so that a purchase
+// paid since is never lost with the rest. Nothing when the file's progress is whole, or no backup is fit.
+struct WholeBackup {
+    std::size_t Index;
+    Loss Found;
+};
+std::optional<WholeBackup> ChooseWholeBackup(const Value& records, const std::vector<Value>& backups) {
+    // The era only grows, so that a newer one in a backup is the file's own, lost.
+    std::optional<std::int64_t> era = SoundEraOf(records);
+    for (const Value& backup : backups)
+        if (const std::optional<std::int64_t> newest = SoundEraOf(backup)) {
+            if (!era || *newest > *era)
+                era = newest;
+            break;
+        }
+    if (!era)
+        return std::nullopt;
+    std::vector<std::size_t> ofTheEra;
+    for (std::size_t i = 0; i < backups.size(); ++i)
+        if (SoundEraOf(backups[i]) == era)
+            ofTheEra.push_back(i);
+    if (ofTheEra.empty())
+        return std::nullopt;
+    std::optional<Loss> loss = ProgressLoss(records, &backups[ofTheEra.front()]);
+    if (!loss)
+        return std::nullopt;
+    const std::vector<std::string> paid = PaidTransactions(records);
+    for (std::size_t at = 0; at < ofTheEra.size(); ++at) {
+        const Value& backup = backups[ofTheEra[at]];
+        const Value* older = at + 1 < ofTheEra.size() ? &backups[ofTheEra[at + 1]] : nullptr;
+        const bool holdsEveryRecord = std::ranges::all_of(records.Entries(), [&](const Value::Entry& entry) {
+            if (!IsOfTheProgressSet(entry.first))
+                return true;
+            const Value* copy = backup.Find(entry.first);
+            return copy && copy->IsMap() && !copy->Entries().empty();
+        });
+        const std::vector<std::string> held = PaidTransactions(backup);
+        const bool holdsEveryPurchase =
+            std::ranges::all_of(paid, [&](const std::string& id) { return std::ranges::find(held, id) != held.end(); });
+        if (!ProgressLoss(backup, older) && holdsEveryRecord && holdsEveryPurchase)
+            return WholeBackup{ofTheEra[at], std::move(*loss)};
+    }
+    return std::nullopt;
+}
+
+// A file whose progress lost something is not trusted for the rest either: the newest fit backup replaces it whole, all
+// its records, so that the town starts as one commit left it. The file as it was read is kept beside it.
+void TakeWholeBackupOverDamagedProgress(Platform::SaveStore& store, std::string_view file) {
+    const std::optional<WholeBackup> chosen = ChooseWholeBackup(store.Records(), store.Backups());
+    if (!chosen)
+        return;
+    const std::string backup = store.BackupPaths().at(chosen->Index).filename().string();
+    const Loss& loss = chosen->Found;
+    Log::Warning(
+        "[DBManager] {}, record \"{}\"{}{}: {}; the progress is damaged, so {} is taken whole, every record of "
+        "it",
+        file, loss.Key, loss.Where.empty() ? "" : ", at ", loss.Where, loss.Problem, backup);
+    store.KeepLoadedCopy(
+        fmt::format("the progress record \"{}\" is damaged, and {} was taken whole", loss.Key, backup));
+    store.TakeBackup(chosen->Index);
 }
 
 } // namespace
@@ -179,6 +329,7 @@ void DBManager::Init() {
         World::Current().Host().DataPath() / DB_FILE_NAME,
         std::vector<std::string>(std::begin(k_ProgressKeys), std::end(k_ProgressKeys)));
     m_Store->Load();
+    TakeWholeBackupOverDamagedProgress(*m_Store, DB_FILE_NAME);
     // From the first start on there is a file, whatever happens before the first commit.
     if (!HasKey(k_FirstKey)) {
         m_Store->Set(k_FirstKey, "Dummy");
@@ -284,7 +435,7 @@ std::optional<Value> DBManager::Mend(std::string_view key, const Value& stored, 
     }
     std::vector<SaveFaults::Fault> lost;
     if (base && IsProgress(key))
-        RestoreLostEntries(record, *base, "", lost);
+        RestoreLostEntries(record, *base, "", lost, IsOfTheProgressSet(key));
     if (faults.IsEmpty() && lost.empty()) {
         if (isFromBackup)
             RestoreRecord(key, record);

@@ -9,6 +9,7 @@
 #include "game/progression/missions/MissionDataSO.h"
 #include "game/progression/missions/MissionKinds.h"
 #include "game/progression/missions/MissionUIManager.h"
+#include "game/sdk/DBManager.h"
 #include "game/sdk/events/Events.h"
 #include "game/sdk/localization/LocalizationManager.h"
 #include "game/sdk/progress/GameData.h"
@@ -303,6 +304,29 @@ TEST_F(MissionsTest, TheErasEndLeavesNothingOfThem) {
     Play("expect-no Missions");
 
     TovakSDK::Missions->StartMissions();
+    EXPECT_THAT(ActiveIds(), ElementsAre("m0", "m1", "m2"));
+}
+
+// A mission that no table of the era holds, with a reward far beyond any, is refused at the next start and named.
+TEST_F(MissionsTest, AnActiveMissionWithAnUnknownIdIsDroppedAndNamed) {
+    StartComplete(3);
+    const auto missions = [] { return TovakSDK::DB->GetPayload<Platform::Value>(MissionManager::KEY_MISSIONS_DB); };
+    Platform::Value record = missions();
+    record.Find("ActiveMissionsData")
+        ->Set("ghost", Platform::Value::Map({{"RewardToBeClaimed", 1e99},
+                                             {"CurrentStepCount", 0},
+                                             {"IncomeCollectedSoFar", 0},
+                                             {"RewardDoubledByVault", false},
+                                             {"VaultBonusGems", 0}}));
+    TovakSDK::DB->SetPayload(MissionManager::KEY_MISSIONS_DB, record);
+    ASSERT_TRUE(TovakSDK::DB->CommitDB());
+
+    const Testing::ExpectedError dropped("record \"KEY_MISSIONS_DB\", at ActiveMissionsData/ghost");
+    Game().AllowError("ActiveMissionsData/ghost");
+    Game().Kill();
+    EnterTown();
+    EXPECT_EQ(dropped.Count(), 1);
+    EXPECT_EQ(missions().At("ActiveMissionsData").Find("ghost"), nullptr);
     EXPECT_THAT(ActiveIds(), ElementsAre("m0", "m1", "m2"));
 }
 

@@ -284,6 +284,7 @@ struct PartDamage {
     std::string Key; // the record that is damaged; empty for records of one kind
     Platform::Value Save;
     std::string Kind = "reported";
+    std::string Taken; // the backup that the log must say is taken whole; empty when a part-by-part mend may do
 };
 
 constexpr std::string_view k_ImpossibleNumbers[] = {
@@ -348,10 +349,11 @@ std::vector<PartDamage> EveryPartDamage(const Platform::Value& save) {
 // The damage that the reports of players found.
 std::vector<PartDamage> ReportedPartDamages(const Platform::Value& save) {
     std::vector<PartDamage> damages;
-    const auto change = [&](std::string what, std::string key, const std::function<void(Platform::Value&)>& edit) {
+    const auto change = [&](std::string what, std::string key, const std::function<void(Platform::Value&)>& edit,
+                            std::string taken = {}) {
         Platform::Value damaged = save;
         edit(damaged);
-        damages.push_back({std::move(what), std::move(key), std::move(damaged)});
+        damages.push_back({std::move(what), std::move(key), std::move(damaged), "reported", std::move(taken)});
     };
     constexpr std::string_view k_Wallet = "CurrencyManagerDBKey";
     const auto wallet = [](Platform::Value& records) -> Platform::Value& {
@@ -361,11 +363,33 @@ std::vector<PartDamage> ReportedPartDamages(const Platform::Value& save) {
            [&](Platform::Value& records) { wallet(records) = Platform::Value::Map(); });
     change("the wallet holding only unknown keys", std::string(k_Wallet),
            [&](Platform::Value& records) { wallet(records) = Platform::Value::Map({{"Ruby", 5}, {"99", 7}}); });
+    change(
+        "every number of the save set to 0", "",
+        [](Platform::Value& records) {
+            for (auto& [key, record] : records.Entries())
+                EachPart(record, "", [](const std::string&, Platform::Value& part) {
+                    if (part.IsNumber())
+                        part = 0;
+                });
+        },
+        std::string(k_Save) + ".bak");
+    change(
+        "the purchases emptied", "IAPManager_DB_Key",
+        [](Platform::Value& records) {
+            records.Find("IAPManager_DB_Key")->Set("PurchasedProducts", Platform::Value::List());
+        },
+        std::string(k_Save) + ".bak");
     change("\"01\" beside \"1\" in the wallet", std::string(k_Wallet),
            [&](Platform::Value& records) { wallet(records).Set("01", 9e9); });
     change("\"Jewel\" beside \"1\" in the wallet", std::string(k_Wallet),
            [&](Platform::Value& records) { wallet(records).Set("Jewel", 777); });
     change("coins -1", std::string(k_Wallet), [&](Platform::Value& records) { wallet(records).Set("0", -1); });
+    if (const Platform::Value* upgrades = save.Find("IBUpgradeConfig_Key"))
+        if (!upgrades->At("UpgradeConfigDict").Entries().empty())
+            for (const double huge : {9e15, 9.2e18})
+                change(fmt::format("an upgrade value {}", huge), "IBUpgradeConfig_Key", [&](Platform::Value& records) {
+                    records.Find("IBUpgradeConfig_Key")->Find("UpgradeConfigDict")->Entries().front().second = huge;
+                });
     change("the era record without its field", "GameLevelManagerV2", [](Platform::Value& records) {
         records.Set("GameLevelManagerV2", Platform::Value::Map({{"Unrelated", 1}}));
     });
@@ -419,6 +443,19 @@ TEST_P(DamagedParts, AreNamedAndMendedFromTheNewestSoundCopy) {
     Platform::Value& wallet = *grown.Find("CurrencyManagerDBKey")->Find("CurrencyToCountDict");
     if (!wallet.Find("1"))
         wallet.Set("1", 40);
+    // And a purchase paid, so that a list of purchases emptied has one to lose.
+    if (!grown.Find("IAPManager_DB_Key"))
+        grown.Set("IAPManager_DB_Key", Platform::Value::Map({{"PurchasedProducts", Platform::Value::List()},
+                                                             {"TransactionIDs", Platform::Value::List()},
+                                                             {"TotalPurchaseCount", 0},
+                                                             {"TotalPurchaseValue", 0},
+                                                             {"LastSkipItRefillDate", ""}}));
+    Platform::Value& purchases = *grown.Find("IAPManager_DB_Key");
+    if (purchases.At("PurchasedProducts").Items().empty()) {
+        purchases.Set("PurchasedProducts", Platform::Value::List({9}));
+        purchases.Set("TransactionIDs", Platform::Value::List({"a-paid-purchase"}));
+        purchases.Set("TotalPurchaseCount", 1);
+    }
     const Platform::Value records = grown;
     const std::string save = Platform::WriteJson(records, Platform::JsonStyle::Indented);
     const auto prepare = [&](const TemporaryFolder& folder, const Platform::Value& damaged) {
@@ -468,6 +505,13 @@ TEST_P(DamagedParts, AreNamedAndMendedFromTheNewestSoundCopy) {
         tally.Lost += lost.empty() ? 0 : 1;
         tally.Named += isNamed ? 1 : 0;
         EXPECT_EQ(lost, std::vector<std::string>()) << "records lost";
+        if (!damage.Taken.empty())
+            EXPECT_TRUE(std::ranges::any_of(lines,
+                                            [&](const LogLines::Line& line) {
+                                                return line.Text.find(damage.Taken + " is taken whole") !=
+                                                       std::string::npos;
+                                            }))
+                << "the backup not taken whole:" << Describe(lines);
         if (isChanged)
             EXPECT_TRUE(isNamed) << "not named:" << Describe(lines);
     }

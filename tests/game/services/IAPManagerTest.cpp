@@ -4,6 +4,7 @@
 #include "game/sdk/events/EventManager.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/online/CloudDBManager.h"
+#include "platform/DurableFile.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "support/ServicesTest.h"
@@ -346,7 +347,8 @@ TEST_F(Purchases, EachProductSetsItsFlagsNowAndAtTheNextStart) {
         RestartSdk();
         EXPECT_EQ(Owned(), later);
         // The game writes every field of its records, and an empty one is taken for a lost record that the backup
-        // still holds, so the next case starts from a record that owns nothing.
+        // still holds, and an emptied list of purchases for one that lost them, so the next case starts from a record
+        // that owns nothing in the save and in every backup.
         Value nothingOwned = TovakSDK::DB->GetPayload<Value>(IAPManager::DB_KEY);
         nothingOwned.Set("PurchasedProducts", Value::List());
         nothingOwned.Set("TransactionIDs", Value::List());
@@ -354,6 +356,8 @@ TEST_F(Purchases, EachProductSetsItsFlagsNowAndAtTheNextStart) {
         nothingOwned.Set("TotalPurchaseValue", 0);
         nothingOwned.Set("LastSkipItRefillDate", "");
         TovakSDK::DB->SetPayload(IAPManager::DB_KEY, nothingOwned);
+        for (int backup = 0; backup <= Platform::DurableFile::k_Backups; ++backup)
+            ASSERT_TRUE(TovakSDK::DB->CommitDB());
         RestartSdk();
     }
 }

@@ -78,6 +78,26 @@ void MissionManager::StartMissions() {
 
     m_ActiveMissions.clear();
     m_CurrentMissionDataSO->Initialise();
+    // An active mission whose id no mission table of the era holds was never started by the game: its progress, and
+    // the reward it holds, are refused rather than carried on at every commit.
+    const auto isOfTheEra = [&](const std::string& id) {
+        return std::ranges::any_of(
+            std::array{&m_LevelToMissionDataSODict, &m_LevelToMissionDataSODict_AB},
+            [&](const LevelToMissionDataSODict* tables) {
+                const auto table = tables->GetOr(era);
+                return table && std::ranges::any_of(table->MissionConfigs,
+                                                    [&](const MissionConfig& config) { return config.ID == id; });
+            });
+    };
+    const int unknown = m_Payload.ActiveMissionsData.RemoveIf([&](const std::string& id, const MissionPaylodData&) {
+        if (isOfTheEra(id))
+            return false;
+        TovakSDK::DB->ReportImpossible(KEY_MISSIONS_DB, "ActiveMissionsData/" + id,
+                                       fmt::format("no mission of era {} has this id; it is dropped", era));
+        return true;
+    });
+    if (unknown > 0)
+        Save();
     PickAndActivate3Missions();
     m_MissionUIManager->StartMissionInvoked();
     m_MissionUIManager->ShowIngress();

@@ -4,8 +4,12 @@
 #include "game/sdk/feedback/HapticManager.h"
 #include "game/services/abtest/ABTestManager.h"
 #include "game/town/service/TownTrainSystem.h"
+#include "game/town/upgrades/IBSecondaryUpgradeListSO.h"
 #include "game/town/upgrades/IBSecondaryUpgradePanelUI.h"
+#include "game/town/upgrades/IBUpgradeDataSO.h"
 #include "game/town/upgrades/UpgradeMappingsSO.h"
+
+#include <atomic>
 
 namespace Tovak {
 
@@ -18,10 +22,38 @@ Ref<T> TwinOr(Ref<T> twin, Ref<T> plain) {
     return ABTestManager::IS_FUNNEL_FIX_AB_T1 && twin ? twin : plain;
 }
 
+// An upgrade's value is its default until an offer of the era's lists is bought, which sets it to the offer's value,
+// so that no value that the town's save holds lies outside those. The town sets the bounds before it reads its record;
+// until then only the float's hold.
+std::atomic<float> s_SmallestUpgradeValue = 0;
+std::atomic<float> s_LargestUpgradeValue = std::numeric_limits<float>::max();
+
+void SetUpgradeValueBounds(std::initializer_list<Ref<IBUpgradeDataSO>> dataLists,
+                           std::initializer_list<Ref<IBSecondaryUpgradeListSO>> offerLists) {
+    float smallest = 1, largest = 1;
+    const auto take = [&](float value) {
+        smallest = std::min(smallest, value);
+        largest = std::max(largest, value);
+    };
+    for (const Ref<IBUpgradeDataSO>& data : dataLists)
+        if (data)
+            for (const auto& [upgrade, known] : data->UpgradeDataDict)
+                take(known.DefaultValue);
+    for (const auto& [upgrade, value] : IBConstants::DefaultUpgradeValues)
+        take(value);
+    for (const Ref<IBSecondaryUpgradeListSO>& list : offerLists)
+        if (list)
+            for (const IBSecondaryUpgradeEntry& entry : list->SecondaryUpgradeEntries)
+                take(entry.UpgradeValue);
+    s_SmallestUpgradeValue = std::max(smallest, 0.0F);
+    s_LargestUpgradeValue = largest;
+}
+
 } // namespace
 
 void IBUpgradeManager::Payload::Describe(Fields& fields) {
-    fields("UpgradeConfigDict", UpgradeConfigDict, AtLeast(0));
+    fields("UpgradeConfigDict", UpgradeConfigDict,
+           Between(s_SmallestUpgradeValue.load(), s_LargestUpgradeValue.load()));
     fields("HasShownIngress", HasShownIngress);
 }
 
@@ -36,6 +68,8 @@ void IBUpgradeManager::Describe(Fields& fields) {
 }
 
 void IBUpgradeManager::OnAwake() {
+    SetUpgradeValueBounds({m_UpgradeDataSO, m_UpgradeDataSO_AB},
+                          {m_IBSecondaryUpgradeListSO, m_IBSecondaryUpgradeListSO_AB});
     m_CurrentPayload = TovakSDK::DB->GetPayload<Payload>(DBKey());
     IBSecondaryUpgradeListSO()->Initialise();
     TovakSDK::RegisterGameManagerComponent(this);
