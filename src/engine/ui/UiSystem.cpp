@@ -172,7 +172,7 @@ constexpr float k_LeastSignMove = 0.01f;
 
 // While the camera, the sign and the screen's UI stand still, a sign is measured again only once in so many frames, for
 // what changes within it, such as a bubble's amount.
-constexpr std::int64_t k_SignRecheckFrames = 8;
+constexpr std::int64_t k_SignRecheckFrames = 30;
 
 // In screen units: the screen's UI that moves by less than this, as a button that pulses, has not moved for the signs.
 constexpr float k_LeastCoverMove = 16;
@@ -200,23 +200,49 @@ bool IsSolid(const Image& image) {
     return image.GetSprite() || (box.Fill.A >= k_Solid && box.FillBottom.value_or(box.Fill).A >= k_Solid);
 }
 
-// Where the buttons of a sign's nodes rest on the screen, and the box around all that they show there.
-std::vector<Rect> ButtonsOf(const std::vector<UiNode>& nodes, const Camera& camera) {
-    std::vector<Rect> buttons;
-    for (const UiNode& node : nodes)
-        if (node.State.Alpha > 0 && node.State.BlocksHits && PointerTarget::IsTappableOn(node.Transform->Object()))
-            buttons.push_back(node.Transform->RestingScreenRect(&camera));
-    return buttons;
-}
+// What a sign's nodes show and offer where they rest on the screen, gathered in one pass over their components.
+struct SignAtRest {
+    std::optional<Rect> Shown;   // around all that they show
+    std::optional<Rect> Reached; // around their buttons
+    bool IsAnyButton = false;
+    bool CatchesFingers = false; // somewhere, with a button or without
+};
 
-std::optional<Rect> ShownBy(const std::vector<UiNode>& nodes, const Camera& camera) {
-    std::optional<Rect> shown;
-    for (const UiNode& node : nodes)
-        if (node.State.Alpha > 0 && node.Transform->Object().GetComponent<Graphic>()) {
-            const Rect rect = node.Transform->RestingScreenRect(&camera);
-            shown = shown ? shown->Around(rect) : rect;
+SignAtRest MeasureAtRest(const std::vector<UiNode>& nodes, const Camera& camera, bool withButtons) {
+    SignAtRest sign;
+    const auto add = [](std::optional<Rect>& box, const Rect& rect) { box = box ? box->Around(rect) : rect; };
+    for (const UiNode& node : nodes) {
+        if (node.State.Alpha <= 0 && !withButtons)
+            continue;
+        bool shows = false;
+        bool catches = false;
+        bool isButton = false;
+        for (const auto& owned : node.Transform->Object().Components()) {
+            const Component& component = *owned;
+            if (typeid(component) == typeid(RectTransform))
+                continue;
+            if (dynamic_cast<const Graphic*>(&component))
+                shows = true;
+            else if (const auto* target = dynamic_cast<const PointerTarget*>(&component);
+                     target && target->IsEnabled()) {
+                catches = true;
+                isButton = isButton || target->IsTappable();
+            }
         }
-    return shown;
+        sign.CatchesFingers = sign.CatchesFingers || catches;
+        isButton = withButtons && isButton && node.State.Alpha > 0 && node.State.BlocksHits;
+        shows = shows && node.State.Alpha > 0;
+        if (!shows && !isButton)
+            continue;
+        const Rect rect = node.Transform->RestingScreenRect(&camera);
+        if (shows)
+            add(sign.Shown, rect);
+        if (isButton) {
+            add(sign.Reached, rect);
+            sign.IsAnyButton = true;
+        }
+    }
+    return sign;
 }
 
 } // namespace
@@ -238,7 +264,7 @@ std::optional<ScreenCover> ScreenSurvey::CoverOf(const UiNode& node, const Rect&
     bool reads = false;
     for (const auto& owned : node.Transform->Object().Components()) {
         const Component* component = owned.get();
-        if (!component->IsEnabled())
+        if (typeid(*component) == typeid(RectTransform) || !component->IsEnabled())
             continue;
         if (const auto* target = dynamic_cast<const PointerTarget*>(component))
             padding = std::max(padding.value_or(0.0f), target->HitPadding());
@@ -372,7 +398,7 @@ void UiSystem::KeepSignsClearOfScreen() {
         nodes.clear();
         if (sign.m_StaysClearOfScreen) {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
-            const std::optional<Rect> shown = ShownBy(nodes, *camera);
+            const std::optional<Rect> shown = MeasureAtRest(nodes, *camera, false).Shown;
             if (!shown || !shown->Shares(screen)) {
                 sign.m_IsTuckedAway = false;
                 continue;
@@ -389,21 +415,16 @@ void UiSystem::KeepSignsClearOfScreen() {
         // Far from the screen, nothing of a sign smaller than half of it is in view.
         const Vec2 moved = sign.m_ScreenOffset;
         const Vec3 origin = camera->WorldToScreen(sign.Object().Position());
-        std::vector<Rect> buttons;
+        SignAtRest atRest;
         if (origin.z > 0 && nearScreen.Contains(Vec2(origin))) {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
-            buttons = ButtonsOf(nodes, *camera);
+            atRest = MeasureAtRest(nodes, *camera, true);
         }
         // Any part of it at rest on the screen is shown whole, so that the HUD never cuts it: the whole sign where
         // there is room for it, or else its buttons. A sign that catches fingers without a button to aim at, as a
         // panel in the scene that only keeps them from the town, stays where it is.
-        if (buttons.empty() &&
-            std::ranges::any_of(nodes, [](const UiNode& node) { return CatchesFingers(node.Transform->Object()); }))
-            nodes.clear();
-        std::optional<Rect> reached;
-        for (const Rect& button : buttons)
-            reached = reached ? reached->Around(button) : button;
-        std::optional<Rect> whole = nodes.empty() ? std::nullopt : ShownBy(nodes, *camera);
+        const std::optional<Rect> reached = atRest.Reached;
+        std::optional<Rect> whole = !atRest.IsAnyButton && atRest.CatchesFingers ? std::nullopt : atRest.Shown;
         if (whole && reached)
             whole = whole->Around(*reached);
         else if (!whole)
