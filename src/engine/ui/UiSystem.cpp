@@ -23,6 +23,9 @@ void CollectNodes(const GameObject& object, UiState state, std::vector<UiNode>& 
             rect = static_cast<RectTransform*>(component);
         else if (type == typeid(Canvas) && !component->IsEnabled())
             return;
+        // The plain picture and text, the commonest parts, affect nothing below them.
+        else if (type == typeid(Image) || type == typeid(Label))
+            continue;
         else if (const auto* element = dynamic_cast<const UiElement*>(component); element && element->IsEnabled())
             element->Affect(state);
     }
@@ -219,9 +222,10 @@ SignAtRest MeasureAtRest(const std::vector<UiNode>& nodes, const Camera& camera,
         bool isButton = false;
         for (const auto& owned : node.Transform->Object().Components()) {
             const Component& component = *owned;
-            if (typeid(component) == typeid(RectTransform))
+            const std::type_info& type = typeid(component);
+            if (type == typeid(RectTransform))
                 continue;
-            if (dynamic_cast<const Graphic*>(&component))
+            if (type == typeid(Image) || type == typeid(Label) || dynamic_cast<const Graphic*>(&component))
                 shows = true;
             else if (const auto* target = dynamic_cast<const PointerTarget*>(&component);
                      target && target->IsEnabled()) {
@@ -264,13 +268,23 @@ std::optional<ScreenCover> ScreenSurvey::CoverOf(const UiNode& node, const Rect&
     bool reads = false;
     for (const auto& owned : node.Transform->Object().Components()) {
         const Component* component = owned.get();
-        if (typeid(*component) == typeid(RectTransform) || !component->IsEnabled())
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(RectTransform) || !component->IsEnabled())
             continue;
-        if (const auto* target = dynamic_cast<const PointerTarget*>(component))
+        // The plain picture and text first, as the commonest parts.
+        const auto* label = type == typeid(Label) ? static_cast<const Label*>(component) : nullptr;
+        const auto* image = type == typeid(Image) ? static_cast<const Image*>(component) : nullptr;
+        const PointerTarget* target = nullptr;
+        if (!label && !image) {
+            target = dynamic_cast<const PointerTarget*>(component);
+            label = target ? nullptr : dynamic_cast<const Label*>(component);
+            image = target || label ? nullptr : dynamic_cast<const Image*>(component);
+        }
+        if (target)
             padding = std::max(padding.value_or(0.0f), target->HitPadding());
-        else if (const auto* label = dynamic_cast<const Label*>(component))
+        else if (label)
             reads = reads || !label->Text().empty();
-        else if (const auto* image = dynamic_cast<const Image*>(component))
+        else if (image)
             shows = shows || (IsSolid(*image) && (boxesCover || image->GetSprite()));
     }
     if (!padding && !shows && !reads)
