@@ -39,22 +39,21 @@ const Canvas* Canvas::RootOf(const GameObject& object) {
     return root;
 }
 
-Vec2 Canvas::MovedIntoReach() {
-    if (m_Rest && Object().LocalPosition() != m_Rest->MovedTo)
-        m_Rest.reset();
-    return m_Rest ? m_Rest->Move : Vec2(0);
+Vec2 Canvas::ScreenOffsetOf(const GameObject& object) {
+    const Canvas* root = RootOf(object);
+    return root && root->m_Space == CanvasSpace::World ? root->m_ScreenOffset : Vec2(0);
 }
 
-void Canvas::MoveIntoReach(Vec2 move, const Camera& camera) {
-    if (m_Rest && Object().LocalPosition() == m_Rest->MovedTo)
-        Object().SetLocalPosition(m_Rest->At);
-    m_Rest.reset();
-    const Vec3 seen = camera.WorldToScreen(Object().Position());
-    if (move == Vec2(0) || seen.z <= 0)
-        return;
-    const Vec3 rest = Object().LocalPosition();
-    Object().SetPosition(camera.ScreenToWorld(Vec2(seen) + move, seen.z));
-    m_Rest = Rest{rest, Object().LocalPosition(), move};
+Vec3 Canvas::ScreenPointOf(const GameObject& object, const Camera& camera, Vec3 point) {
+    return camera.WorldToScreen(point) + Vec3(ScreenOffsetOf(object), 0);
+}
+
+Vec3 Canvas::SeenPlaceOf(const GameObject& object, const Camera& camera) {
+    const Vec2 offset = ScreenOffsetOf(object);
+    const Vec3 seen = camera.WorldToScreen(object.Position());
+    if (offset == Vec2(0) || seen.z <= 0)
+        return object.Position();
+    return camera.ScreenToWorld(Vec2(seen) + offset, seen.z);
 }
 
 // What is shown or hidden may uncover a sign or cover it, so the signs are measured again.

@@ -36,12 +36,23 @@ public:
     bool StaysClearOfScreen() const { return m_StaysClearOfScreen; }
     bool IsTuckedAway() const { return m_IsTuckedAway; }
 
-    // Any other world canvas with a button moves across the screen, at its depth, by as little as takes it off the
-    // screen's own buttons and texts and out of the notch and the system bars, while any part of it at rest is on the
-    // screen: the HUD never cuts it, and a finger always reaches what the camera shows. It comes back to rest once
-    // nothing is in the way.
-    // Whoever places the canvas meanwhile places it at rest.
-    bool IsMovedIntoReach() const { return m_Rest.has_value(); }
+    // Any other world canvas moves across the screen, at its depth, by as little as takes it off the screen's own
+    // buttons and texts and out of the notch and the system bars, while any part of it at rest is on the screen: the
+    // HUD never cuts it, and a finger always reaches what the camera shows. The move is an offset on the screen that
+    // drawing and hit testing apply; its transform stays where it rests, so whoever moves or reads it meets the rest.
+    Vec2 ScreenOffset() const { return m_ScreenOffset; }
+    bool IsMovedIntoReach() const { return m_ScreenOffset != Vec2(0); }
+
+    // The move on the screen of the outermost canvas around an object, when that stands in the world.
+    static Vec2 ScreenOffsetOf(const GameObject& object);
+    // Where the player sees a point of the object, through the camera, with its depth: moved as its sign is. Whatever
+    // turns the place of something on a sign into a point of the screen asks this.
+    static Vec3 ScreenPointOf(const GameObject& object, const Camera& camera, Vec3 point);
+    static Vec3 ScreenPointOf(const GameObject& object, const Camera& camera) {
+        return ScreenPointOf(object, camera, object.Position());
+    }
+    // The place in the scene where the player sees the object, for whoever leads the camera or a finger there.
+    static Vec3 SeenPlaceOf(const GameObject& object, const Camera& camera);
 
 protected:
     void OnLoaded() override;
@@ -56,18 +67,7 @@ private:
     bool m_StaysClearOfScreen = false;
     bool m_IsTuckedAway = false;
 
-    // How far it is moved across the screen now; nothing once whoever places it has placed it anew.
-    Vec2 MovedIntoReach();
-    // Back where it rests, and from there that far across the screen, at its depth.
-    void MoveIntoReach(Vec2 move, const Camera& camera);
-
-    // Where it rests and where it was moved, as local positions, and the move on the screen, while it is moved.
-    struct Rest {
-        Vec3 At;
-        Vec3 MovedTo;
-        Vec2 Move;
-    };
-    std::optional<Rest> m_Rest;
+    Vec2 m_ScreenOffset{0};
 
     // Where its object stood when it was last measured against the screen's UI; nothing once it is shown anew.
     std::optional<std::uint32_t> m_MeasuredAt;

@@ -148,6 +148,11 @@ Rect RectTransform::ScreenRect() const {
 }
 
 Rect RectTransform::ScreenRect(const Camera* camera) const {
+    const Rect box = RestingScreenRect(camera);
+    return camera ? box.Moved(Canvas::ScreenOffsetOf(Object())) : box;
+}
+
+Rect RectTransform::RestingScreenRect(const Camera* camera) const {
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3& corner : WorldCorners()) {
         const Vec2 point(camera ? camera->WorldToScreen(corner) : corner);
@@ -162,7 +167,7 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     if (isInWorld) {
         if (!Camera::Main())
             return std::nullopt;
-        ray = Camera::Main()->ScreenToRay(screenPoint);
+        ray = Camera::Main()->ScreenToRay(screenPoint - Canvas::ScreenOffsetOf(Object()));
     }
 
     // Solves origin + x * right + y * up = ray(distance), which needs no depth axis and so allows a flat scale.

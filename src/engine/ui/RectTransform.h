@@ -57,8 +57,10 @@ public:
     // As the player sees it, through the main camera on a world canvas. ScreenRect is the box around the corners.
     Rect ScreenRect() const;
     // The same for one that is known to stand in the world, seen through that camera, or on a screen canvas without
-    // one.
+    // one. A sign that is moved out from under the screen's UI is seen moved (`Canvas::ScreenOffset`).
     Rect ScreenRect(const Camera* camera) const;
+    // Where it would be seen through that camera were its sign not moved: where it rests.
+    Rect RestingScreenRect(const Camera* camera) const;
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint, float padding = 0) const;
 

@@ -23,6 +23,9 @@ void CollectNodes(const GameObject& object, UiState state, std::vector<UiNode>& 
             rect = static_cast<RectTransform*>(component);
         else if (type == typeid(Canvas) && !component->IsEnabled())
             return;
+        // The plain picture and text, the commonest parts, affect nothing below them.
+        else if (type == typeid(Image) || type == typeid(Label))
+            continue;
         else if (const auto* element = dynamic_cast<const UiElement*>(component); element && element->IsEnabled())
             element->Affect(state);
     }
@@ -31,6 +34,14 @@ void CollectNodes(const GameObject& object, UiState state, std::vector<UiNode>& 
     for (int i = 0; i < object.ChildCount(); ++i)
         if (object.Child(i).IsActive())
             CollectNodes(object.Child(i), state, nodes);
+}
+
+// Whether the object has an enabled target, and so catches fingers somewhere. It gathers nothing, as it is asked for
+// every node of every sign.
+bool CatchesFingers(const GameObject& object) {
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        return component->IsEnabled() && dynamic_cast<const PointerTarget*>(component.get());
+    });
 }
 
 bool Catches(const UiNode& node, Vec2 point) {
@@ -92,15 +103,31 @@ std::vector<UiNode> UiSystem::VisibleNodes() {
 
 std::vector<UiDrawItem> UiSystem::VisibleGraphics() {
     std::vector<UiDrawItem> items;
+    // A sign moved across the screen is drawn moved at its depth, which is the same move for all of it, since it faces
+    // the camera.
+    const Ref<Camera> camera = Camera::Main();
+    const Canvas* movedRoot = nullptr;
+    Mat4 move{1};
     for (const auto& [rect, state] : VisibleNodes()) {
         if (state.Alpha <= 0)
             continue;
+        if (state.IsInWorld && camera && state.Root != movedRoot) {
+            movedRoot = state.Root;
+            move = Mat4{1};
+            if (const Vec2 offset = movedRoot->ScreenOffset(); offset != Vec2(0)) {
+                const Vec3 at = movedRoot->Object().Position();
+                const Vec3 seen = camera->WorldToScreen(at);
+                if (seen.z > 0)
+                    move = glm::translate(Mat4{1}, camera->ScreenToWorld(Vec2(seen) + offset, seen.z) - at);
+            }
+        }
         for (const auto& component : rect->Object().Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (!graphic || !graphic->IsEnabled())
                 continue;
             const Mat4& world = rect->Object().WorldMatrix();
-            items.push_back({graphic, state.Flourish ? *state.Flourish * world : world, rect->LocalRect(), state.Alpha,
+            const Mat4 shown = state.Flourish ? *state.Flourish * world : world;
+            items.push_back({graphic, state.IsInWorld ? move * shown : shown, rect->LocalRect(), state.Alpha,
                              state.IsGreyed, state.IsInWorld, state.Clip});
         }
     }
@@ -148,7 +175,7 @@ constexpr float k_LeastSignMove = 0.01f;
 
 // While the camera, the sign and the screen's UI stand still, a sign is measured again only once in so many frames, for
 // what changes within it, such as a bubble's amount.
-constexpr std::int64_t k_SignRecheckFrames = 8;
+constexpr std::int64_t k_SignRecheckFrames = 30;
 
 // In screen units: the screen's UI that moves by less than this, as a button that pulses, has not moved for the signs.
 constexpr float k_LeastCoverMove = 16;
@@ -176,37 +203,59 @@ bool IsSolid(const Image& image) {
     return image.GetSprite() || (box.Fill.A >= k_Solid && box.FillBottom.value_or(box.Fill).A >= k_Solid);
 }
 
-// Where the buttons of a sign's nodes are on the screen, and the box around all that they show, less a move.
-std::vector<Rect> ButtonsOf(const std::vector<UiNode>& nodes, const Camera& camera, Vec2 less) {
-    std::vector<Rect> buttons;
-    for (const UiNode& node : nodes)
-        if (node.State.Alpha > 0 && node.State.BlocksHits && PointerTarget::IsTappableOn(node.Transform->Object()))
-            buttons.push_back(node.Transform->ScreenRect(&camera).Moved(-less));
-    return buttons;
-}
+// What a sign's nodes show and offer where they rest on the screen, gathered in one pass over their components.
+struct SignAtRest {
+    std::optional<Rect> Shown;   // around all that they show
+    std::optional<Rect> Reached; // around their buttons
+    bool IsAnyButton = false;
+    bool CatchesFingers = false; // somewhere, with a button or without
+};
 
-std::optional<Rect> ShownBy(const std::vector<UiNode>& nodes, const Camera& camera, Vec2 less) {
-    std::optional<Rect> shown;
-    for (const UiNode& node : nodes)
-        if (node.State.Alpha > 0 && node.Transform->Object().GetComponent<Graphic>()) {
-            const Rect rect = node.Transform->ScreenRect(&camera).Moved(-less);
-            shown = shown ? shown->Around(rect) : rect;
+SignAtRest MeasureAtRest(const std::vector<UiNode>& nodes, const Camera& camera, bool withButtons) {
+    SignAtRest sign;
+    const auto add = [](std::optional<Rect>& box, const Rect& rect) { box = box ? box->Around(rect) : rect; };
+    for (const UiNode& node : nodes) {
+        if (node.State.Alpha <= 0 && !withButtons)
+            continue;
+        bool shows = false;
+        bool catches = false;
+        bool isButton = false;
+        for (const auto& owned : node.Transform->Object().Components()) {
+            const Component& component = *owned;
+            const std::type_info& type = typeid(component);
+            if (type == typeid(RectTransform))
+                continue;
+            if (type == typeid(Image) || type == typeid(Label) || dynamic_cast<const Graphic*>(&component))
+                shows = true;
+            else if (const auto* target = dynamic_cast<const PointerTarget*>(&component);
+                     target && target->IsEnabled()) {
+                catches = true;
+                isButton = isButton || target->IsTappable();
+            }
         }
-    return shown;
+        sign.CatchesFingers = sign.CatchesFingers || catches;
+        isButton = withButtons && isButton && node.State.Alpha > 0 && node.State.BlocksHits;
+        shows = shows && node.State.Alpha > 0;
+        if (!shows && !isButton)
+            continue;
+        const Rect rect = node.Transform->RestingScreenRect(&camera);
+        if (shows)
+            add(sign.Shown, rect);
+        if (isButton) {
+            add(sign.Reached, rect);
+            sign.IsAnyButton = true;
+        }
+    }
+    return sign;
 }
 
 } // namespace
 
 std::vector<const Canvas*> ScreenSurvey::CatchingRoots(const std::vector<UiNode>& nodes) {
-    const auto catches = [](const GameObject& object) {
-        return std::ranges::any_of(object.Components(), [](const auto& component) {
-            return component->IsEnabled() && dynamic_cast<const PointerTarget*>(component.get());
-        });
-    };
     std::vector<const Canvas*> catching;
     for (const UiNode& node : nodes)
         if (!node.State.IsInWorld && node.State.Alpha > 0 && node.State.BlocksHits &&
-            std::ranges::find(catching, node.State.Root) == catching.end() && catches(node.Transform->Object()))
+            std::ranges::find(catching, node.State.Root) == catching.end() && CatchesFingers(node.Transform->Object()))
             catching.push_back(node.State.Root);
     return catching;
 }
@@ -219,13 +268,23 @@ std::optional<ScreenCover> ScreenSurvey::CoverOf(const UiNode& node, const Rect&
     bool reads = false;
     for (const auto& owned : node.Transform->Object().Components()) {
         const Component* component = owned.get();
-        if (!component->IsEnabled())
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(RectTransform) || !component->IsEnabled())
             continue;
-        if (const auto* target = dynamic_cast<const PointerTarget*>(component))
+        // The plain picture and text first, as the commonest parts.
+        const auto* label = type == typeid(Label) ? static_cast<const Label*>(component) : nullptr;
+        const auto* image = type == typeid(Image) ? static_cast<const Image*>(component) : nullptr;
+        const PointerTarget* target = nullptr;
+        if (!label && !image) {
+            target = dynamic_cast<const PointerTarget*>(component);
+            label = target ? nullptr : dynamic_cast<const Label*>(component);
+            image = target || label ? nullptr : dynamic_cast<const Image*>(component);
+        }
+        if (target)
             padding = std::max(padding.value_or(0.0f), target->HitPadding());
-        else if (const auto* label = dynamic_cast<const Label*>(component))
+        else if (label)
             reads = reads || !label->Text().empty();
-        else if (const auto* image = dynamic_cast<const Image*>(component))
+        else if (image)
             shows = shows || (IsSolid(*image) && (boxesCover || image->GetSprite()));
     }
     if (!padding && !shows && !reads)
@@ -242,7 +301,7 @@ std::optional<ScreenCover> ScreenSurvey::CoverOf(const UiNode& node, const Rect&
 
 bool ScreenSurvey::IsBackdrop(const UiNode& node, const Rect& screen) {
     if (node.State.IsInWorld || node.State.Alpha <= 0 || !node.State.BlocksHits ||
-        PointerTarget::AllOn(node.Transform->Object()).empty())
+        !CatchesFingers(node.Transform->Object()))
         return false;
     return Overlap(node.Transform->ScreenRect(nullptr), node.State.Clip.value_or(screen)).IsHalfOf(screen);
 }
@@ -306,7 +365,7 @@ ScreenSurvey UiSystem::TakeScreenSurvey() const {
 }
 
 // The screen's own UI is surveyed once a frame, when the first sign on the screen asks. A sign is measured where it
-// stands, less the move that it was given, and only moved again when the move to give it changes. Every sign keeps
+// rests, and its offset on the screen changes only when the move to give it changes. Every sign keeps
 // clear, with a button or without, as a stop's bubble or a zone's level does: the HUD never cuts one.
 void UiSystem::KeepSignsClearOfScreen() {
     const Ref<Camera> camera = Camera::Main();
@@ -353,7 +412,7 @@ void UiSystem::KeepSignsClearOfScreen() {
         nodes.clear();
         if (sign.m_StaysClearOfScreen) {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
-            const std::optional<Rect> shown = ShownBy(nodes, *camera, Vec2(0));
+            const std::optional<Rect> shown = MeasureAtRest(nodes, *camera, false).Shown;
             if (!shown || !shown->Shares(screen)) {
                 sign.m_IsTuckedAway = false;
                 continue;
@@ -368,24 +427,18 @@ void UiSystem::KeepSignsClearOfScreen() {
         }
 
         // Far from the screen, nothing of a sign smaller than half of it is in view.
-        const Vec2 moved = sign.MovedIntoReach();
+        const Vec2 moved = sign.m_ScreenOffset;
         const Vec3 origin = camera->WorldToScreen(sign.Object().Position());
-        std::vector<Rect> buttons;
-        if (origin.z > 0 && nearScreen.Contains(Vec2(origin) - moved)) {
+        SignAtRest atRest;
+        if (origin.z > 0 && nearScreen.Contains(Vec2(origin))) {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
-            buttons = ButtonsOf(nodes, *camera, moved);
+            atRest = MeasureAtRest(nodes, *camera, true);
         }
         // Any part of it at rest on the screen is shown whole, so that the HUD never cuts it: the whole sign where
         // there is room for it, or else its buttons. A sign that catches fingers without a button to aim at, as a
         // panel in the scene that only keeps them from the town, stays where it is.
-        if (buttons.empty() && std::ranges::any_of(nodes, [](const UiNode& node) {
-                return !PointerTarget::AllOn(node.Transform->Object()).empty();
-            }))
-            nodes.clear();
-        std::optional<Rect> reached;
-        for (const Rect& button : buttons)
-            reached = reached ? reached->Around(button) : button;
-        std::optional<Rect> whole = nodes.empty() ? std::nullopt : ShownBy(nodes, *camera, moved);
+        const std::optional<Rect> reached = atRest.Reached;
+        std::optional<Rect> whole = !atRest.IsAnyButton && atRest.CatchesFingers ? std::nullopt : atRest.Shown;
         if (whole && reached)
             whole = whole->Around(*reached);
         else if (!whole)
@@ -401,10 +454,8 @@ void UiSystem::KeepSignsClearOfScreen() {
                 move = MoveClear(*reached, inTheWay, screen);
         }
         const Vec2 next = move.value_or(Vec2(0));
-        if (glm::length(next - moved) > k_LeastSignMove) {
-            sign.MoveIntoReach(next, *camera);
-            sign.m_MeasuredAt = sign.Object().PlacementVersion();
-        }
+        if (glm::length(next - moved) > k_LeastSignMove)
+            sign.m_ScreenOffset = origin.z > 0 ? next : Vec2(0);
         // A sign that is moved, or that stands near what is in its way, is measured every frame, since what moves in
         // it, as a badge that hops, may take it under the HUD.
         if (next != Vec2(0) || (isInView && IsNear(*whole, inTheWay)))

@@ -202,6 +202,46 @@ TEST_F(UiPointer, ASignWithAButtonMovesOutFromUnderTheScreensButtons) {
     EXPECT_EQ(sign->Position(), Vec3(0, 100, 0));
 }
 
+// A sign's move is an offset on the screen that drawing, hit testing and whoever asks where the player sees it apply:
+// its transform stays at rest, so code that moves it by a step from where it stands never makes the moved place its
+// rest.
+TEST_F(UiPointer, ASignsMoveIsAnOffsetOnTheScreenAndItsTransformStaysAtRest) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Hud, canvas: 10, children: [{name: Bar, rect: {anchor: top-stretch, height: 200}, image: {}, button: {}}]}
+      - {name: Sign, at: [0, 140, 0], canvas: {space: World}, rect: 20, children: [{name: Unlock, image: {}, button: {}}]})");
+    const Ref<GameObject> sign = Scenes::Get().Find("Sign");
+    const Ref<GameObject> unlock = Scenes::Get().Find("Sign/Unlock");
+    const Ref<Canvas> canvas = sign->GetComponent<Canvas>();
+    Step();
+    ASSERT_TRUE(canvas->IsMovedIntoReach());
+    EXPECT_EQ(sign->Position(), Vec3(0, 140, 0));
+    const Vec2 offset = canvas->ScreenOffset();
+    EXPECT_LT(offset.y, 0);
+    const Vec2 atRest(Camera::Main()->WorldToScreen(unlock->Position()));
+    const Vec2 seen(Canvas::ScreenPointOf(*unlock, *Camera::Main()));
+    EXPECT_EQ(seen, atRest + offset);
+    EXPECT_EQ(HitAt(seen), "Unlock");
+    EXPECT_EQ(HitAt(atRest), "Bar");
+    EXPECT_NEAR(Camera::Main()->WorldToScreen(Canvas::SeenPlaceOf(*unlock, *Camera::Main())).y, seen.y, 0.01f);
+    for (const UiDrawItem& item : UiSystem::Get().VisibleGraphics())
+        if (item.Source->Object().Name() == "Unlock")
+            EXPECT_NEAR(Camera::Main()->WorldToScreen(Vec3(item.World[3])).y, seen.y, 0.01f)
+                << "drawn where it is seen";
+
+    // Twice a step to the left from where it stands, then the bar goes: it rests two steps left of where it began.
+    for (int step = 0; step < 2; ++step) {
+        sign->SetPosition(sign->Position() - Vec3(10, 0, 0));
+        Step();
+        EXPECT_TRUE(canvas->IsMovedIntoReach());
+    }
+    Scenes::Get().Find("Hud/Bar")->SetActive(false);
+    Step();
+    EXPECT_FALSE(canvas->IsMovedIntoReach());
+    EXPECT_EQ(sign->Position(), Vec3(-20, 140, 0));
+    EXPECT_EQ(HitAt(Vec2(Camera::Main()->WorldToScreen(unlock->Position()))), "Unlock");
+}
+
 // The screen's own UI is in front of every sign in the scene, whatever the orders: a finger on a counter's picture or
 // text never reaches the sign beneath, though neither catches fingers itself. What lets fingers through, as the
 // guide's hand does, shows over the sign and leaves it the finger.

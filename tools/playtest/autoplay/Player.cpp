@@ -60,7 +60,8 @@ bool Player::IsStale(const Memory& memory) {
 }
 
 float Player::Distance(const Component& component) {
-    return glm::distance(Seen(component.Object().Position()), Middle());
+    const Vec3 seen = Canvas::ScreenPointOf(component.Object(), *Camera::Main());
+    return glm::distance(seen.z > 0 ? Vec2(seen) : Vec2(Middle().x, -Screen::Get().Size().y), Middle());
 }
 
 bool Player::IsWorthTrying(const Component& component) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
@@ -33,7 +34,7 @@ Vec2 CurrencyManager::TransformData::ScreenPoint() const {
     if (TM && UISpace == Tovak::UISpace::Screen)
         return Vec2(TM->Position());
     if (TM && Camera::Main())
-        return Vec2(Camera::Main()->WorldToScreen(TM->Position()));
+        return Vec2(Canvas::ScreenPointOf(*TM, *Camera::Main()));
     return Screen::Get().Size() / 2.0f;
 }
 

@@ -89,24 +89,25 @@ void PointAt3DUpUntilEventStep::StartStep(Ref<TutorialContext> context, Action o
 bool PointAt3DUpUntilEventStep::IsTargetInReach() const {
     if (!Target() || TovakSDK::UIPanel->IsPanelOpen(UIPanelType::UpgradePanelSingular) || !Reach::IsCameraSettled())
         return false;
-    return Reach::IsPlaceAt(Context()->Object(), Camera::Main()->WorldToScreen(Target()->Position()));
+    return Reach::IsPlaceAt(Context()->Object(), Canvas::ScreenPointOf(*Target(), *Camera::Main()));
 }
 
 void PointAt3DUpUntilEventStep::FollowTarget() {
-    Pointer().SetPositionAndRotation(Target()->Position(), Camera::Main()->Object().Rotation());
+    Pointer().SetPositionAndRotation(Canvas::SeenPlaceOf(*Target(), *Camera::Main()),
+                                     Camera::Main()->Object().Rotation());
 }
 
 Vec2 PointAt3DUpUntilEventStep::TargetPoint() const {
-    return Vec2(Camera::Main()->WorldToScreen(Target()->Position()));
+    return Vec2(Canvas::ScreenPointOf(*Target(), *Camera::Main()));
 }
 
 bool PointAt3DUpUntilEventStep::IsTargetWithin(const Rect& partOfScreen) const {
-    const Vec3 seen = Camera::Main()->WorldToScreen(Target()->Position());
+    const Vec3 seen = Canvas::ScreenPointOf(*Target(), *Camera::Main());
     return seen.z > 0 && partOfScreen.Contains(Vec2(seen) / Screen::Get().Size());
 }
 
 std::optional<Vec3> PointAt3DUpUntilEventStep::PlaceInTown() const {
-    return Target() ? std::optional(Target()->Position()) : std::nullopt;
+    return Target() ? std::optional(Canvas::SeenPlaceOf(*Target(), *Camera::Main())) : std::nullopt;
 }
 
 } // namespace Tovak

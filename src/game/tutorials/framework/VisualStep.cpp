@@ -1,5 +1,6 @@
 #include "game/tutorials/framework/VisualStep.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/sdk/TovakSDK.h"
@@ -57,7 +58,7 @@ std::optional<Vec3> VisualStep::PlaceInTown() const {
     if (!target || !IsOnShownCanvases(*target))
         return std::nullopt;
     const Canvas* canvas = Canvas::RootOf(*target);
-    return canvas && canvas->IsInWorld() ? std::optional(target->Position()) : std::nullopt;
+    return canvas && canvas->IsInWorld() ? std::optional(Canvas::SeenPlaceOf(*target, *Camera::Main())) : std::nullopt;
 }
 
 RectTransform& VisualStep::TargetRect() const {

@@ -24,7 +24,7 @@ namespace {
 bool IsInReach(const IncomeCollectionUI& bubble) {
     if (!bubble.GetCanvas()->IsEnabled())
         return false;
-    const Vec3 seen = Camera::Main()->WorldToScreen(bubble.PanelTM->Position());
+    const Vec3 seen = Canvas::ScreenPointOf(*bubble.PanelTM, *Camera::Main());
     const Vec2 point(seen);
     // A hit test finds a bubble beyond the edge of the screen as well, where no finger gets.
     if (seen.z <= 0 || !Rect{{}, Screen::Get().Size()}.Contains(point))
@@ -49,7 +49,7 @@ Ref<GameObject> FindBubbleOutOfSight() {
     for (const auto& bubble : TovakSDK::IncomeCollector->Object().GetComponentsInChildren<IncomeCollectionUI>()) {
         if (!bubble->GetCanvas()->IsEnabled())
             continue;
-        const Vec3 seen = Camera::Main()->WorldToScreen(bubble->PanelTM->Position());
+        const Vec3 seen = Canvas::ScreenPointOf(*bubble->PanelTM, *Camera::Main());
         const float distance = glm::distance(Vec2(seen), middle) + (seen.z > 0 ? 0 : Screen::Get().Size().y);
         if (!nearest || distance < nearestDistance)
             nearest = bubble->PanelTM, nearestDistance = distance;

@@ -110,7 +110,7 @@ void TutorialManager::ScrollIntoView() const {
 std::optional<Vec3> TutorialManager::PlaceInTown() const {
     const Canvas* canvas = Canvas::RootOf(*m_Target);
     if (m_Space == UISpace::World || (canvas && canvas->IsInWorld()))
-        return m_Target->Position();
+        return Canvas::SeenPlaceOf(*m_Target, *Camera::Main());
     return std::nullopt;
 }
 
@@ -118,7 +118,7 @@ bool TutorialManager::IsTargetInReach() const {
     if (!Reach::IsCameraSettled())
         return false;
     if (m_Space == UISpace::World)
-        return Reach::IsPlaceAt(m_Canvas->Object(), Camera::Main()->WorldToScreen(m_Target->Position()));
+        return Reach::IsPlaceAt(m_Canvas->Object(), Canvas::ScreenPointOf(*m_Target, *Camera::Main()));
     return Reach::IsWidgetAt(m_Canvas->Object(), *m_Target, Vec2(TutorialUIMarker->GetHandParent()->Position()));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -51,7 +52,7 @@ void TutorialMarker::HighlightWithoutArrowWorldTransform(const GameObject& targe
 }
 
 void TutorialMarker::UpdateHandWorldTransform(const GameObject& target) {
-    PlaceHand({Vec2(Camera::Main()->WorldToScreen(target.Position())), 0});
+    PlaceHand({Vec2(Canvas::ScreenPointOf(target, *Camera::Main())), 0});
 }
 
 void TutorialMarker::PlaceHand(Vec3 point) {
