@@ -45,6 +45,29 @@ protected:
         below.insert(below.begin(), {"users", TovakSDK::CloudDB->UserId()});
         return World().Host().StandIns().Documents.FileOf(below);
     }
+
+    // Puts a document that grants these gems in the player's place, starts again and collects them in the settings
+    // panel; then the game is killed and started again. Gives the gems once they are paid and after the kill.
+    std::pair<double, double> CollectGemsAndKill(const std::vector<double>& amounts) {
+        SignIn();
+        UserData granted;
+        for (const double amount : amounts)
+            granted.Grants.push_back(
+                Grant{static_cast<int>(Bindings::Currency::Jewel), amount, "thanks", std::string(Grant::k_Pending)});
+        std::filesystem::create_directories(CloudFile().parent_path());
+        std::ofstream(CloudFile()) << Platform::WriteJson(granted.ToDictionary());
+        const double before = Gems();
+        RestartSdk();
+        SignIn();
+        Manager().ShowPopup();
+        Named<Button>("CollectGrants")->Click();
+        EXPECT_TRUE(RunUntil([before] { return Gems() > before; }, 5));
+        const double paid = Gems();
+        Crash();
+        StartSdk();
+        SignIn();
+        return {paid, Gems()};
+    }
 };
 
 TEST_F(Settings, ReopeningWhileItClosesKeepsThePopupOpen) {
@@ -162,44 +185,14 @@ TEST_F(Settings, GrantsBeyondWhatTheWalletHoldsFillItAndTheNextStartKeepsThem) {
         SCOPED_TRACE(amounts.size());
         SignIn();
         TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Jewel, 20);
-        UserData granted;
-        for (const double amount : amounts)
-            granted.Grants.push_back(
-                Grant{static_cast<int>(Bindings::Currency::Jewel), amount, "thanks", std::string(Grant::k_Pending)});
-        std::filesystem::create_directories(CloudFile().parent_path());
-        std::ofstream(CloudFile()) << Platform::WriteJson(granted.ToDictionary());
-        RestartSdk();
-        SignIn();
-        Manager().ShowPopup();
-        Named<Button>("CollectGrants")->Click();
-        ASSERT_TRUE(RunUntil([] { return Gems() > 20; }, 5));
-        EXPECT_EQ(Gems(), 1e100);
-        Crash();
-        StartSdk();
-        SignIn();
-        EXPECT_EQ(Gems(), 1e100);
+        EXPECT_EQ(CollectGemsAndKill(amounts), std::pair(1e100, 1e100));
     }
 }
 
 // The claim is saved before anything is paid, so the gems are paid and committed at once and the icons only show them:
 // a kill while they fly, or just after the claim, loses nothing and pays nothing twice.
 TEST_F(Settings, AKillWhileTheGrantsIconsFlyKeepsEveryGem) {
-    SignIn();
-    const UserData granted{
-        .Grants = {Grant{static_cast<int>(Bindings::Currency::Jewel), 40, "thanks", std::string(Grant::k_Pending)}}};
-    std::filesystem::create_directories(CloudFile().parent_path());
-    std::ofstream(CloudFile()) << Platform::WriteJson(granted.ToDictionary());
-    RestartSdk();
-    SignIn();
-
-    Manager().ShowPopup();
-    Named<Button>("CollectGrants")->Click();
-    ASSERT_TRUE(RunUntil([] { return Gems() > 0; }, 5));
-    EXPECT_EQ(Gems(), 40);
-    Crash();
-    StartSdk();
-    SignIn();
-    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(CollectGemsAndKill({40}), std::pair(40.0, 40.0));
     EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Jewel), 0);
 }
 
