@@ -11,6 +11,7 @@
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/online/CloudDBManager.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
@@ -194,6 +195,27 @@ TEST_F(Settings, GrantsBeyondWhatTheWalletHoldsFillItAndTheNextStartKeepsThem) {
 TEST_F(Settings, AKillWhileTheGrantsIconsFlyKeepsEveryGem) {
     EXPECT_EQ(CollectGemsAndKill({40}), std::pair(40.0, 40.0));
     EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Jewel), 0);
+}
+
+// The document keeps backups as the save does. Damaged after the game read it or collected its grants, it is set aside,
+// and its newest backup takes its place: an override that support added by hand still counts, and a grant collected
+// is not offered, nor paid, again.
+TEST_F(Settings, ADamagedDocumentIsTakenFromItsBackupAndPaysNothingTwice) {
+    ASSERT_EQ(CollectGemsAndKill({40}), std::pair(40.0, 40.0));
+    Platform::Value document = Platform::ParseJson(Platform::ReadFile(CloudFile()).value());
+    document.Set("overrides", Value::Map({{"speedBoost", true}}));
+    std::ofstream(CloudFile()) << Platform::WriteJson(document);
+    RestartSdk();
+    SignIn();
+    std::ofstream(CloudFile()) << R"({"grants": [{"currency": 1, "amount": 40, "status": "pen)";
+    RestartSdk();
+    SignIn();
+    EXPECT_TRUE(std::filesystem::exists(CloudFile().string() + ".damaged-1"));
+    EXPECT_TRUE(TovakSDK::CloudDB->UserData()->IsSpeedBoostOverrideActive());
+    EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Jewel), 0);
+    Manager().ShowPopup();
+    EXPECT_FALSE(Named<Button>("CollectGrants")->IsActiveAndEnabled());
+    EXPECT_EQ(Gems(), 40);
 }
 
 TEST_F(Settings, TheSupportMailNamesTheUploadedTicket) {
