@@ -187,10 +187,9 @@ void IAPManager::RecordConfirmedTransactions() {
         ++recorded;
     }
     if (!m_Owed.empty())
-        Log::Warning(
-            "[IAP] The save holds {} of the purchases that the store had confirmed without their pay; they are "
-            "paid again",
-            m_Owed.size());
+        Log::Warning("[IAP] The save lacks {} of the purchases that the store had confirmed, and their pay; they are "
+                     "paid again",
+                     m_Owed.size());
     if (recorded == 0)
         return;
     Log::Warning(
