@@ -30,6 +30,30 @@ std::map<fs::path, fs::path> s_Redirects;
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), reason));
 }
 
+std::string_view NameOf(Log::Level level) {
+    return level == Log::Level::Error ? "error" : level == Log::Level::Warning ? "warning" : "info";
+}
+
+std::string LogLine(Log::Level level, std::string_view message) {
+    return fmt::format("{:%F %T} {}: {}", fmt::localtime(std::time(nullptr)), NameOf(level), message);
+}
+
+// A copy that is refused after it set aside what it found in the place of the lock, as one that lost the race to
+// another copy starting beside it, has still changed the folder: its log and the refusal say what was set aside, since
+// the copy that runs never saw it.
+[[noreturn]] void RefuseAfterSettingAside(const fs::path& folder, std::string reason,
+                                          const std::vector<std::string>& setAside) {
+    for (const std::string& line : setAside) {
+        try {
+            AppendLineCapped(folder / "orvalia.log", LogLine(Log::Level::Warning, line), k_LogCapBytes);
+        } catch (const std::system_error&) { // NOLINT(bugprone-empty-catch)
+            // The refusal names it all the same.
+        }
+        reason += "; " + line;
+    }
+    Refuse(folder, reason);
+}
+
 // The lock is a regular file of the folder itself. A link is never followed, since one to a device or to another
 // folder's lock would let two copies run at once or none; a link, a folder, a FIFO or a socket in its place is set
 // aside, and the lock is made anew.
@@ -59,7 +83,7 @@ int Lock(const fs::path& folder, std::vector<std::string>& setAside) {
         if (fs::is_regular_file(status) && attempt < 2)
             continue;
         if (!fs::exists(status) || fs::is_regular_file(status) || attempt >= 2)
-            Refuse(folder, std::strerror(failure));
+            RefuseAfterSettingAside(folder, std::strerror(failure), setAside);
         const std::string kind = fs::is_symlink(status) ? "a link" : std::string(KindOfFile(status));
         try {
             const fs::path aside = MoveAside(file);
@@ -68,12 +92,13 @@ int Lock(const fs::path& folder, std::vector<std::string>& setAside) {
                                            file.string(), kind, aside.filename().string()));
         } catch (const std::system_error& moving) {
             if (moving.code() != std::errc::no_such_file_or_directory)
-                Refuse(folder, fmt::format("its lock is {} and cannot be set aside ({})", kind, moving.what()));
+                RefuseAfterSettingAside(
+                    folder, fmt::format("its lock is {} and cannot be set aside ({})", kind, moving.what()), setAside);
         }
     }
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(lock);
-        Refuse(folder, "another copy of the game is running on it");
+        RefuseAfterSettingAside(folder, "another copy of the game is running on it", setAside);
     }
     return lock;
 }
@@ -85,7 +110,7 @@ constexpr std::size_t k_LongestName = 48;
 // A folder that takes no new file would lose the whole game at the first quit, so it is refused at once, and so is
 // one whose path leaves no room for the longest name of a file of the game. A full disk is let be: the save keeps
 // its last good copy and tries again at every commit.
-void CheckWritable(const fs::path& folder, int lock) {
+void CheckWritable(const fs::path& folder, int lock, const std::vector<std::string>& setAside) {
     const std::string name = "lock.probe";
     const fs::path probe = folder / (name + std::string(k_LongestName - name.size(), '-'));
     try {
@@ -95,23 +120,21 @@ void CheckWritable(const fs::path& folder, int lock) {
         const int code = error.code().value();
         if (code == ENAMETOOLONG) {
             ::close(lock);
-            Refuse(folder,
-                   fmt::format("its path leaves no room for the names of the game's files ({})", std::strerror(code)));
+            RefuseAfterSettingAside(
+                folder,
+                fmt::format("its path leaves no room for the names of the game's files ({})", std::strerror(code)),
+                setAside);
         }
         if (code != EROFS && code != EACCES && code != EPERM)
             return;
         ::close(lock);
-        Refuse(folder, fmt::format("nothing can be saved in it ({})", std::strerror(code)));
+        RefuseAfterSettingAside(folder, fmt::format("nothing can be saved in it ({})", std::strerror(code)), setAside);
     }
 }
 
 fs::path PathFromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-std::string_view NameOf(Log::Level level) {
-    return level == Log::Level::Error ? "error" : level == Log::Level::Warning ? "warning" : "info";
 }
 
 } // namespace
@@ -129,7 +152,7 @@ DataFolder::DataFolder(const fs::path& path) : DataFolder(path, false) {}
 DataFolder::DataFolder(const fs::path& path, bool isThrowAway)
     : m_Path(path), m_IsThrowAway(isThrowAway), m_Lock(Lock(path, m_SetAside)),
       m_LogListener([this](Log::Level level, std::string_view message) { WriteLog(level, message); }) {
-    CheckWritable(m_Path, m_Lock);
+    CheckWritable(m_Path, m_Lock, m_SetAside);
     for (const std::string& line : std::exchange(m_SetAside, {}))
         Log::Warning("{}", line);
 }
@@ -157,7 +180,7 @@ void DataFolder::RedirectLog(const fs::path& folder, std::optional<fs::path> ins
 }
 
 void DataFolder::WriteLog(Log::Level level, std::string_view message) const {
-    const std::string line = fmt::format("{:%F %T} {}: {}", fmt::localtime(std::time(nullptr)), NameOf(level), message);
+    const std::string line = LogLine(level, message);
     fs::path folder = m_Path;
     {
         const std::scoped_lock guard(s_RedirectGuard);

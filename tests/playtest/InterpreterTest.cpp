@@ -49,6 +49,8 @@ TEST_F(InterpreterTest, AFaultyLineSaysWhatIsWrongAndDoesNothing) {
         {"service weather fail", "weather"},
         {"pinch 0", "FACTOR"},
         {"monkey 1.5", "whole number"},
+        {"monkey 100001", "from 0 to 100000"},
+        {"autoplay 6 721", "from 0 to 720"},
         {"expect \"a \\\"b\\\" # c\"", "contains \"a \"b\" # c\"; there is:"},
         {"expect-no Touch", "a visible text contains"},
     };

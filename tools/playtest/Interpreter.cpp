@@ -30,13 +30,15 @@ namespace {
 // town: every frame is played, and a longer span, frame for frame, would take many minutes. An absence longer than
 // that is `away`.
 constexpr double k_LongestWait = 3600;
-// The scripted player plays towards a goal, and may need days of game time for an era.
-constexpr double k_LongestAutoplay = 1e6;
+// The scripted player plays towards a goal: the last era is reached in well under half a game day, which takes some
+// twenty minutes of real time. A goal further off is several commands, each of at most half a game day.
+constexpr double k_LongestAutoplay = 12 * 3600;
 constexpr double k_LongestAbsence = 1e9;
 constexpr double k_StrongestPinch = 20;
 constexpr double k_SecondsPerMinute = 60;
 constexpr int k_LastEra = 6;
-constexpr int k_MostMoves = 10'000'000;
+// A move takes some 20 ms of real time in a grown town, so the most moves of one command take about half an hour.
+constexpr int k_MostMoves = 100'000;
 // The journey on the map, the loading panel and the new town's first frames.
 constexpr double k_LongestJourney = 60;
 

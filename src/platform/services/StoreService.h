@@ -61,9 +61,10 @@ public:
     // is not pending does nothing.
     virtual void Confirm(const std::string& transactionId) = 0;
 
-    // The transactions that the game has confirmed, as the store's history keeps them: the game's own record of what
-    // it paid may be lost, and a purchase whose id is here was paid. Empty until the store is ready.
-    virtual std::vector<std::string> ConfirmedTransactions() const = 0;
+    // The purchases that the game has confirmed, as the store's history keeps them, each with its transaction id and,
+    // where the history names it, its product: the game's own record of what it paid may be lost, and a purchase here
+    // was paid into the save of the moment. Empty until the store is ready.
+    virtual std::vector<StoreProduct> ConfirmedPurchases() const = 0;
 };
 
 } // namespace Platform

@@ -216,5 +216,27 @@ TEST(OtherFiles, AFolderWhosePathLeavesNoRoomForTheLongestNameIsRefused) {
     }
 }
 
+// A copy that sets aside what it found in the place of the lock and is then refused, as one that loses the race to a
+// copy starting beside it or finds no room for the longest name, names what it set aside in the refusal and the
+// folder's log, since no copy that runs saw it.
+TEST(OtherFiles, ARefusedCopyNamesTheLockThatItSetAside) {
+    const TemporaryFolder top;
+    const std::size_t room = std::string_view("/gameData.es3.bak3").size() - 1;
+    fs::path folder = top.Path();
+    while (folder.string().size() + 1 + 200 < PATH_MAX - 1 - room)
+        folder /= std::string(200, 'f');
+    folder /= std::string(PATH_MAX - 1 - room - folder.string().size() - 1, 'g');
+    fs::create_directories(folder / "lock");
+    EXPECT_THAT([&] { Platform::DataFolder refused(folder); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("leaves no room"),
+                                   HasSubstr("was a folder, not a regular file, and was set aside as "
+                                             "lock.damaged-1"),
+                                   testing::Not(HasSubstr("\n")))));
+    EXPECT_TRUE(fs::is_directory(folder / "lock.damaged-1"));
+    EXPECT_THAT(ReadFile(folder / "orvalia.log").value_or(""),
+                HasSubstr("warning: " + (folder / "lock").string() + " was a folder, not a regular file"));
+}
+
 } // namespace
 } // namespace Testing

@@ -11,6 +11,7 @@
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/online/CloudDBManager.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Host.h"
 #include "platform/Json.h"
 #include "platform/services/local/LocalServices.h"
@@ -44,6 +45,29 @@ protected:
     std::filesystem::path CloudFile(std::vector<std::string> below = {}) {
         below.insert(below.begin(), {"users", TovakSDK::CloudDB->UserId()});
         return World().Host().StandIns().Documents.FileOf(below);
+    }
+
+    // Puts a document that grants these gems in the player's place, starts again and collects them in the settings
+    // panel; then the game is killed and started again. Gives the gems once they are paid and after the kill.
+    std::pair<double, double> CollectGemsAndKill(const std::vector<double>& amounts) {
+        SignIn();
+        UserData granted;
+        for (const double amount : amounts)
+            granted.Grants.push_back(
+                Grant{static_cast<int>(Bindings::Currency::Jewel), amount, "thanks", std::string(Grant::k_Pending)});
+        std::filesystem::create_directories(CloudFile().parent_path());
+        std::ofstream(CloudFile()) << Platform::WriteJson(granted.ToDictionary());
+        const double before = Gems();
+        RestartSdk();
+        SignIn();
+        Manager().ShowPopup();
+        Named<Button>("CollectGrants")->Click();
+        EXPECT_TRUE(RunUntil([before] { return Gems() > before; }, 5));
+        const double paid = Gems();
+        Crash();
+        StartSdk();
+        SignIn();
+        return {paid, Gems()};
     }
 };
 
@@ -162,45 +186,36 @@ TEST_F(Settings, GrantsBeyondWhatTheWalletHoldsFillItAndTheNextStartKeepsThem) {
         SCOPED_TRACE(amounts.size());
         SignIn();
         TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Jewel, 20);
-        UserData granted;
-        for (const double amount : amounts)
-            granted.Grants.push_back(
-                Grant{static_cast<int>(Bindings::Currency::Jewel), amount, "thanks", std::string(Grant::k_Pending)});
-        std::filesystem::create_directories(CloudFile().parent_path());
-        std::ofstream(CloudFile()) << Platform::WriteJson(granted.ToDictionary());
-        RestartSdk();
-        SignIn();
-        Manager().ShowPopup();
-        Named<Button>("CollectGrants")->Click();
-        ASSERT_TRUE(RunUntil([] { return Gems() > 20; }, 5));
-        EXPECT_EQ(Gems(), 1e100);
-        Crash();
-        StartSdk();
-        SignIn();
-        EXPECT_EQ(Gems(), 1e100);
+        EXPECT_EQ(CollectGemsAndKill(amounts), std::pair(1e100, 1e100));
     }
 }
 
 // The claim is saved before anything is paid, so the gems are paid and committed at once and the icons only show them:
 // a kill while they fly, or just after the claim, loses nothing and pays nothing twice.
 TEST_F(Settings, AKillWhileTheGrantsIconsFlyKeepsEveryGem) {
-    SignIn();
-    const UserData granted{
-        .Grants = {Grant{static_cast<int>(Bindings::Currency::Jewel), 40, "thanks", std::string(Grant::k_Pending)}}};
-    std::filesystem::create_directories(CloudFile().parent_path());
-    std::ofstream(CloudFile()) << Platform::WriteJson(granted.ToDictionary());
+    EXPECT_EQ(CollectGemsAndKill({40}), std::pair(40.0, 40.0));
+    EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Jewel), 0);
+}
+
+// The document keeps backups as the save does. Damaged after the game read it or collected its grants, it is set aside,
+// and its newest backup takes its place: an override that support added by hand still counts, and a grant collected
+// is not offered, nor paid, again.
+TEST_F(Settings, ADamagedDocumentIsTakenFromItsBackupAndPaysNothingTwice) {
+    ASSERT_EQ(CollectGemsAndKill({40}), std::pair(40.0, 40.0));
+    Platform::Value document = Platform::ParseJson(Platform::ReadFile(CloudFile()).value());
+    document.Set("overrides", Value::Map({{"speedBoost", true}}));
+    std::ofstream(CloudFile()) << Platform::WriteJson(document);
     RestartSdk();
     SignIn();
-
-    Manager().ShowPopup();
-    Named<Button>("CollectGrants")->Click();
-    ASSERT_TRUE(RunUntil([] { return Gems() > 0; }, 5));
-    EXPECT_EQ(Gems(), 40);
-    Crash();
-    StartSdk();
+    std::ofstream(CloudFile()) << R"({"grants": [{"currency": 1, "amount": 40, "status": "pen)";
+    RestartSdk();
     SignIn();
-    EXPECT_EQ(Gems(), 40);
+    EXPECT_TRUE(std::filesystem::exists(CloudFile().string() + ".damaged-1"));
+    EXPECT_TRUE(TovakSDK::CloudDB->UserData()->IsSpeedBoostOverrideActive());
     EXPECT_EQ(TovakSDK::CloudDB->UserData()->TotalPendingForCurrency(Bindings::Currency::Jewel), 0);
+    Manager().ShowPopup();
+    EXPECT_FALSE(Named<Button>("CollectGrants")->IsActiveAndEnabled());
+    EXPECT_EQ(Gems(), 40);
 }
 
 TEST_F(Settings, TheSupportMailNamesTheUploadedTicket) {

@@ -325,6 +325,80 @@ TEST_F(Purchases, APurchaseIsPaidOnceWhicheverFileLosesIt) {
     }
 }
 
+// Both records of a paid purchase may be lost in one start: the save's ids (removed, renamed, emptied, the whole record
+// gone, or the save put back from its backup, from before the purchase) and the store's file (put back from its backup,
+// from before it was told, or without its confirmed list), and the journal besides. Whatever pair is lost, the
+// purchase is paid once and in full: where the save that is read lost its pay with its record (a backup taken whole
+// over its damaged progress, or the older save), it is paid again, and otherwise it is recorded as paid. A start cut
+// short after a commit, before the town loads, changes nothing of that.
+TEST_F(Purchases, APurchaseIsPaidOnceAndInFullWhateverBothFilesLost) {
+    const std::filesystem::path saveFile = DataFolder.Path() / DBManager::DB_FILE_NAME;
+    const std::filesystem::path storeFile = DataFolder.Path() / "store.json";
+    const auto edit = [](const std::filesystem::path& file, const std::function<void(Platform::Value&)>& change) {
+        Platform::Value state = Platform::ParseJson(Platform::ReadFile(file).value());
+        change(state);
+        Platform::WriteFileAtomically(file, Platform::WriteJson(state));
+    };
+    const auto putBack = [](const std::filesystem::path& file) {
+        Platform::WriteFileAtomically(file, Platform::ReadFile(file.string() + ".bak").value());
+    };
+    const auto ofPurchases = [](Platform::Value& save) -> Platform::Value& { return *save.Find(IAPManager::DB_KEY); };
+    using Loss = std::function<void()>;
+    const std::pair<const char*, Loss> saveLosses[] = {
+        {"keeps its ids", [] {}},
+        {"loses its ids",
+         [&] { edit(saveFile, [&](Platform::Value& save) { ofPurchases(save).Take("TransactionIDs"); }); }},
+        {"renames its ids",
+         [&] {
+             edit(saveFile, [&](Platform::Value& save) {
+                 ofPurchases(save).Set("TransactionIDr", ofPurchases(save).Take("TransactionIDs").value());
+             });
+         }},
+        {"empties its ids",
+         [&] {
+             edit(saveFile, [&](Platform::Value& save) { ofPurchases(save).Set("TransactionIDs", Value::List()); });
+         }},
+        {"loses the record of purchases",
+         [&] { edit(saveFile, [](Platform::Value& save) { save.Take(IAPManager::DB_KEY); }); }},
+        {"is put back from its backup", [&] { putBack(saveFile); }},
+    };
+    const std::pair<const char*, Loss> storeLosses[] = {
+        {"keeps its file", [] {}},
+        {"is put back from its backup", [&] { putBack(storeFile); }},
+        {"loses its confirmed list", [&] { edit(storeFile, [](Platform::Value& state) { state.Take("confirmed"); }); }},
+        {"loses the journal", [&] { std::filesystem::remove(DataFolder.Path() / "services.jsonl"); }},
+    };
+    // An earlier purchase, so that the backups hold a record of purchases.
+    BuyEightyGems();
+    for (const auto& [saveLoss, loseInTheSave] : saveLosses) {
+        for (const auto& [storeLoss, loseInTheStore] : storeLosses) {
+            SCOPED_TRACE(fmt::format("the save {}, the store {}", saveLoss, storeLoss));
+            ASSERT_TRUE(TovakSDK::DB->CommitDB());
+            const double before = Gems();
+            const int count = TovakSDK::IAP->GetTotalPurchaseCount();
+            BuyEightyGems();
+            ASSERT_EQ(Gems(), before + 80);
+            Crash();
+            loseInTheSave();
+            loseInTheStore();
+            // What the damaged save logs is not what this test looks at.
+            const Testing::ToleratedErrors tolerated;
+            StartSdk();
+            Run(1);
+            TovakSDK::DB->CommitDB();
+            Crash();
+            for (int start = 0; start < 2; ++start) {
+                StartTown();
+                EXPECT_EQ(Gems(), before + 80) << "start " << start;
+                EXPECT_EQ(TovakSDK::IAP->GetTotalPurchaseCount(), count + 1);
+                EXPECT_EQ(PendingInTheStoreFile(), 0);
+                Crash();
+            }
+            StartTown();
+        }
+    }
+}
+
 TEST_F(Purchases, EachProductSetsItsFlagsNowAndAtTheNextStart) {
     const std::tuple<IAPProduct, std::string, std::string> cases[] = {
         {GEMS_PACK_1, "", ""},

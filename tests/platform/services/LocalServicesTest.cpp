@@ -283,8 +283,11 @@ TEST_F(LocalCloudTest, DocumentsAreFilesThatCanBeEditedByHand) {
     EXPECT_EQ(document.At("amount"), Value(2.0));
     EXPECT_EQ(document.At("at").At("seconds"), Value(1'893'488'400));
 
-    WriteFileSynced(Folder.Path() / "cloud/users" / (path[1] + ".json"), "{\n oops");
-    EXPECT_THAT(Get(path).Error, testing::AllOf(HasSubstr(path[1] + ".json"), HasSubstr("line 2")));
+    // A copy damaged by hand is kept aside, and the newest backup answers in its place.
+    const std::filesystem::path file = Folder.Path() / "cloud/users" / (path[1] + ".json");
+    WriteFileSynced(file, "{\n oops");
+    EXPECT_EQ(Get(path).Value.value(), document);
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "{\n oops");
 }
 
 TEST_F(LocalCloudTest, APlayerReachesOnlyTheirOwnDocuments) {

@@ -165,13 +165,31 @@ void IAPManager::OnInitialized() {
     DeliverPendingOnce();
 }
 
-// The save's record of what was paid may have lost ids that the store's history still holds (a damaged or older
-// save), and the store's file may later fall back to a copy from before it was told: each keeps the other whole, so
-// that a purchase that either of them knows as paid is never paid again.
+// The save records a purchase's transaction with its pay, in the same commit, and counts it there, so that a record
+// whose ids are all there (as many as it counted) tells exactly which purchases its copy of the town holds: a purchase
+// that the store's history holds as confirmed and such a record lacks was paid into a later copy that is gone (a
+// backup taken whole over damaged progress, an older save put back), and it is paid again when the store delivers.
+// A record that lost ids, or no record at all, may still hold the pay of any of them: those are recorded as paid, so
+// that the loss of the save's ids and of the store's file in one start never pays a purchase twice.
 void IAPManager::RecordConfirmedTransactions() {
+    const bool areIdsWhole = TovakSDK::DB->HasKey(DB_KEY) &&
+                             std::cmp_greater_equal(m_Payload.TransactionIDs.Count(), m_Payload.TotalPurchaseCount);
+    m_Owed.clear();
     int recorded = 0;
-    for (const std::string& transaction : Store().ConfirmedTransactions())
-        recorded += m_Payload.TransactionIDs.Add(transaction) ? 1 : 0;
+    for (const StoreProduct& entry : Store().ConfirmedPurchases()) {
+        if (m_Payload.TransactionIDs.Contains(entry.TransactionId))
+            continue;
+        if (areIdsWhole && EnumInfoExtensions::TryParseID<IAPProduct>(entry.Id)) {
+            m_Owed.push_back(entry);
+            continue;
+        }
+        m_Payload.TransactionIDs.Add(entry.TransactionId);
+        ++recorded;
+    }
+    if (!m_Owed.empty())
+        Log::Warning("[IAP] The save lacks {} of the purchases that the store had confirmed, and their pay; they are "
+                     "paid again",
+                     m_Owed.size());
     if (recorded == 0)
         return;
     Log::Warning(
@@ -196,26 +214,36 @@ bool IAPManager::IsAwaitingDelivery(IAPProduct product) const {
     if (m_HasDelivered)
         return false;
     const std::string id = GetID(product);
-    return std::ranges::any_of(Store().PendingPurchases(), [&](const StoreProduct& entry) {
+    const auto isUnpaid = [&](const StoreProduct& entry) {
         return entry.Id == id && !m_Payload.TransactionIDs.Contains(entry.TransactionId);
-    });
+    };
+    return std::ranges::any_of(Store().PendingPurchases(), isUnpaid) || std::ranges::any_of(m_Owed, isUnpaid);
 }
 
 // A purchase of an earlier run whose grant never reached the save, because the game ended first: the seller who asked
 // for it is gone, so the seller's redelivery pays it, or the catalogue's grant when the seller pays nothing in kind.
 void IAPManager::DeliverPending() {
-    for (const StoreProduct& entry : Store().PendingPurchases()) {
-        const std::optional<IAPProduct> product = EnumInfoExtensions::TryParseID<IAPProduct>(entry.Id);
-        if (!product)
-            continue;
-        const std::optional<Action> pay = RedeliveryOf(*product);
-        if (!pay) {
-            Log::Info("[IAP] The purchase {} of {} waits for its seller", entry.TransactionId, entry.Id);
-            continue;
+    for (const StoreProduct& entry : Store().PendingPurchases())
+        Deliver(entry, false);
+    // One that the store also held as pending is paid by now. The rest were reported when they were bought.
+    for (const StoreProduct& owed : std::exchange(m_Owed, {}))
+        if (const StoreProduct* listed = Store().Find(owed.Id);
+            listed && !m_Payload.TransactionIDs.Contains(owed.TransactionId)) {
+            StoreProduct entry = *listed;
+            entry.TransactionId = owed.TransactionId;
+            Deliver(entry, true);
         }
-        Log::Info("[IAP] Delivering the purchase {} of {} again", entry.TransactionId, entry.Id);
-        Grant(entry, *pay, true);
-    }
+}
+
+void IAPManager::Deliver(const StoreProduct& entry, bool isReported) {
+    const std::optional<IAPProduct> product = EnumInfoExtensions::TryParseID<IAPProduct>(entry.Id);
+    if (!product)
+        return;
+    const std::optional<Action> pay = RedeliveryOf(*product);
+    if (!pay)
+        return Log::Info("[IAP] The purchase {} of {} waits for its seller", entry.TransactionId, entry.Id);
+    Log::Info("[IAP] Delivering the purchase {} of {} again", entry.TransactionId, entry.Id);
+    Grant(entry, *pay, true, isReported);
 }
 
 std::optional<Action> IAPManager::RedeliveryOf(IAPProduct product) {
@@ -268,7 +296,8 @@ void IAPManager::ProcessPurchase(const StoreProduct& entry, const Action& onPurc
 }
 
 // A purchase that an earlier run made sets the flags as a start with it owned does, not as a purchase in this run.
-void IAPManager::Grant(const StoreProduct& entry, const Action& onPurchaseDone, bool isDeliveredAgain) {
+void IAPManager::Grant(const StoreProduct& entry, const Action& onPurchaseDone, bool isDeliveredAgain,
+                       bool isReported) {
     const std::optional<IAPProduct> product = EnumInfoExtensions::TryParseID<IAPProduct>(entry.Id);
     if (!product)
         return;
@@ -295,7 +324,7 @@ void IAPManager::Grant(const StoreProduct& entry, const Action& onPurchaseDone, 
     m_Products.Set(entry.Id, entry);
     Save();
     TovakSDK::Events->TriggerEvent(TovakEvent::IAP::ProductPurchased, IAPProductPurchasedEventData(*product));
-    if (isNewTransaction)
+    if (isNewTransaction && !isReported)
         ReportTransaction(*product, entry);
     // Paid for with money: what the seller granted must outlive the app being killed a moment later. Until a commit
     // has held, this one or a later one of the same run, the store keeps the purchase and delivers it again at the

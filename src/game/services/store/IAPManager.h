@@ -132,11 +132,14 @@ private:
     void RecordConfirmedTransactions();
     void DeliverPendingOnce();
     void DeliverPending();
+    // `isReported` for a purchase that was reported when it was bought and is now paid into a copy that lacks it.
+    void Deliver(const Platform::StoreProduct& entry, bool isReported);
     bool IsAwaitingDelivery(IAPProduct product) const;
     void ConfirmCommitted();
     std::optional<Action> RedeliveryOf(IAPProduct product);
     void PayFromCatalogue(IAPProduct product) const;
-    void Grant(const Platform::StoreProduct& entry, const Action& onPurchaseDone, bool isDeliveredAgain);
+    void Grant(const Platform::StoreProduct& entry, const Action& onPurchaseDone, bool isDeliveredAgain,
+               bool isReported = false);
     // A new transaction: counted and valued with the record of the purchase, reported once it is paid.
     void CountTransaction(IAPProduct product);
     void ReportTransaction(IAPProduct product, const Platform::StoreProduct& entry);
@@ -153,6 +156,9 @@ private:
     OrderedMap<IAPProduct, Action> m_Redeliveries;
     // Paid in this run, and not yet in a commit that held.
     OrderedSet<std::string> m_Unconfirmed;
+    // Confirmed by the store, and missing with their pay from the save that this start read
+    // (RecordConfirmedTransactions).
+    std::vector<Platform::StoreProduct> m_Owed;
     bool m_IsInitialized = false;
     bool m_IsSceneLoaded = false;
     bool m_HasDelivered = false;

@@ -38,4 +38,26 @@ std::vector<Value> Journal::Read(std::string_view service, std::string_view call
     return lines;
 }
 
+std::vector<Value> Journal::ReadHistory(std::string_view service, std::string_view call) const {
+    std::vector<Value> lines;
+    for (const std::filesystem::path& path : {WithSuffix(m_Path, ".old"), m_Path}) {
+        std::istringstream file(ReadFile(path).value_or(""));
+        for (std::string text; std::getline(file, text);) {
+            Value line;
+            try {
+                line = ParseJson(text);
+            } catch (const DataError&) {
+                continue;
+            }
+            const auto holds = [&line](std::string_view key, std::string_view expected) {
+                const Value* value = line.Find(key);
+                return value && value->IsText() && value->AsText() == expected;
+            };
+            if (holds("service", service) && holds("call", call))
+                lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
+
 } // namespace Platform

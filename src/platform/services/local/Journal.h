@@ -21,6 +21,10 @@ public:
     // The lines in the current file for one call of one service, oldest first.
     std::vector<Value> Read(std::string_view service, std::string_view call) const;
 
+    // The same over the older file too ("services.jsonl.old", first), for a stand-in that keeps its history here. A
+    // line that a kill cut short, or any other that does not read, is passed over.
+    std::vector<Value> ReadHistory(std::string_view service, std::string_view call) const;
+
 private:
     const Clock& m_Clock;
     std::filesystem::path m_Path;

@@ -1,6 +1,7 @@
 #include "platform/services/local/LocalCloud.h"
 
 #include "platform/Clock.h"
+#include "platform/DurableFile.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -16,18 +17,41 @@ std::string TextOf(const DocumentPath& path) {
     return fmt::to_string(fmt::join(path, "/"));
 }
 
-constexpr std::string_view k_ByteOrderMark = "\xEF\xBB\xBF";
-
-Value ReadDocument(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadFile(file);
-    if (text && text->starts_with(k_ByteOrderMark))
-        Log::Warning("{} begins with a byte order mark, which the game never writes; it is read without it",
-                     file.string());
+// The newest backup of a document as it reads, or nothing.
+std::optional<Value> NewestBackupOf(const std::filesystem::path& file) {
     try {
-        return text ? Value::Map(ParseJson(*text).Entries()) : Value();
-    } catch (const DataError& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+        if (const std::optional<std::string> text = ReadFile(WithSuffix(file, ".bak")))
+            return ParseJson(*text);
+    } catch (const std::runtime_error&) { // NOLINT(bugprone-empty-catch)
+        // A backup that does not read is replaced by the sound copy.
     }
+    return std::nullopt;
+}
+
+// A document that the game has read or written keeps backups as the save does: one that is damaged is set aside as
+// "NAME.damaged-N", named in the log, and the newest backup that reads takes its place. A sound document that its
+// newest backup does not hold yet, as one written or changed by hand, becomes that backup. Null when no copy of it is
+// there.
+Value ReadDocument(const std::filesystem::path& file) {
+    const DurableFile durable(file);
+    std::string text;
+    Value document = durable.Load(&text);
+    if (text.empty())
+        return Value();
+    if (const std::optional<Value> backup = NewestBackupOf(file); !backup || !(*backup == document))
+        durable.Store(document);
+    return document;
+}
+
+// A write over a document also leaves the new copy as its newest backup, so that a copy damaged later never falls
+// back to one from before the write: that one may hold as pending a grant that this write marked as applied, and it
+// would be paid twice.
+void WriteDocument(const std::filesystem::path& file, const Value& document) {
+    const DurableFile durable(file);
+    std::error_code missing;
+    const bool isOverAnother = std::filesystem::exists(std::filesystem::symlink_status(file, missing));
+    if (!durable.Store(document) || (isOverAnother && !durable.Store(document)))
+        throw std::runtime_error(fmt::format("{} could not be written", file.string()));
 }
 
 } // namespace
@@ -78,7 +102,7 @@ void LocalDocuments::Set(DocumentPath path, Value document, Reply<> done) {
             if (field == ServerTimestamp())
                 field = Now();
         ClearTheWayTo(FileOf(path));
-        WriteFileAtomically(FileOf(path), WriteJson(document, JsonStyle::Indented) + '\n');
+        WriteDocument(FileOf(path), document);
         return std::monostate();
     });
 }

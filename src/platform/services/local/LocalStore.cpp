@@ -2,6 +2,7 @@
 
 #include "platform/Dispatcher.h"
 #include "platform/SoundFields.h"
+#include "platform/services/local/Journal.h"
 
 #include <fmt/format.h>
 
@@ -55,14 +56,36 @@ std::vector<Value> ReadPendingEntries(const Value& state) {
     return entries;
 }
 
-// The transaction ids under k_Confirmed; anything else there is left out.
-std::vector<std::string> ReadConfirmed(const Value& state) {
-    std::vector<std::string> confirmed;
-    if (const Value* list = state.Find(k_Confirmed); list && list->IsList())
-        for (const Value& entry : list->Items())
-            if (entry.IsText() && std::ranges::find(confirmed, entry.AsText()) == confirmed.end())
-                confirmed.push_back(entry.AsText());
-    return confirmed;
+// Once for each transaction; a product that an entry of an earlier version did not name is taken from a later one.
+void AddConfirmed(std::vector<StoreProduct>& confirmed, const std::string& product, const std::string& transaction) {
+    const auto known = std::ranges::find(confirmed, transaction, &StoreProduct::TransactionId);
+    if (known == confirmed.end())
+        confirmed.push_back({.Id = product, .TransactionId = transaction});
+    else if (known->Id.empty())
+        known->Id = product;
+}
+
+// The purchases under k_Confirmed, each as its product and transaction; an earlier version kept the transaction alone,
+// and anything else there is left out.
+void ReadConfirmed(const Value& state, std::vector<StoreProduct>& confirmed) {
+    const Value* list = state.Find(k_Confirmed);
+    if (!list || !list->IsList())
+        return;
+    for (const Value& entry : list->Items()) {
+        const Value* transaction = entry.IsMap() ? entry.Find("transaction") : &entry;
+        const Value* product = entry.IsMap() ? entry.Find("product") : nullptr;
+        if (!transaction || !transaction->IsText())
+            continue;
+        AddConfirmed(confirmed, product && product->IsText() ? product->AsText() : "", transaction->AsText());
+    }
+}
+
+Value WriteConfirmed(const std::vector<StoreProduct>& confirmed) {
+    Value list = Value::List();
+    for (const StoreProduct& entry : confirmed)
+        list.Append(entry.Id.empty() ? Value(entry.TransactionId)
+                                     : Value::Map({{"product", entry.Id}, {"transaction", entry.TransactionId}}));
+    return list;
 }
 
 } // namespace
@@ -76,14 +99,15 @@ void LocalStore::Initialize(std::vector<ProductDefinition> catalogue, Reply<> re
     Serve(request, std::move(ready), [this, catalogue = std::move(catalogue)] {
         Cancel();
         std::string text;
-        Value state = m_File.Load(&text);
+        std::vector<Value> older;
+        Value state = m_File.Load(&text, &older);
         if (MendFields(m_File, state, text, k_AlwaysWritten))
             m_File.Store(state);
         m_Products.clear();
         for (const ProductDefinition& definition : catalogue)
             m_Products.push_back(Listed(definition, state));
         m_Pending = ReadPending(state);
-        m_Confirmed = ReadConfirmed(state);
+        m_Confirmed = ReadHistory(state, older);
         return std::monostate();
     });
 }
@@ -130,21 +154,40 @@ void LocalStore::Buy() {
 void LocalStore::Confirm(const std::string& transactionId) {
     Value state = m_File.Load();
     std::vector<Value> pending = ReadPendingEntries(state);
+    std::string product;
     const std::size_t erased = std::erase_if(pending, [&](const Value& entry) {
         const Value* transaction = entry.Find("transaction");
-        return transaction && transaction->IsText() && transaction->AsText() == transactionId;
+        if (!transaction || !transaction->IsText() || transaction->AsText() != transactionId)
+            return false;
+        if (const Value* id = entry.Find("product"); id && id->IsText())
+            product = id->AsText();
+        return true;
     });
-    std::erase_if(m_Pending, [&](const StoreProduct& product) { return product.TransactionId == transactionId; });
+    std::erase_if(m_Pending, [&](const StoreProduct& entry) { return entry.TransactionId == transactionId; });
     if (erased == 0)
         return;
-    std::vector<std::string> confirmed = ReadConfirmed(state);
-    if (std::ranges::find(confirmed, transactionId) == confirmed.end())
-        confirmed.push_back(transactionId);
+    ReadConfirmed(state, m_Confirmed);
+    AddConfirmed(m_Confirmed, product, transactionId);
     state.Set(k_Pending, Value::List(std::move(pending)));
-    state.Set(k_Confirmed, Value::List(std::vector<Value>(confirmed.begin(), confirmed.end())));
-    Note("confirmed", {{"transaction", transactionId}});
-    m_Confirmed = std::move(confirmed);
+    state.Set(k_Confirmed, WriteConfirmed(m_Confirmed));
+    Note("confirmed", {{"product", product}, {"transaction", transactionId}});
     m_File.Store(state);
+}
+
+// The store's file, the older copies of it and the journal each keep the confirmed purchases, so that the loss of
+// one of them, or a file that falls back to a copy from before it was told, forgets none.
+std::vector<StoreProduct> LocalStore::ReadHistory(const Value& state, const std::vector<Value>& older) const {
+    std::vector<StoreProduct> confirmed;
+    ReadConfirmed(state, confirmed);
+    for (const Value& copy : older)
+        ReadConfirmed(copy, confirmed);
+    for (const Value& line : Context().Journal.ReadHistory(Name(), "confirmed")) {
+        const Value* transaction = line.Find("transaction");
+        const Value* product = line.Find("product");
+        if (transaction && transaction->IsText())
+            AddConfirmed(confirmed, product && product->IsText() ? product->AsText() : "", transaction->AsText());
+    }
+    return confirmed;
 }
 
 std::vector<StoreProduct> LocalStore::ReadPending(const Value& state) const {

@@ -30,7 +30,7 @@ public:
     void Purchase(const std::string& id, Reply<StoreProduct> done) override;
     std::vector<StoreProduct> PendingPurchases() const override { return m_Pending; }
     void Confirm(const std::string& transactionId) override;
-    std::vector<std::string> ConfirmedTransactions() const override { return m_Confirmed; }
+    std::vector<StoreProduct> ConfirmedPurchases() const override { return m_Confirmed; }
 
 private:
     struct Offer {
@@ -43,11 +43,12 @@ private:
     void Conclude(const std::string& id, const Reply<StoreProduct>& done, const Result<StoreProduct>& result);
 
     std::vector<StoreProduct> ReadPending(const Value& state) const;
+    std::vector<StoreProduct> ReadHistory(const Value& state, const std::vector<Value>& older) const;
 
     DurableFile m_File;
     std::vector<StoreProduct> m_Products;
     std::vector<StoreProduct> m_Pending;
-    std::vector<std::string> m_Confirmed;
+    std::vector<StoreProduct> m_Confirmed;
     std::optional<Offer> m_Offer;
     std::optional<std::string> m_Refusal;
 };
