@@ -173,11 +173,11 @@ TEST_F(Settings, GrantsBeyondWhatTheWalletHoldsFillItAndTheNextStartKeepsThem) {
         Manager().ShowPopup();
         Named<Button>("CollectGrants")->Click();
         ASSERT_TRUE(RunUntil([] { return Gems() > 20; }, 5));
-        EXPECT_EQ(Gems(), 1e100);
+        EXPECT_EQ(Gems(), CurrencyManager::LargestAmountOf(Bindings::Currency::Jewel));
         Crash();
         StartSdk();
         SignIn();
-        EXPECT_EQ(Gems(), 1e100);
+        EXPECT_EQ(Gems(), CurrencyManager::LargestAmountOf(Bindings::Currency::Jewel));
     }
 }
 
