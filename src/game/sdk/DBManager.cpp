@@ -82,12 +82,15 @@ bool IsOfTheAccount(std::string_view key) {
     return std::ranges::find(ExcludeKeys, key) != std::end(ExcludeKeys);
 }
 
-// The records of progress, whose maps only ever gain entries (within an era, for a town's zones, lines and platforms),
-// so that one that lost some was damaged.
+// The records of progress, whose maps only ever gain entries (within an era, for a town's zones, lines, platforms,
+// trucks and other parts that open one by one), so that one that lost some was damaged. So do the experiments, whose
+// values are stored once.
 bool IsProgress(std::string_view key) {
-    constexpr std::string_view k_Others[] = {IAPManager::DB_KEY, GachaManager::DB_KEY, VaultManager::DB_KEY};
-    constexpr std::string_view k_TownPrefixes[] = {"ZoneUpgradeHandler_", RailwayLineStation::DB_KEY,
-                                                   "StationManager_"};
+    constexpr std::string_view k_Others[] = {IAPManager::DB_KEY, GachaManager::DB_KEY, VaultManager::DB_KEY,
+                                             ABTestManager::DB_KEY};
+    constexpr std::string_view k_TownPrefixes[] = {"ZoneUpgradeHandler_",   RailwayLineStation::DB_KEY,
+                                                   "StationManager_",       "TransportVehicleZone_",
+                                                   "ZoneIncomeManager_",    "CoalResourceArea_Key_MinerComponents"};
     return std::ranges::find(k_ProgressKeys, key) != std::end(k_ProgressKeys) ||
            std::ranges::find(k_Others, key) != std::end(k_Others) ||
            std::ranges::any_of(k_TownPrefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });

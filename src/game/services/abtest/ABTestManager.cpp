@@ -67,12 +67,12 @@ namespace {
 constexpr double k_LongestTunable = 24 * 3600;
 
 // A feature holds one of its treatments, as a whole number, and a tunable a number of its own; the game writes
-// nothing else there. What the game never reads is left as it is.
+// nothing else there. Another key holds a number, as the features of earlier versions did.
 bool IsSoundExperimentValue(const std::string& name, const Value& stored) {
     if (ABTunables::GetDefaults().Contains(name))
         return stored.IsNumber() && stored.AsReal() >= 0 && stored.AsReal() <= k_LongestTunable;
     if (!ABFeatures::GetDefaults().Contains(name))
-        return true;
+        return ToNumber(stored).has_value();
     if (!stored.IsNumber() || stored.AsReal() != std::trunc(stored.AsReal()))
         return false;
     const double treatment = stored.AsReal();
