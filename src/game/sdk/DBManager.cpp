@@ -88,9 +88,9 @@ bool IsOfTheAccount(std::string_view key) {
 bool IsProgress(std::string_view key) {
     constexpr std::string_view k_Others[] = {IAPManager::DB_KEY, GachaManager::DB_KEY, VaultManager::DB_KEY,
                                              ABTestManager::DB_KEY};
-    constexpr std::string_view k_TownPrefixes[] = {"ZoneUpgradeHandler_",   RailwayLineStation::DB_KEY,
-                                                   "StationManager_",       "TransportVehicleZone_",
-                                                   "ZoneIncomeManager_",    "CoalResourceArea_Key_MinerComponents"};
+    constexpr std::string_view k_TownPrefixes[] = {"ZoneUpgradeHandler_", RailwayLineStation::DB_KEY,
+                                                   "StationManager_",     "TransportVehicleZone_",
+                                                   "ZoneIncomeManager_",  "CoalResourceArea_Key_MinerComponents"};
     return std::ranges::find(k_ProgressKeys, key) != std::end(k_ProgressKeys) ||
            std::ranges::find(k_Others, key) != std::end(k_Others) ||
            std::ranges::any_of(k_TownPrefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });
