@@ -100,6 +100,10 @@ std::string Listed(const std::vector<std::string>& keys) {
 
 } // namespace
 
+bool DurableFile::IsDraft(const fs::path& copy) {
+    return copy.extension() == k_Draft;
+}
+
 std::vector<fs::path> DurableFile::Copies() const {
     // A whole draft is left by a kill between the renames, and is newer than the backups.
     std::vector<fs::path> copies{m_Path, WithSuffix(m_Path, k_Draft), WithSuffix(m_Path, k_Backup)};

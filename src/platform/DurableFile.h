@@ -23,6 +23,8 @@ public:
         : m_Path(std::move(path)), m_ProgressKeys(std::move(progressKeys)) {}
 
     const std::filesystem::path& Path() const { return m_Path; }
+    // The draft, of all the copies that Load reads: a kill in a commit leaves it newer than the file.
+    static bool IsDraft(const std::filesystem::path& copy);
 
     // The newest good copy, which is put back in place if need be; an empty map when there is none. `text` gets that
     // copy as it was read, and `olderBackups` the copies after it that read, newest first: the draft beside a file

@@ -12,6 +12,10 @@ std::string Ranging::Problem(double number, const NumberRange& range) {
     return fmt::format("expected {}, found {}", range.Describe(), number);
 }
 
+std::string Ranging::FallProblem(double number, double older) {
+    return fmt::format("found {}, below the {} that an older copy holds, though it never falls", number, older);
+}
+
 void Fields::Read(const Value& map, const CodecContext& context, const std::type_info& type,
                   const Describer& describe) {
     const bool isContent = context.For == Purpose::Content;

@@ -22,6 +22,7 @@ template <class T>
 concept Rangeable = Number<T> || NumberMap<T> || NumberList<T>;
 
 std::string Problem(double number, const NumberRange& range);
+std::string FallProblem(double number, double older);
 
 template <Rangeable T>
 std::optional<std::string> FirstOutlier(const T& field, const NumberRange& range) {
@@ -81,6 +82,25 @@ void Enforce(std::string_view name, T& field, const T& before, const NumberRange
         field = std::move(kept);
     }
 }
+
+// A number that never falls, below what it held in an older copy of the record, keeps that; so does each entry of a
+// map below its entry there.
+template <Rangeable T>
+void KeepGrowth(std::string_view name, T& field, const T& older, SaveFaults& faults) {
+    if constexpr (Number<T>) {
+        if (field < older) {
+            faults.Note(name, FallProblem(field, older), SaveFaults::Kind::Fallen);
+            field = older;
+        }
+    } else if constexpr (NumberMap<T>) {
+        for (auto& [key, number] : field)
+            if (const auto* before = MapCodec<T>::Find(older, key); before && number < *before) {
+                faults.Note(fmt::format("{}/{}", name, Decoding::KeyText(Encode(key))), FallProblem(number, *before),
+                            SaveFaults::Kind::Fallen);
+                number = *before;
+            }
+    }
+}
 } // namespace Ranging
 
 // What a Describe function lists its fields to. The one list serves loading, cloning and saving.
@@ -115,6 +135,38 @@ public:
         Field(name, field, &range);
     }
 
+    // A map of numbers whose entry under each key can only hold numbers within the range that `rangeOf` gives for
+    // that key, as above for a range of the whole map.
+    template <Ranging::NumberMap T>
+    void operator()(std::string_view name, T& field,
+                    const std::function<NumberRange(const typename T::key_type&)>& rangeOf) {
+        const T before = field;
+        Field(name, field, nullptr);
+        if (!m_Source || IsCloning() || !m_Source->Find(name))
+            return;
+        SaveFaults* faults = m_Context.Faults;
+        T kept;
+        for (const auto& [key, number] : field) {
+            const NumberRange range = rangeOf(key);
+            const auto* older = MapCodec<T>::Find(before, key);
+            const std::string where = fmt::format("{}/{}", name, Decoding::KeyText(Encode(key)));
+            if (range.Admit(static_cast<double>(number))) {
+                kept[key] = number;
+                if (range.IsGrowing && faults && faults->IsOverOlderCopy() && older && number < *older) {
+                    faults->Note(where, Ranging::FallProblem(number, *older), SaveFaults::Kind::Fallen);
+                    kept[key] = *older;
+                }
+                continue;
+            }
+            if (!faults)
+                throw DataError(*m_Source->Find(name), fmt::format("{}: {}", where, Ranging::Problem(number, range)));
+            faults->Note(where, Ranging::Problem(number, range));
+            if (const auto replacement = Ranging::Replacement(number, older, range, *faults))
+                kept[key] = *replacement;
+        }
+        field = std::move(kept);
+    }
+
     // A field that can only hold what `isSound` admits, `expected` saying what that is. Reading a save, anything else
     // is noted and the field keeps what it held before; content that holds it is refused.
     template <Copyable T>
@@ -130,6 +182,44 @@ public:
         else if (m_Context.Faults->Found().size() == faultsBefore)
             m_Context.Faults->Note(name, fmt::format("expected {}", expected));
         field = std::move(before);
+    }
+
+    // A map whose entry under each key can only hold what `isSound` admits for that key, `expected` saying what that
+    // is. Reading a save, an entry that holds anything else is noted and keeps what the map held under its key
+    // before, or is left out. Read over an older copy of the record, an entry that `mayFollow` does not admit after
+    // that copy's entry has fallen: it is noted so, and keeps that copy's entry.
+    template <class Map>
+    using EntryTest = std::function<bool(const typename Map::key_type&, const typename Map::mapped_type&)>;
+    template <class Map>
+    using SuccessionTest = std::function<bool(const typename Map::key_type&, const typename Map::mapped_type& older,
+                                              const typename Map::mapped_type& entry)>;
+    template <Copyable Map>
+    void Entries(std::string_view name, Map& field, const EntryTest<Map>& isSound, std::string_view expected,
+                 const SuccessionTest<Map>& mayFollow = {}) {
+        const Map before = field;
+        Field(name, field, nullptr);
+        if (!m_Source || IsCloning() || !m_Source->Find(name))
+            return;
+        SaveFaults* faults = m_Context.Faults;
+        Map kept;
+        for (const auto& [key, entry] : field) {
+            const auto* older = MapCodec<Map>::Find(before, key);
+            const std::string where = fmt::format("{}/{}", name, Decoding::KeyText(Encode(key)));
+            if (!isSound(key, entry)) {
+                if (!faults)
+                    Check(false, name, expected);
+                faults->Note(where, fmt::format("expected {}", expected));
+                if (older)
+                    kept[key] = *older;
+            } else if (mayFollow && faults && faults->IsOverOlderCopy() && older && !mayFollow(key, *older, entry)) {
+                faults->Note(where, "goes back from what an older copy holds there, which the game never does",
+                             SaveFaults::Kind::Fallen);
+                kept[key] = *older;
+            } else {
+                kept[key] = entry;
+            }
+        }
+        field = std::move(kept);
     }
 
     // A field that content must fill.
@@ -188,8 +278,11 @@ private:
             return;
         }
         // No reckoning of the game makes a number that is not finite, or subnormal.
-        if constexpr (Ranging::Rangeable<T>)
+        if constexpr (Ranging::Rangeable<T>) {
             Ranging::Enforce(name, field, before, range ? *range : NumberRange{}, faults);
+            if (range && range->IsGrowing && faults.IsOverOlderCopy())
+                Ranging::KeepGrowth(name, field, before, faults);
+        }
     }
 
     const Value* Visit(std::string_view name);

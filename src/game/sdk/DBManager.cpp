@@ -82,12 +82,15 @@ bool IsOfTheAccount(std::string_view key) {
     return std::ranges::find(ExcludeKeys, key) != std::end(ExcludeKeys);
 }
 
-// The records of progress, whose maps only ever gain entries (within an era, for a town's zones, lines and platforms),
-// so that one that lost some was damaged.
+// The records of progress, whose maps only ever gain entries (within an era, for a town's zones, lines, platforms,
+// trucks and other parts that open one by one), so that one that lost some was damaged. So do the experiments, whose
+// values are stored once.
 bool IsProgress(std::string_view key) {
-    constexpr std::string_view k_Others[] = {IAPManager::DB_KEY, GachaManager::DB_KEY, VaultManager::DB_KEY};
+    constexpr std::string_view k_Others[] = {IAPManager::DB_KEY, GachaManager::DB_KEY, VaultManager::DB_KEY,
+                                             ABTestManager::DB_KEY};
     constexpr std::string_view k_TownPrefixes[] = {"ZoneUpgradeHandler_", RailwayLineStation::DB_KEY,
-                                                   "StationManager_"};
+                                                   "StationManager_",     "TransportVehicleZone_",
+                                                   "ZoneIncomeManager_",  "CoalResourceArea_Key_MinerComponents"};
     return std::ranges::find(k_ProgressKeys, key) != std::end(k_ProgressKeys) ||
            std::ranges::find(k_Others, key) != std::end(k_Others) ||
            std::ranges::any_of(k_TownPrefixes, [&](std::string_view prefix) { return key.starts_with(prefix); });
@@ -127,11 +130,13 @@ Value* PartAt(Value& record, std::span<const std::string> parts) {
     return part;
 }
 
-// A list of which an item could not be used has lost that item: it is taken whole from the backup.
+// A list of which an item could not be used, or stands as a second copy of another, has lost that item: it is taken
+// whole from the backup.
 void TakeListsWithLostItems(Value& record, Value& base, const SaveFaults& faults) {
     for (const SaveFaults::Fault& fault : faults.Found()) {
         std::vector<std::string> parts = PlaceParts(fault.Where);
-        if (fault.Is != SaveFaults::Kind::Refused || parts.size() < 2)
+        const bool isLost = fault.Is == SaveFaults::Kind::Refused || fault.Is == SaveFaults::Kind::Alias;
+        if (!isLost || parts.size() < 2)
             continue;
         parts.pop_back();
         Value* list = PartAt(record, parts);
@@ -319,7 +324,7 @@ constexpr double k_MostPlaySeconds = 100 * 365.25 * 24 * 3600;
 constexpr double k_PlayBeyondInstallSeconds = 24 * 3600;
 
 void DBManager::Payload::Describe(Fields& fields) {
-    fields("TotalPlayTimeSeconds", TotalPlayTimeSeconds, AtLeast(0).AtMost(k_MostPlaySeconds));
+    fields("TotalPlayTimeSeconds", TotalPlayTimeSeconds, AtLeast(0).AtMost(k_MostPlaySeconds).Growing());
     fields("ActualInstallTime", ActualInstallTime);
     fields("InstalledAppVersion", InstalledAppVersion);
 }
@@ -389,17 +394,20 @@ void DBManager::StoreRecord(std::string_view key, Value record) {
     Store().Set(key, std::move(record));
 }
 
-std::vector<const Value*> DBManager::CopiesInBackups(std::string_view key) const {
+std::vector<const Value*> DBManager::CopiesInBackups(std::string_view key, bool isOlderOnly) const {
     const std::vector<Platform::Value>& backups = Store().Backups();
     std::optional<std::int64_t> era = EraOf(FindRecord(GameLevelManagerV2::PayloadKey));
     for (const Value& backup : backups)
         if (!era)
             era = EraOf(backup.Find(GameLevelManagerV2::PayloadKey));
     std::vector<const Value*> copies;
-    for (const Value& backup : backups)
-        if (const Value* record = backup.Find(key))
-            if (IsOfTheAccount(key) || (era && EraOf(backup.Find(GameLevelManagerV2::PayloadKey)) == era))
+    for (std::size_t i = 0; i < backups.size(); ++i) {
+        if (isOlderOnly && Platform::DurableFile::IsDraft(Store().BackupPaths().at(i)))
+            continue;
+        if (const Value* record = backups[i].Find(key))
+            if (IsOfTheAccount(key) || (era && EraOf(backups[i].Find(GameLevelManagerV2::PayloadKey)) == era))
                 copies.push_back(record);
+    }
     return copies;
 }
 
@@ -419,21 +427,36 @@ std::optional<Value> DBManager::Mend(std::string_view key, const Value& stored, 
     Value record = read(stored, nullptr, faults);
     // What the backups hold soundly, each read over the older ones, so that every part comes from the newest copy that
     // holds it soundly.
-    std::optional<Value> base;
-    if (!faults.IsEmpty() || IsProgress(key)) {
-        const std::vector<const Value*> copies = CopiesInBackups(key);
+    const auto soundOf = [&](const std::vector<const Value*>& copies) {
+        std::optional<Value> sound;
         for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy) {
             SaveFaults overOlder(true);
-            Value next = read(**copy, base ? &*base : nullptr, overOlder);
-            base = std::move(next);
+            Value next = read(**copy, sound ? &*sound : nullptr, overOlder);
+            sound = std::move(next);
+        }
+        return sound;
+    };
+    const std::vector<const Value*> copies = CopiesInBackups(key);
+    std::optional<Value> base = soundOf(copies);
+    // A number that never falls is held against the copies older than the file alone: a draft is newer.
+    const std::vector<const Value*> olderCopies = CopiesInBackups(key, true);
+    std::optional<Value> older = olderCopies.size() == copies.size() ? base : soundOf(olderCopies);
+    std::vector<SaveFaults::Fault> lost;
+    if (older) {
+        SaveFaults overOlder(false, true);
+        Value grown = read(stored, &*older, overOlder);
+        std::ranges::copy_if(overOlder.Found(), std::back_inserter(lost),
+                             [](const SaveFaults::Fault& fault) { return fault.Is == SaveFaults::Kind::Fallen; });
+        if (!lost.empty()) {
+            record = std::move(grown);
+            TakeListsWithLostItems(record, *older, faults);
         }
     }
-    if (!faults.IsEmpty() && base) {
+    if (lost.empty() && !faults.IsEmpty() && base) {
         SaveFaults overSound(true);
         record = read(stored, &*base, overSound);
         TakeListsWithLostItems(record, *base, faults);
     }
-    std::vector<SaveFaults::Fault> lost;
     if (base && IsProgress(key))
         RestoreLostEntries(record, *base, "", lost, IsOfTheProgressSet(key));
     if (faults.IsEmpty() && lost.empty()) {

@@ -28,7 +28,9 @@ public:
     // as an empty map, and its backup holds is taken from the backup, and so is any other record that the file lacks
     // and a backup of the same era holds. Each part of a record that cannot be used, holds what the game never writes
     // there, is missing, or is a second spelling of a key, is logged and passed over: it takes its value from the
-    // newest of the backups that holds it soundly, else from `fallback`. A map of a progress record that lost entries
+    // newest of the backups that holds it soundly, else from `fallback`. So does a number that never falls (a range
+    // that is Growing) and stands below what the newest sound backup older than the file holds. A map of a progress
+    // record that lost entries
     // that the newest sound backup of the same era holds gets them back, and a list that held an item that cannot be
     // used is taken whole from that backup. The record so mended replaces the stored one, and the file as it was read
     // is then kept as "gameData.es3.damaged-N". A stored value that is no record at all gives the backup's copy, or
@@ -137,8 +139,9 @@ private:
     Value RefuseOnWrite(std::string_view key, const Value& saved, const SaveFaults& faults,
                         const RecordReader& read) const;
     // The copies of the record in the backups that may mend it: of the same era as the file, or of any era for a
-    // record of the account. Newest first.
-    std::vector<const Value*> CopiesInBackups(std::string_view key) const;
+    // record of the account. Newest first. `isOlderOnly` leaves out a draft that a kill left beside the file, which
+    // is newer than it.
+    std::vector<const Value*> CopiesInBackups(std::string_view key, bool isOlderOnly = false) const;
     // The game writes every field of a record, so an empty map in place of one has lost all that it held.
     template <class T>
     static bool IsHollowRecord(const Value& stored) {

@@ -88,12 +88,12 @@ TEST_F(Flights, TotalsAreExact) {
     Wallet().SetCurrencyCount(Currency::Coin, 5);
     Collect(Currency::Coin, CollectionData::InTenths(1));
     Collect(Currency::Potion, {10, 144 / 10.0f});
-    Collect(Currency::Star, CollectionData::InTenths(3e60));
+    Collect(Currency::Wheat, CollectionData::InTenths(3e60));
     Collect(Currency::Jewel, CollectionData::InPieces(50), true);
     Run(3);
     EXPECT_EQ(Balance(Currency::Coin), 6);
     EXPECT_EQ(Balance(Currency::Potion), 144);
-    EXPECT_DOUBLE_EQ(Balance(Currency::Star), 3e60);
+    EXPECT_DOUBLE_EQ(Balance(Currency::Wheat), 3e60);
     EXPECT_EQ(Balance(Currency::Jewel), 0);
     EXPECT_EQ(Completions, 4);
 }
@@ -111,7 +111,7 @@ TEST_F(Flights, SpendingDebitsThePriceAndNoMore) {
 // it fills it, with the player's own amount in it, a balance below zero is zero, and one that is infinite or no number
 // is refused.
 TEST_F(Flights, NoCreditLeavesABalanceThatTheNextStartWouldRefuse) {
-    constexpr double k_Full = 1e100;
+    const double k_Full = CurrencyManager::LargestAmountOf(Currency::Jewel);
     constexpr double k_Own = 20;
     const struct {
         const char* Name;

@@ -4,6 +4,7 @@
 #include "game/sdk/progress/GameData.h"
 #include "game/sdk/progress/GameLevelManagerV2.h"
 #include "game/sdk/wallet/CurrencyManager.h"
+#include "game/services/store/IAPManager.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "support/SdkTest.h"
@@ -75,6 +76,12 @@ double Era() {
 double PlayTime() {
     return TovakSDK::DB->GetTotalPlayTimeSeconds();
 }
+double Stars() {
+    return TovakSDK::Currency->GetCurrencyCount(Currency::Star);
+}
+double PurchaseValue() {
+    return TovakSDK::IAP->GetTotalPurchaseValueUSD();
+}
 double HasBuiltTheFirstStation() {
     return TovakSDK::GameData->IsGameStateActive(GameStates::FirstTrainStationBuilt);
 }
@@ -124,6 +131,27 @@ const BadRecord k_BadRecords[] = {
     {"General_Key", R"({"TotalPlayTimeSeconds": 1e101})", R"({"TotalPlayTimeSeconds": 50})", PlayTime, 50},
     {"General_Key", R"({"TotalPlayTimeSeconds": 9e15})", R"({"TotalPlayTimeSeconds": 50})", PlayTime, 50},
     {"General_Key", R"({"TotalPlayTimeSeconds": 9e15})", "", PlayTime, 0},
+    {k_Wallet, R"({"CurrencyToCountDict": {"0": 12, "1": 9.2e18}})", R"({"CurrencyToCountDict": {"1": 40}})", Jewels,
+     40},
+    {k_Wallet, R"({"CurrencyToCountDict": {"0": 12, "4": 9e15}})", R"({"CurrencyToCountDict": {"4": 300}})", Stars,
+     300},
+    {"IAPManager_DB_Key",
+     R"({"PurchasedProducts": [], "TransactionIDs": [], "TotalPurchaseCount": 1, "TotalPurchaseValue": 9.2e18,
+         "LastSkipItRefillDate": ""})",
+     "", PurchaseValue, 0},
+    // Numbers that only grow, below what the backup holds.
+    {"General_Key", R"({"TotalPlayTimeSeconds": 0, "InstalledAppVersion": "1.0"})",
+     R"({"TotalPlayTimeSeconds": 50, "InstalledAppVersion": "1.0"})", PlayTime, 50},
+    {"General_Key", R"({"TotalPlayTimeSeconds": 20, "InstalledAppVersion": "1.0"})",
+     R"({"TotalPlayTimeSeconds": 50, "InstalledAppVersion": "1.0"})", PlayTime, 50},
+    {k_Wallet, R"({"CurrencyToCountDict": {"0": 12, "4": 0}})", R"({"CurrencyToCountDict": {"0": 12, "4": 300}})",
+     Stars, 300},
+    {"IAPManager_DB_Key",
+     R"({"PurchasedProducts": [], "TransactionIDs": [], "TotalPurchaseCount": 1, "TotalPurchaseValue": 0,
+         "LastSkipItRefillDate": ""})",
+     R"({"PurchasedProducts": [], "TransactionIDs": [], "TotalPurchaseCount": 1, "TotalPurchaseValue": 4.99,
+         "LastSkipItRefillDate": ""})",
+     PurchaseValue, 4.99},
 };
 
 std::string FileWith(std::string_view key, std::string_view record) {

@@ -398,6 +398,54 @@ std::vector<PartDamage> ReportedPartDamages(const Platform::Value& save) {
     for (const double huge : {1e308, 1e101, 9e15})
         change(fmt::format("the time played {}", huge), "General_Key",
                [&](Platform::Value& records) { records.Find("General_Key")->Set("TotalPlayTimeSeconds", huge); });
+    // The first part, in the first record whose key starts with `prefix`, whose place ends with `end` and that `pick`
+    // takes, made `value`, or removed for none.
+    const auto setFirst = [&](std::string what, std::string_view prefix, std::string_view end,
+                              const std::function<bool(const Platform::Value&)>& pick,
+                              std::optional<Platform::Value> value) {
+        Platform::Value damaged = save;
+        for (auto& [key, record] : damaged.Entries()) {
+            if (!key.starts_with(prefix))
+                continue;
+            std::string found;
+            EachPart(record, "", [&](const std::string& place, Platform::Value& part) {
+                if (found.empty() && place.ends_with(end) && pick(part))
+                    found = place;
+            });
+            if (found.empty())
+                continue;
+            const std::string name = key;
+            const std::size_t cut = found.rfind('/');
+            EachPart(record, "", [&](const std::string& place, Platform::Value& part) {
+                if (place == found.substr(0, cut) && !value)
+                    part.Take(found.substr(cut + 1));
+                else if (place == found && value)
+                    part = *value;
+            });
+            damages.push_back({std::move(what), name, std::move(damaged)});
+            return;
+        }
+    };
+    const auto isAbove = [](double least) {
+        return [least](const Platform::Value& part) { return part.IsNumber() && part.AsReal() > least; };
+    };
+    const auto any = [](const Platform::Value&) { return true; };
+    // Numbers that only grow, and states that only move on, set back.
+    setFirst("the time played set to 0", "General_Key", "TotalPlayTimeSeconds", isAbove(0), 0);
+    setFirst("the experience set to 0", std::string(k_Wallet), "CurrencyToCountDict/4", isAbove(0), 0);
+    setFirst("a card's level set to 0", "GachaManager_Key", "/CurrentLevel", isAbove(1), 0);
+    setFirst("a card not found yet made found", "GachaManager_Key", "/CardState", isAbove(0), 0);
+    setFirst("a zone's level set to 0", "ZoneUpgradeHandler_", "/CurrentLevel", isAbove(0), 0);
+    setFirst("a platform's state set to none", "StationManager_", "ComponentIdsToStatesDict/", isAbove(0), 0);
+    setFirst("a line's state set to none", "RailwaylineStation_", "ComponentIdsToStatesDict/", isAbove(0), 0);
+    setFirst("a completed tutorial made a second None", "Tutorials_Key", "CompletedTutorials/4", any, 0);
+    setFirst("the vault's treatment changed", "ABTestManager_DBKey", "ABTestData/vault", isAbove(0), 0);
+    setFirst("the vault's treatment out of its set", "ABTestManager_DBKey", "ABTestData/vault", any, 7);
+    setFirst("the interstitials' pacing huge", "ABTestManager_DBKey", "ABTestData/interstitial_cooldown", any, 9.2e18);
+    setFirst("the gems 9.2e18", std::string(k_Wallet), "CurrencyToCountDict/1", any, 9.2e18);
+    setFirst("the experience 9e15", std::string(k_Wallet), "CurrencyToCountDict/4", any, 9e15);
+    setFirst("the purchases' value 9.2e18", "IAPManager_DB_Key", "TotalPurchaseValue", any, 9.2e18);
+    setFirst("a field's timer without its time", "TownFieldStation_Key", "ActionStartTime", any, std::nullopt);
     change("every zone, line and platform record removed", "", [](Platform::Value& records) {
         std::erase_if(records.Entries(), [](const Platform::Value::Entry& entry) {
             return entry.first.starts_with("ZoneUpgradeHandler_") || entry.first.starts_with("RailwaylineStation_") ||

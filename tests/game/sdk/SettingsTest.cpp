@@ -186,7 +186,8 @@ TEST_F(Settings, GrantsBeyondWhatTheWalletHoldsFillItAndTheNextStartKeepsThem) {
         SCOPED_TRACE(amounts.size());
         SignIn();
         TovakSDK::Currency->SetCurrencyCount(Bindings::Currency::Jewel, 20);
-        EXPECT_EQ(CollectGemsAndKill(amounts), std::pair(1e100, 1e100));
+        const double most = CurrencyManager::LargestAmountOf(Bindings::Currency::Jewel);
+        EXPECT_EQ(CollectGemsAndKill(amounts), std::pair(most, most));
     }
 }
 

@@ -3,6 +3,9 @@
 #include "game/services/abtest/DeviceCountryDetector.h"
 #include "game/services/abtest/LocalABTestProvider.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "support/PlayedGame.h"
 #include "support/ServicesTest.h"
@@ -11,14 +14,41 @@ namespace Tovak {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
+
+// The warnings and errors logged while it lives.
+class LoggedLines {
+public:
+    bool Contain(std::string_view fragment) const {
+        return std::ranges::any_of(m_Lines,
+                                   [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    }
+
+private:
+    std::vector<std::string> m_Lines;
+    Platform::Log::Listener m_Listener{[this](Platform::Log::Level level, std::string_view text) {
+        if (level != Platform::Log::Level::Info)
+            m_Lines.emplace_back(text);
+    }};
+};
 
 class Experiments : public Testing::ServicesTest {
 protected:
-    // Starts again, once the cloud is ready, on a save that holds these values.
-    void StartWith(std::vector<Value::Entry> stored) {
-        TovakSDK::DB->SetPayload(ABTestManager::DB_KEY, Value::Map({{"ABTestData", Value::Map(std::move(stored))}}));
-        RestartSdk();
+    // Starts again, once the cloud is ready, on a save that holds these values, and so does every backup of it, as
+    // for a player who has held them all along; `isInBackups` false leaves the backups as the game wrote them.
+    void StartWith(std::vector<Value::Entry> stored, bool isInBackups = true) {
+        Restart();
+        const Value record = Value::Map({{"ABTestData", Value::Map(std::move(stored))}});
+        for (const std::string_view copy : {"", ".bak", ".bak2", ".bak3"}) {
+            if (!isInBackups && !copy.empty())
+                break;
+            const std::filesystem::path file = DataFolder.Path() / (std::string(DBManager::DB_FILE_NAME) += copy);
+            if (const std::optional<std::string> text = Platform::ReadFile(file)) {
+                Value save = Platform::ParseJson(*text);
+                save.Set(ABTestManager::DB_KEY, record);
+                Platform::WriteFileSynced(file, Platform::WriteJson(save));
+            }
+        }
+        StartSdk();
         Run(1);
     }
     static void Lock() { TovakSDK::ABTest->SetAndLockDefaultABTestValuesIfNotYetLocked(); }
@@ -95,7 +125,7 @@ TEST_F(Experiments, TheLockPublishesTheTreatmentOnceAndOpensTheVault) {
 }
 
 TEST_F(Experiments, AStoredTreatmentStaysUnlessItIsUnset) {
-    for (const auto& [stored, expected] : {std::pair<Value, int>{0, 0}, {2, 2}, {2.5, 2}, {-1, 1}}) {
+    for (const auto& [stored, expected] : {std::pair<Value, int>{0, 0}, {2, 2}, {-1, 1}}) {
         StartWith({{"vault", stored}});
         Lock();
         EXPECT_EQ(TovakSDK::ABTest->GetFeatureTreatmentValue("vault"), expected);
@@ -103,22 +133,15 @@ TEST_F(Experiments, AStoredTreatmentStaysUnlessItIsUnset) {
     }
 }
 
-TEST_F(Experiments, ATreatmentWithoutATextDoesNotStopTheLock) {
-    StartWith({{"vault", 7}});
-    const Testing::EventRecorder events({TovakEvent::ABTest::ABTestValuesLocked});
-    Lock();
-    EXPECT_THAT(events.Heard, ElementsAre("ABTest.ValuesLocked"));
-    EXPECT_THAT(Journal("analytics", "user-property", "value"), ElementsAre("7"));
-    EXPECT_THAT(Journal("gameplay", "custom-dimension", "value"), IsEmpty());
-}
-
-// Such a value would be refused at every reading, and kept for ever.
+// A treatment is a whole number from -1 to 3, and a tunable a number of seconds: anything else, no copy of the save
+// holds soundly, and it is named, dropped and assigned again, once.
 TEST_F(Experiments, StoredValuesThatCannotBeUsedAreReportedOnceAndAssignedAgain) {
-    for (const Value& vault : {Value("many"), Value(-1e12)}) {
+    for (const Value& vault : {Value("many"), Value(-1e12), Value(2.5), Value(7), Value(true)}) {
+        SCOPED_TRACE(Platform::WriteJson(vault));
         {
-            const Testing::ExpectedError feature("of 'vault' in gameData.es3 cannot be used");
+            const Testing::ExpectedError feature(R"(record "ABTestManager_DBKey", at ABTestData/vault: expected)");
             const Testing::ExpectedError tunable(
-                "value '[]' of 'interstitial_cooldown' in gameData.es3 cannot be used");
+                R"(record "ABTestManager_DBKey", at ABTestData/interstitial_cooldown: expected)");
             StartWith({{"vault", vault}, {"interstitial_cooldown", Value::List()}});
         }
         Lock();
@@ -126,6 +149,26 @@ TEST_F(Experiments, StoredValuesThatCannotBeUsedAreReportedOnceAndAssignedAgain)
         EXPECT_EQ(TovakSDK::ABTest->GetTunableValue<int>("interstitial_cooldown"), 300);
     }
     EXPECT_TRUE(std::filesystem::exists(DataFolder.Path() / "gameData.es3.damaged-1"));
+}
+
+// A value stored once is never replaced, so that one which the save holds out of its set, or other than the backup's,
+// was damaged: it is named and taken from the backup, and the lock publishes what the player has always had.
+TEST_F(Experiments, AValueDamagedInTheSaveIsTakenFromTheBackup) {
+    Lock();
+    ASSERT_TRUE(TovakSDK::DB->CommitDB());
+    for (const Value& vault : {Value(0), Value(-1), Value(7), Value("seven"), Value(2.5), Value(1e308)}) {
+        SCOPED_TRACE(Platform::WriteJson(vault));
+        const Testing::ToleratedErrors tolerated;
+        const LoggedLines warnings;
+        StartWith({{"vault", vault}, {"interstitial_cooldown", 9.2e18}}, false);
+        EXPECT_TRUE(warnings.Contain(R"(record "ABTestManager_DBKey", at ABTestData/vault)"));
+        Lock();
+        EXPECT_EQ(TovakSDK::ABTest->GetFeatureTreatmentValue("vault"), 1);
+        EXPECT_TRUE(ABTestManager::IS_VAULT_AB_T1);
+        EXPECT_EQ(TovakSDK::ABTest->GetTunableValue<int>("interstitial_cooldown"), 300);
+        RestartSdk();
+        EXPECT_EQ(TovakSDK::ABTest->GetFeatureTreatmentValue("vault"), 1);
+    }
 }
 
 using VariantFlags = Testing::PlayedGame;

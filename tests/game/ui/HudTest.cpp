@@ -27,7 +27,8 @@ TEST_F(Hud, CountersFollowTheWallet) {
                                                  {Currency::Jewel, 999999999.0, "999999999"},
                                                  {Currency::Jewel, 1e9, "1.00B"},
                                                  {Currency::Jewel, 3e9, "3.00B"},
-                                                 {Currency::Jewel, 2.5e15, "2.50aa"},
+                                                 {Currency::Jewel, 1e12, "1.00T"},
+                                                 {Currency::Potion, 2.5e15, "2.50aa"},
                                                  {Currency::SkipIt, 2147483648.0, "2.15B"},
                                                  {Currency::Potion, 1e12, "1.00T"}}) {
         SetBalance(currency, amount);

@@ -34,11 +34,12 @@ void GiveMissionChest() {
 constexpr double k_LargestAmount = 1e100;
 
 void MissionManager::MissionPaylodData::Describe(Fields& fields) {
-    fields("RewardToBeClaimed", RewardToBeClaimed, Between(0, k_LargestAmount));
-    fields("CurrentStepCount", CurrentStepCount, AtLeast(0));
-    fields("IncomeCollectedSoFar", IncomeCollectedSoFar, Between(0, k_LargestAmount));
+    // An active mission's progress only grows, and its reward is set once, at its completion.
+    fields("RewardToBeClaimed", RewardToBeClaimed, Between(0, k_LargestAmount).Growing());
+    fields("CurrentStepCount", CurrentStepCount, AtLeast(0).Growing());
+    fields("IncomeCollectedSoFar", IncomeCollectedSoFar, Between(0, k_LargestAmount).Growing());
     fields("RewardDoubledByVault", RewardDoubledByVault);
-    fields("VaultBonusGems", VaultBonusGems, Between(0, k_LargestAmount));
+    fields("VaultBonusGems", VaultBonusGems, Between(0, k_LargestAmount).Growing());
 }
 
 void MissionManager::Payload::Describe(Fields& fields) {
@@ -80,23 +81,32 @@ void MissionManager::StartMissions() {
     m_CurrentMissionDataSO->Initialise();
     // An active mission whose id no mission table of the era holds was never started by the game: its progress, and
     // the reward it holds, are refused rather than carried on at every commit.
-    const auto isOfTheEra = [&](const std::string& id) {
-        return std::ranges::any_of(
-            std::array{&m_LevelToMissionDataSODict, &m_LevelToMissionDataSODict_AB},
-            [&](const LevelToMissionDataSODict* tables) {
-                const auto table = tables->GetOr(era);
-                return table && std::ranges::any_of(table->MissionConfigs,
-                                                    [&](const MissionConfig& config) { return config.ID == id; });
-            });
+    const auto configOf = [&](const std::string& id) -> const MissionConfig* {
+        for (const LevelToMissionDataSODict* tables : {&m_LevelToMissionDataSODict, &m_LevelToMissionDataSODict_AB})
+            if (const auto table = tables->GetOr(era))
+                for (const MissionConfig& config : table->MissionConfigs)
+                    if (config.ID == id)
+                        return &config;
+        return nullptr;
     };
     const int unknown = m_Payload.ActiveMissionsData.RemoveIf([&](const std::string& id, const MissionPaylodData&) {
-        if (isOfTheEra(id))
+        if (configOf(id))
             return false;
         TovakSDK::DB->ReportImpossible(KEY_MISSIONS_DB, "ActiveMissionsData/" + id,
                                        fmt::format("no mission of era {} has this id; it is dropped", era));
         return true;
     });
-    if (unknown > 0)
+    // Only a mission of income counts income: what another holds was never written by the game, which left it at 0.
+    int uncounted = 0;
+    for (auto& [id, saved] : m_Payload.ActiveMissionsData)
+        if (configOf(id)->MissionType != MissionType::IncomeCollected && saved.IncomeCollectedSoFar != 0) {
+            TovakSDK::DB->ReportImpossible(
+                KEY_MISSIONS_DB, "ActiveMissionsData/" + id + "/IncomeCollectedSoFar",
+                fmt::format("{} counted by a mission that counts no income; it is 0", saved.IncomeCollectedSoFar));
+            saved.IncomeCollectedSoFar = 0;
+            ++uncounted;
+        }
+    if (unknown + uncounted > 0)
         Save();
     PickAndActivate3Missions();
     m_MissionUIManager->StartMissionInvoked();

@@ -23,11 +23,30 @@ namespace {
 // Every price and income comes from curves reckoned in single precision, at most 3.4e38 each, so that no balance
 // reaches this in any number of runs.
 constexpr double k_LargestAmount = 1e100;
+// Gems, tickets and the piggy's gems come from the shop's packs, the largest of which pays 3,200 gems (or 100
+// tickets), and from play, which pays a few at a time: that pack bought every minute for a century of play pays 1.7e11.
+constexpr double k_MostBoughtAmount = 1e12;
+// The experience is counted in whole numbers of 32 bits, and only grows.
+constexpr double k_MostStars = std::numeric_limits<std::int32_t>::max();
+
+NumberRange RangeOf(Currency currency) {
+    switch (currency) {
+    case Currency::Jewel:
+    case Currency::SkipIt:
+    case Currency::PiggyJewel: return Between(0, k_MostBoughtAmount);
+    case Currency::Star: return Between(0, k_MostStars).Growing();
+    default: return Between(0, k_LargestAmount);
+    }
+}
 
 } // namespace
 
+double CurrencyManager::LargestAmountOf(Currency currency) {
+    return RangeOf(currency).Highest;
+}
+
 void CurrencyManager::Payload::Describe(Fields& fields) {
-    fields("CurrencyToCountDict", CurrencyToCountDict, AtLeast(0).AtMost(k_LargestAmount));
+    fields("CurrencyToCountDict", CurrencyToCountDict, std::function(RangeOf));
 }
 
 Vec2 CurrencyManager::TransformData::ScreenPoint() const {
@@ -68,18 +87,19 @@ void CurrencyManager::SetCurrencyCount(Currency currency, double value) {
 }
 
 // Every credit, debit and setting of a balance ends here, and none leaves the wallet with what the next start would
-// refuse to read: a balance beyond the largest amount is capped at it, below zero it is zero, and one that is infinite
-// or no number at all leaves the balance as it was.
+// refuse to read: a balance beyond the largest amount of its currency is capped at it, below zero it is zero, and one
+// that is infinite or no number at all leaves the balance as it was.
 void CurrencyManager::StoreAndNotify(Currency currency, double balance, double change) {
     const double before = GetCurrencyCount(currency);
     if (!std::isfinite(balance)) {
         Log::Warning("[Currency] {} refused a balance of {}; it stays {:g}", EnumName(currency), balance, before);
         return;
     }
-    if (balance > k_LargestAmount || balance < 0) {
-        const double capped = std::clamp(balance, 0.0, k_LargestAmount);
+    const double largest = LargestAmountOf(currency);
+    if (balance > largest || balance < 0) {
+        const double capped = std::clamp(balance, 0.0, largest);
         Log::Warning("[Currency] {} would be {:g}, outside what a wallet holds (0 to {:g}); it is {:g}",
-                     EnumName(currency), balance, k_LargestAmount, capped);
+                     EnumName(currency), balance, largest, capped);
         if (change != 0)
             change = capped - before;
         balance = capped;

@@ -50,6 +50,9 @@ public:
     void Init() override;
 
     double GetCurrencyCount(Bindings::Currency currency) const { return m_Payload.CurrencyToCountDict.GetOr(currency); }
+    // The most that the wallet holds of a currency: a credit beyond it fills the wallet, and a save beyond it is
+    // damaged.
+    static double LargestAmountOf(Bindings::Currency currency);
 
     // Reducing stops at zero, and ignores a currency that the player has never had. Setting reports a change of zero.
     void IncrementCurrencyCountBy(Bindings::Currency currency, double value);

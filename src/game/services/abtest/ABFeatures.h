@@ -7,6 +7,7 @@ namespace Tovak {
 
 // A treatment is 0 for the control group, 1 to 3 for a variant, or this.
 inline constexpr int k_UnsetTreatment = -1;
+inline constexpr int k_LastTreatment = 3;
 
 // The keys of the features that can be tested, and the treatment that each gets when no experiment assigns one.
 struct ABFeatures {

@@ -61,8 +61,35 @@ const OrderedMap<int, std::string>& ABTestManager::ABTestTreatmentToStringLitera
     return k_Texts;
 }
 
+namespace {
+
+// The only tunable counts the seconds between two interstitials, and no pacing of ads waits a day.
+constexpr double k_LongestTunable = 24 * 3600;
+
+// A feature holds one of its treatments, as a whole number, and a tunable a number of its own; the game writes
+// nothing else there. Another key holds a number, as the features of earlier versions did.
+bool IsSoundExperimentValue(const std::string& name, const Value& stored) {
+    if (ABTunables::GetDefaults().Contains(name))
+        return stored.IsNumber() && stored.AsReal() >= 0 && stored.AsReal() <= k_LongestTunable;
+    if (!ABFeatures::GetDefaults().Contains(name))
+        return ToNumber(stored).has_value();
+    if (!stored.IsNumber() || stored.AsReal() != std::trunc(stored.AsReal()))
+        return false;
+    const double treatment = stored.AsReal();
+    return treatment >= k_UnsetTreatment && treatment <= k_LastTreatment;
+}
+
+} // namespace
+
 void ABTestManager::Payload::Describe(Fields& fields) {
-    fields("ABTestData", ABTestData);
+    // Stored once, a value is never replaced, unless it is an unset treatment.
+    using Map = decltype(ABTestData);
+    fields.Entries("ABTestData", ABTestData, Fields::EntryTest<Map>(IsSoundExperimentValue),
+                   fmt::format("a treatment from {} to {} for a feature, or a number from 0 to {} for a tunable",
+                               k_UnsetTreatment, k_LastTreatment, k_LongestTunable),
+                   Fields::SuccessionTest<Map>([](const std::string&, const Value& older, const Value& stored) {
+                       return stored == older || ToTreatment(older) == k_UnsetTreatment;
+                   }));
 }
 
 void ABTestManager::Describe(Fields& fields) {

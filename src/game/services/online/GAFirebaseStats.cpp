@@ -39,8 +39,9 @@ bool AdvanceSchedule(int& lastSent, int lastMilestone, int minutesPlayed) {
 } // namespace
 
 void GAFirebaseStats::Payload::Describe(Fields& fields) {
-    fields("LastRetentionMinuteSent", LastRetentionMinuteSent, AtLeast(-1));
-    fields("LastFirebaseRetentionMinuteSent", LastFirebaseRetentionMinuteSent, AtLeast(-1));
+    // The schedule of the retention events only moves on.
+    fields("LastRetentionMinuteSent", LastRetentionMinuteSent, AtLeast(-1).Growing());
+    fields("LastFirebaseRetentionMinuteSent", LastFirebaseRetentionMinuteSent, AtLeast(-1).Growing());
     fields("ActualInstallTime", ActualInstallTime);
     fields("IsD1RetentionLogged", IsD1RetentionLogged);
 }

@@ -79,11 +79,17 @@ std::string DoublePriceText(const StoreProduct& entry) {
     return FormatAsDeviceCurrency(entry.PriceCents * 2 / k_CentsInADollar);
 }
 
+// A purchase a minute for a century of play, and the dearest product of the catalogue (49.99 dollars) well below
+// the thousand dollars that no store lets one product cost: no player's purchases come near either bound.
+constexpr double k_MostPurchases = 100 * 365.25 * 24 * 60;
+constexpr double k_MostPurchaseValueUSD = k_MostPurchases * 1000;
+
 void IAPManager::Payload::Describe(Fields& fields) {
     fields("PurchasedProducts", PurchasedProducts);
     fields("TransactionIDs", TransactionIDs);
-    fields("TotalPurchaseCount", TotalPurchaseCount, AtLeast(0));
-    fields("TotalPurchaseValue", TotalPurchaseValue, AtLeast(0));
+    // Both only grow, purchase by purchase.
+    fields("TotalPurchaseCount", TotalPurchaseCount, Between(0, k_MostPurchases).Growing());
+    fields("TotalPurchaseValue", TotalPurchaseValue, Between(0, k_MostPurchaseValueUSD).Growing());
     fields("LastSkipItRefillDate", LastSkipItRefillDate);
 }
 

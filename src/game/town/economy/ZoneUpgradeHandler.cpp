@@ -11,8 +11,9 @@ namespace Tovak {
 REGISTER_CLASS(ZoneUpgradeHandler);
 
 void ZoneUpgradeHandler::UpgradeData::Describe(Fields& fields) {
-    fields("CurrentLevel", CurrentLevel, AtLeast(0));
-    fields("MilestonesAchieved", MilestonesAchieved, AtLeast(0));
+    // A zone's level and milestones only grow within an era.
+    fields("CurrentLevel", CurrentLevel, AtLeast(0).Growing());
+    fields("MilestonesAchieved", MilestonesAchieved, AtLeast(0).Growing());
 }
 
 void ZoneUpgradeHandler::Payload::Describe(Fields& fields) {

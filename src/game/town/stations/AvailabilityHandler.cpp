@@ -8,8 +8,13 @@ namespace Tovak {
 
 REGISTER_CLASS(AvailabilityHandler);
 
+// Within an era a platform or a line only moves on, from hidden to open for building to open, and never back.
 void AvailabilityHandler::Payload::Describe(Fields& fields) {
-    fields("ComponentIdsToStatesDict", ComponentIdsToStatesDict);
+    using Map = decltype(ComponentIdsToStatesDict);
+    fields.Entries("ComponentIdsToStatesDict", ComponentIdsToStatesDict,
+                   Fields::EntryTest<Map>([](const std::string&, IBAvailabilityState) { return true; }), "a state",
+                   Fields::SuccessionTest<Map>([](const std::string&, IBAvailabilityState older,
+                                                  IBAvailabilityState state) { return state >= older; }));
 }
 
 void AvailabilityHandler::Describe(Fields& fields) {

@@ -9,7 +9,8 @@
 #include "game/town/upgrades/IBUpgradeDataSO.h"
 #include "game/town/upgrades/UpgradeMappingsSO.h"
 
-#include <atomic>
+#include <map>
+#include <mutex>
 
 namespace Tovak {
 
@@ -23,37 +24,53 @@ Ref<T> TwinOr(Ref<T> twin, Ref<T> plain) {
 }
 
 // An upgrade's value is its default until an offer of the era's lists is bought, which sets it to the offer's value,
-// so that no value that the town's save holds lies outside those. The town sets the bounds before it reads its record;
-// until then only the float's hold.
-std::atomic<float> s_SmallestUpgradeValue = 0;
-std::atomic<float> s_LargestUpgradeValue = std::numeric_limits<float>::max();
+// so that no value that the town's save holds lies outside those of its own upgrade. The town sets the bounds before
+// it reads its record; until then only the float's hold, and an upgrade that no list names has the bounds of all.
+struct UpgradeValueBounds {
+    std::mutex Mutex;
+    NumberRange OfAll = Between(0, std::numeric_limits<float>::max());
+    std::map<IBUpgrade, NumberRange> OfEach;
+};
+UpgradeValueBounds s_UpgradeValueBounds;
+
+NumberRange UpgradeValueRange(IBUpgrade upgrade) {
+    const std::scoped_lock lock(s_UpgradeValueBounds.Mutex);
+    const auto each = s_UpgradeValueBounds.OfEach.find(upgrade);
+    return each != s_UpgradeValueBounds.OfEach.end() ? each->second : s_UpgradeValueBounds.OfAll;
+}
 
 void SetUpgradeValueBounds(std::initializer_list<Ref<IBUpgradeDataSO>> dataLists,
                            std::initializer_list<Ref<IBSecondaryUpgradeListSO>> offerLists) {
     float smallest = 1, largest = 1;
-    const auto take = [&](float value) {
+    // Like all of them together, each takes 1 besides, which changes nothing.
+    std::map<IBUpgrade, NumberRange> each;
+    const auto take = [&](IBUpgrade upgrade, float value) {
         smallest = std::min(smallest, value);
         largest = std::max(largest, value);
+        NumberRange& range = each.try_emplace(upgrade, Between(1, 1)).first->second;
+        range = Between(std::min<double>(range.Lowest, value), std::max<double>(range.Highest, value));
     };
     for (const Ref<IBUpgradeDataSO>& data : dataLists)
         if (data)
             for (const auto& [upgrade, known] : data->UpgradeDataDict)
-                take(known.DefaultValue);
+                take(upgrade, known.DefaultValue);
     for (const auto& [upgrade, value] : IBConstants::DefaultUpgradeValues)
-        take(value);
+        take(upgrade, value);
     for (const Ref<IBSecondaryUpgradeListSO>& list : offerLists)
         if (list)
             for (const IBSecondaryUpgradeEntry& entry : list->SecondaryUpgradeEntries)
-                take(entry.UpgradeValue);
-    s_SmallestUpgradeValue = std::max(smallest, 0.0F);
-    s_LargestUpgradeValue = largest;
+                take(entry.IBUpgrade, entry.UpgradeValue);
+    for (auto& [upgrade, range] : each)
+        range.Lowest = std::max(range.Lowest, 0.0);
+    const std::scoped_lock lock(s_UpgradeValueBounds.Mutex);
+    s_UpgradeValueBounds.OfAll = Between(std::max(smallest, 0.0F), largest);
+    s_UpgradeValueBounds.OfEach = std::move(each);
 }
 
 } // namespace
 
 void IBUpgradeManager::Payload::Describe(Fields& fields) {
-    fields("UpgradeConfigDict", UpgradeConfigDict,
-           Between(s_SmallestUpgradeValue.load(), s_LargestUpgradeValue.load()));
+    fields("UpgradeConfigDict", UpgradeConfigDict, std::function(UpgradeValueRange));
     fields("HasShownIngress", HasShownIngress);
 }
 

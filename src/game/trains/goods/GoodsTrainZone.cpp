@@ -93,8 +93,12 @@ void GoodsTrainZone::CreateFieldTimer() const {
     const std::string key = Format("{0}_{1}", PayloadKey, EnumName(m_Resource));
     const double headStart =
         ServiceType == Tovak::ServiceType::Service_Goods_2 ? k_SecondServiceHeadStartSeconds : k_HeadStartSeconds;
-    if (!TovakSDK::DB->HasKey(key))
-        TovakSDK::DB->SetPayload(key, Payload{DateTime::Now().AddSeconds(-headStart)});
+    // Read even when it is stored, so that a record that lost its time is named and mended like any other.
+    const bool isStored = TovakSDK::DB->HasKey(key);
+    const Payload fresh{DateTime::Now().AddSeconds(-headStart)};
+    const Payload timer = TovakSDK::DB->GetPayload(key, fresh);
+    if (!isStored || !TovakSDK::DB->HasKey(key))
+        TovakSDK::DB->SetPayload(key, timer);
 }
 
 Ref<GameObject> GoodsTrainZone::GetResourceZoneTarget() const {

@@ -10,8 +10,12 @@ constexpr double k_MostFragments = 1e6;
 
 void GachaCardData::Describe(Fields& fields) {
     fields("CardState", CardState);
-    fields("CurrentLevel", CurrentLevel, Between(0, k_MostCardLevel));
+    // A card's level only grows.
+    fields("CurrentLevel", CurrentLevel, Between(0, k_MostCardLevel).Growing());
     fields("FragmentCount", FragmentCount, Between(0, k_MostFragments));
+    // A card is found at level 1, and has level 0 until then.
+    fields.Check(CardState == GachaCardState::Found ? CurrentLevel >= 1 : CurrentLevel == 0, "CardState",
+                 "a found card of level 1 or more, or a card of level 0 not yet found");
 }
 
 } // namespace Tovak

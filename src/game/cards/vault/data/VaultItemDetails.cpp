@@ -10,7 +10,7 @@ constexpr double k_MostFragments = 1e6;
 
 void VaultItemData::Describe(Fields& fields) {
     fields("IsUnlocked", IsUnlocked);
-    fields("CurrentLevel", CurrentLevel, Between(0, k_MostCardLevel));
+    fields("CurrentLevel", CurrentLevel, Between(0, k_MostCardLevel).Growing());
     fields("FragmentCount", FragmentCount, Between(0, k_MostFragments));
 }
 
