@@ -1,6 +1,8 @@
 #include "game/sdk/camera/CameraSwitcher.h"
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/sdk/touch/TouchManager.h"
 #include "game/town/MapInputManager.h"
@@ -111,6 +113,33 @@ TEST_F(Shots, TheQueueMovesOnPastTheLiveCameraAndOneThatIsShared) {
     Run(1.5);
     EXPECT_EQ(Switcher->CurrentCamera(), Cameras::BuildCam);
     EXPECT_EQ(Live(), "Zone");
+}
+
+// A zone's shot that would frame its target under the panel that opened with it eases the target up into the band
+// that the panel leaves clear, and keeps it there while the panel stays open.
+TEST_F(Shots, ATargetThatItsPanelWouldCoverIsEasedClearOfIt) {
+    Rig->Find("Centre")->AddComponent<CameraBrain>();
+    Spawn("{name: Panel, canvas: {}, children: [{rect: {anchor: bottom, height: 800}, blocker: true}]}");
+    const Ref<GameObject> station = Spawn("{name: Station, at: [40, 0, 25]}");
+    const Ref<VirtualCamera> shot = Switcher->GetVCamFor(Cameras::ZoneCam);
+    constexpr float k_Given = 0.2f;
+    shot->SetScreenPoint({0.5f, k_Given});
+    Step();
+    const ScreenSurvey& before = UiSystem::Get().SurveyScreen();
+    ASSERT_FALSE(before.IsSceneBehindABackdrop);
+    const Vec2 given = before.Screen.Min + before.Screen.Size() * Vec2(0.5f, k_Given);
+    ASSERT_NE(before.CoverAt(given), nullptr) << "the panel must lie over where the shot was given to frame its target";
+
+    Switcher->PlayCam({.Camera = Cameras::ZoneCam, .Target = station});
+    for (const double seconds : {1.5, 3.0}) {
+        Run(seconds);
+        const Vec3 seen = Camera::Main()->WorldToScreen(station->Position());
+        const ScreenSurvey& survey = UiSystem::Get().SurveyScreen();
+        EXPECT_GT(seen.z, 0);
+        EXPECT_TRUE(survey.Safe.Contains(Vec2(seen))) << seen.x << ", " << seen.y;
+        EXPECT_EQ(survey.CoverAt(Vec2(seen)), nullptr) << "the station lies under the panel at " << seen.y;
+    }
+    EXPECT_EQ(shot->Follow, station);
 }
 
 // A shot keeps the height it was given while that lies well inside the tallest clear band of the screen's middle, and

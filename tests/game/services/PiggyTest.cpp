@@ -1,16 +1,20 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/progression/eras/SagaMapV2.h"
+#include "game/progression/missions/MissionUIManager.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/services/store/piggy/PiggyManager.h"
 #include "game/services/store/piggy/PiggyUIHandler.h"
+#include "game/ui/hud/MenuBar.h"
 #include "playtest/GrownTown.h"
 #include "playtest/View.h"
 #include "support/PlayedGame.h"
 #include "support/TestWorld.h"
+#include "support/TownLooks.h"
 
 namespace Testing {
 namespace {
@@ -160,6 +164,38 @@ TEST_F(PiggyBank, TheMissionsScreenShowsThePiggyThatAClaimFills) {
     Game().Wait(0.5);
     EXPECT_FALSE(mini->IsShown());
 }
+
+// Beside the open missions the piggy's card stands between their window and the menu bar, over neither, at every size.
+class PiggyBesideTheMissions : public PlayedGame, public testing::WithParamInterface<ScreenSize> {
+protected:
+    PiggyBesideTheMissions() {
+        Options.Era = 2;
+        GetParam().ApplyTo(Options);
+        EnterGrownTown();
+        Game().Wait(1);
+    }
+};
+
+TEST_P(PiggyBesideTheMissions, ItsCardLiesOverNeitherTheMissionsNorTheMenuBar) {
+    Game().Tap("MissionsButton");
+    Game().Wait(1.5);
+    ASSERT_TRUE(Piggy().UI()->MiniPanel()->IsShown());
+    const auto area = [](const GameObject& owner, std::string_view path) {
+        const Ref<GameObject> found = owner.Find(path);
+        EXPECT_TRUE(found) << path;
+        return found ? RectTransform::Of(*found).ScreenRect() : Rect{};
+    };
+    const Rect card = area(Piggy().UI()->MiniPanel()->Object(), "SafeArea/Card");
+    ASSERT_TRUE(card.HasArea());
+    const GameObject& missions = Engine::Scenes::Get().FindAll<MissionUIManager>().front()->Object();
+    EXPECT_FALSE(card.Shares(area(missions, "MissionsPanel/Window"))) << "the missions' window";
+    const GameObject& bar = Engine::Scenes::Get().FindAll<MenuBar>().front()->Object();
+    for (const char* part : {"SafeArea/Shelf", "SafeArea/Items"})
+        EXPECT_FALSE(card.Shares(area(bar, part))) << "the menu bar's " << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PiggyBesideTheMissions, testing::ValuesIn(k_ScreenSizes),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 class NewPiggy : public PlayedGame {
 protected:

@@ -1,42 +1,18 @@
 #include "GuideTest.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "playtest/Driver.h"
+#include "support/Newcomer.h"
 
 using namespace Tovak;
+using namespace Testing::Newcomer;
 
 namespace {
 
 constexpr double k_FollowSeconds = 60;
-constexpr double k_MoveSeconds = 0.5;
-// Short enough to buy one level at a time, so that each upgrade step is met as it comes.
-constexpr double k_HoldSeconds = 0.4;
 // A purchase or an unlocking puts the hand away, and it comes back after a few seconds.
 constexpr double k_HandReturnSeconds = 5;
 // The hand lies a little below what it points at, and world targets answer at their middle.
 constexpr float k_HandReach = 60;
-
-int ActiveStep() {
-    return TovakSDK::Onboarding ? TovakSDK::Onboarding->ActiveOnboardingIndex() : -1;
-}
-
-bool IsNarrating() {
-    return TovakSDK::Narration && TovakSDK::Narration->IsNarrating();
-}
-
-// A newcomer who taps through the narration and follows the hand, and does nothing else, until the test holds.
-bool FollowUntil(Playtest::Driver& game, const std::function<bool()>& test, double limitSeconds) {
-    const double end = game.SecondsPlayed() + limitSeconds;
-    while (!test()) {
-        if (game.SecondsPlayed() > end)
-            return false;
-        if (const std::optional<Vec2> hint = Playtest::HintPixel())
-            game.Hold(*hint, Playtest::IsHintAHold() ? k_HoldSeconds : 0);
-        else if (IsNarrating())
-            game.Tap(Vec2(270, 400));
-        game.Wait(k_MoveSeconds);
-    }
-    return true;
-}
 
 Vec2 TargetPixel(const char* name) {
     return Playtest::FindTarget(name).Pixel;

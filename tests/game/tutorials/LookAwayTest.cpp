@@ -8,52 +8,19 @@
 #include "game/tutorials/framework/TutorialManagerV2.h"
 #include "playtest/Driver.h"
 #include "playtest/GrownTown.h"
+#include "support/Newcomer.h"
 
 using namespace Tovak;
+using namespace Testing::Newcomer;
 
 namespace {
 
 constexpr double k_FollowSeconds = 90;
-constexpr double k_MoveSeconds = 0.5;
-// Short enough to buy one level at a time, so that each upgrade step is met as it comes.
-constexpr double k_HoldSeconds = 0.4;
 // The way back is shown within this long of the finger's lifting.
 constexpr double k_WayBackSeconds = 2;
-constexpr double k_StartingCoins = 5;
-
-int ActiveStep() {
-    return TovakSDK::Onboarding ? TovakSDK::Onboarding->ActiveOnboardingIndex() : -1;
-}
-
-bool IsOnboarded() {
-    return TovakSDK::Onboarding && TovakSDK::Onboarding->IsOnboardingComplete();
-}
-
-bool HasEarned() {
-    return TovakSDK::Currency && TovakSDK::Currency->GetCurrencyCount(Bindings::Currency::Coin) > k_StartingCoins;
-}
-
-bool IsNarrating() {
-    return TovakSDK::Narration && TovakSDK::Narration->IsNarrating();
-}
 
 Vec2 WindowPixels() {
     return Vec2(Screen::Get().WindowPixels());
-}
-
-// A newcomer who taps through the narration and follows the hand, or the way back, and does nothing else.
-bool FollowUntil(Playtest::Driver& game, const std::function<bool()>& test, double limitSeconds) {
-    const double end = game.SecondsPlayed() + limitSeconds;
-    while (!test()) {
-        if (game.SecondsPlayed() > end)
-            return false;
-        if (const std::optional<Vec2> hint = Playtest::HintPixel())
-            game.Hold(*hint, Playtest::IsHintAHold() ? k_HoldSeconds : 0);
-        else if (IsNarrating())
-            game.Tap(WindowPixels() * Vec2(0.5f, 0.42f));
-        game.Wait(k_MoveSeconds);
-    }
-    return true;
 }
 
 Vec3 MapCentre() {
