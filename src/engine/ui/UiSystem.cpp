@@ -378,8 +378,11 @@ void UiSystem::KeepSignsClearOfScreen() {
         const ScreenSurvey& seen = SurveyScreen();
         if (!std::exchange(isSurveyed, true)) {
             inTheWay = seen.InTheWay();
-            if (inTheWay != m_InTheWay) {
-                m_InTheWay = inTheWay;
+            // A move found before holds while the rectangles in the way and the screen stand as they were.
+            std::vector<Rect> against = inTheWay;
+            against.push_back(seen.Screen);
+            if (against != m_InTheWay) {
+                m_InTheWay = std::move(against);
                 ++m_InTheWayVersion;
             }
             if (!std::ranges::equal(seen.Covers, m_SignCovers, IsSameCover)) {
