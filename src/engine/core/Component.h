@@ -44,7 +44,13 @@ public:
     // Lower goes first when a scene wakes and when focus, pause and quit are announced.
     virtual int ExecutionOrder() const { return 0; }
 
+    // Bits that the constructors of some engine classes set, so that the engine's walks over every component of many
+    // objects, such as the UI's each frame, know those classes without a cast (`UiFamily`).
+    std::uint8_t Family() const { return m_Family; }
+
 protected:
+    void JoinFamily(std::uint8_t bits) { m_Family |= bits; }
+
     // The fields are filled in, parents before children. Runs for inactive objects and templates too, so it prepares
     // only the component itself. An exception from it is reported as a fault of the content.
     virtual void OnLoaded() {}
@@ -91,6 +97,7 @@ private:
     std::uint32_t m_DelayedCallEpoch = 0;
     std::uint8_t m_WantedTicks = FixedTick | UpdateTick | LateTick;
     std::uint8_t m_ListedTicks = 0;
+    std::uint8_t m_Family = 0;
     bool m_IsEnabled = true;
     bool m_IsAwake = false;
     bool m_IsRunning = false;

@@ -27,12 +27,12 @@ void Canvas::Affect(UiState& state) const {
     state.Clip.reset();
 }
 
-// Asked for every rectangle of every frame, up through objects of many components: a canvas is known by its type.
+// Asked for every rectangle of every frame, up through objects of many components: a canvas is known by its family.
 const Canvas* Canvas::RootOf(const GameObject& object) {
     const Canvas* root = nullptr;
     for (const GameObject* at = &object; at; at = at->Parent().Get())
         for (const auto& owned : at->Components())
-            if (const Component& component = *owned; typeid(component) == typeid(Canvas)) {
+            if (const Component& component = *owned; (component.Family() & UiFamily::Canvas) != 0) {
                 root = static_cast<const Canvas*>(&component);
                 break;
             }

@@ -15,6 +15,8 @@ NAMED_ENUM(CanvasSpace, Screen, World);
 // Disabling a canvas stops the drawing and the hits of everything below it, and nothing else.
 class Canvas final : public UiElement {
 public:
+    Canvas() { JoinFamily(UiFamily::Canvas); }
+
     // Raised when it is enabled or its object is activated.
     Signal<> OnShown;
 
@@ -71,6 +73,15 @@ private:
 
     // Where its object stood when it was last measured against the screen's UI; nothing once it is shown anew.
     std::optional<std::uint32_t> m_MeasuredAt;
+
+    // The last move sought for it: what of it was to be cleared, against which rectangles in the way, and the answer.
+    struct Placing {
+        Rect Whole;
+        std::optional<Rect> Reached;
+        std::uint64_t Against = 0;
+        std::optional<Vec2> Move;
+    };
+    Placing m_Placing;
 };
 
 } // namespace Engine

@@ -10,6 +10,8 @@ class DrawList;
 // Something that a canvas draws in its object's rectangle.
 class Graphic : public UiElement {
 public:
+    Graphic() { JoinFamily(UiFamily::Graphic); }
+
     void Describe(Fields& fields) final;
 
     // Tints a picture or a box, and is the colour of a text.

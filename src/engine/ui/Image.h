@@ -16,6 +16,8 @@ NAMED_ENUM(FillMethod, LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clock
 // A sprite or, without one, a rounded box.
 class Image : public Graphic {
 public:
+    Image() { JoinFamily(UiFamily::Image); }
+
     Ref<Sprite> GetSprite() const { return m_Sprite; }
     void SetSprite(Ref<Sprite> sprite);
     const BoxStyle& Box() const { return m_Box; }

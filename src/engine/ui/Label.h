@@ -13,6 +13,8 @@ class SpriteSheet;
 // Rich text in a rectangle. Setting a text only stores it; it is laid out when it is drawn or measured.
 class Label : public Graphic {
 public:
+    Label() { JoinFamily(UiFamily::Label); }
+
     // What is shown, and the same as a reader sees it: without tags and sprites.
     const std::string& Text() const;
     std::string PlainText() const { return PlainTextOf(Text()); }

@@ -15,16 +15,18 @@ void PointerTarget::Describe(Fields& fields) {
 }
 
 std::vector<Ref<PointerTarget>> PointerTarget::AllOn(const GameObject& object) {
-    std::vector<Ref<PointerTarget>> targets = object.GetComponents<PointerTarget>();
-    std::erase_if(targets, [](const Ref<PointerTarget>& target) { return !target->IsEnabled(); });
+    std::vector<Ref<PointerTarget>> targets;
+    for (const auto& component : object.Components())
+        if ((component->Family() & UiFamily::Target) != 0 && component->IsEnabled())
+            targets.emplace_back(static_cast<PointerTarget*>(component.get()));
     return targets;
 }
 
 // Asked for every node of every sign of every frame, so it gathers nothing.
 bool PointerTarget::IsTappableOn(const GameObject& object) {
     return std::ranges::any_of(object.Components(), [](const auto& component) {
-        const auto* target = dynamic_cast<const PointerTarget*>(component.get());
-        return target && target->IsEnabled() && target->IsTappable();
+        return (component->Family() & UiFamily::Target) != 0 && component->IsEnabled() &&
+               static_cast<const PointerTarget*>(component.get())->IsTappable();
     });
 }
 

@@ -16,6 +16,8 @@ struct Pointer {
 // finger hears of the press. This base only keeps the finger from what lies behind, as a panel must.
 class PointerTarget : public UiElement {
 public:
+    PointerTarget() { JoinFamily(UiFamily::Target); }
+
     void Describe(Fields& fields) override;
 
     // The enabled targets of an object.

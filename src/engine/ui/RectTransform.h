@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Placement.h"
+#include "engine/ui/UiFamily.h"
 
 #include <array>
 #include <optional>
@@ -16,6 +17,8 @@ class Camera;
 class RectTransform final : public Component {
 public:
     Signal<> OnResized;
+
+    RectTransform() { JoinFamily(UiFamily::Rect); }
 
     // The object's rectangle; one that fills its parent is added when it has none.
     static RectTransform& Of(GameObject& object);

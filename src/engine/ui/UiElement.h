@@ -3,6 +3,7 @@
 #include "engine/content/Expansion.h"
 #include "engine/core/Component.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/UiFamily.h"
 
 #include <optional>
 
@@ -32,6 +33,8 @@ struct UiState {
 // hit.
 class UiElement : public Component {
 public:
+    UiElement() { JoinFamily(UiFamily::Element); }
+
     // An object that has no rectangle gets one that fills its parent.
     RectTransform& GetRect() const;
 

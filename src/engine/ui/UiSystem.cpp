@@ -18,16 +18,16 @@ void CollectNodes(const GameObject& object, UiState state, std::vector<UiNode>& 
     RectTransform* rect = nullptr;
     for (const auto& owned : object.Components()) {
         Component* component = owned.get();
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(RectTransform))
+        const std::uint8_t family = component->Family();
+        if ((family & UiFamily::Rect) != 0)
             rect = static_cast<RectTransform*>(component);
-        else if (type == typeid(Canvas) && !component->IsEnabled())
+        else if ((family & UiFamily::Canvas) != 0 && !component->IsEnabled())
             return;
-        // The plain picture and text, the commonest parts, affect nothing below them.
-        else if (type == typeid(Image) || type == typeid(Label))
+        // Pictures and texts, the commonest parts, affect nothing below them.
+        else if ((family & (UiFamily::Image | UiFamily::Label)) != 0)
             continue;
-        else if (const auto* element = dynamic_cast<const UiElement*>(component); element && element->IsEnabled())
-            element->Affect(state);
+        else if ((family & UiFamily::Element) != 0 && component->IsEnabled())
+            static_cast<const UiElement*>(component)->Affect(state);
     }
     if (rect)
         nodes.push_back({rect, state});
@@ -40,7 +40,7 @@ void CollectNodes(const GameObject& object, UiState state, std::vector<UiNode>& 
 // every node of every sign.
 bool CatchesFingers(const GameObject& object) {
     return std::ranges::any_of(object.Components(), [](const auto& component) {
-        return component->IsEnabled() && dynamic_cast<const PointerTarget*>(component.get());
+        return component->IsEnabled() && (component->Family() & UiFamily::Target) != 0;
     });
 }
 
@@ -122,9 +122,9 @@ std::vector<UiDrawItem> UiSystem::VisibleGraphics() {
             }
         }
         for (const auto& component : rect->Object().Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsEnabled())
+            if ((component->Family() & UiFamily::Graphic) == 0 || !component->IsEnabled())
                 continue;
+            auto* graphic = static_cast<Graphic*>(component.get());
             const Mat4& world = rect->Object().WorldMatrix();
             const Mat4 shown = state.Flourish ? *state.Flourish * world : world;
             items.push_back({graphic, state.IsInWorld ? move * shown : shown, rect->LocalRect(), state.Alpha,
@@ -222,15 +222,12 @@ SignAtRest MeasureAtRest(const std::vector<UiNode>& nodes, const Camera& camera,
         bool isButton = false;
         for (const auto& owned : node.Transform->Object().Components()) {
             const Component& component = *owned;
-            const std::type_info& type = typeid(component);
-            if (type == typeid(RectTransform))
-                continue;
-            if (type == typeid(Image) || type == typeid(Label) || dynamic_cast<const Graphic*>(&component))
+            const std::uint8_t family = component.Family();
+            if ((family & UiFamily::Graphic) != 0)
                 shows = true;
-            else if (const auto* target = dynamic_cast<const PointerTarget*>(&component);
-                     target && target->IsEnabled()) {
+            else if ((family & UiFamily::Target) != 0 && component.IsEnabled()) {
                 catches = true;
-                isButton = isButton || target->IsTappable();
+                isButton = isButton || static_cast<const PointerTarget&>(component).IsTappable();
             }
         }
         sign.CatchesFingers = sign.CatchesFingers || catches;
@@ -268,24 +265,16 @@ std::optional<ScreenCover> ScreenSurvey::CoverOf(const UiNode& node, const Rect&
     bool reads = false;
     for (const auto& owned : node.Transform->Object().Components()) {
         const Component* component = owned.get();
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(RectTransform) || !component->IsEnabled())
+        const std::uint8_t family = component->Family();
+        if ((family & (UiFamily::Target | UiFamily::Label | UiFamily::Image)) == 0 || !component->IsEnabled())
             continue;
-        // The plain picture and text first, as the commonest parts.
-        const auto* label = type == typeid(Label) ? static_cast<const Label*>(component) : nullptr;
-        const auto* image = type == typeid(Image) ? static_cast<const Image*>(component) : nullptr;
-        const PointerTarget* target = nullptr;
-        if (!label && !image) {
-            target = dynamic_cast<const PointerTarget*>(component);
-            label = target ? nullptr : dynamic_cast<const Label*>(component);
-            image = target || label ? nullptr : dynamic_cast<const Image*>(component);
-        }
-        if (target)
-            padding = std::max(padding.value_or(0.0f), target->HitPadding());
-        else if (label)
-            reads = reads || !label->Text().empty();
-        else if (image)
-            shows = shows || (IsSolid(*image) && (boxesCover || image->GetSprite()));
+        if ((family & UiFamily::Target) != 0)
+            padding = std::max(padding.value_or(0.0f), static_cast<const PointerTarget*>(component)->HitPadding());
+        else if ((family & UiFamily::Label) != 0)
+            reads = reads || !static_cast<const Label*>(component)->Text().empty();
+        else if (const auto* image = static_cast<const Image*>(component);
+                 !shows && IsSolid(*image) && (boxesCover || image->GetSprite()))
+            shows = true;
     }
     if (!padding && !shows && !reads)
         return std::nullopt;
@@ -389,6 +378,13 @@ void UiSystem::KeepSignsClearOfScreen() {
         const ScreenSurvey& seen = SurveyScreen();
         if (!std::exchange(isSurveyed, true)) {
             inTheWay = seen.InTheWay();
+            // A move found before holds while the rectangles in the way and the screen stand as they were.
+            std::vector<Rect> against = inTheWay;
+            against.push_back(seen.Screen);
+            if (against != m_InTheWay) {
+                m_InTheWay = std::move(against);
+                ++m_InTheWayVersion;
+            }
             if (!std::ranges::equal(seen.Covers, m_SignCovers, IsSameCover)) {
                 m_SignCovers = seen.Covers;
                 m_IsScreenDirty = !isAllDue;
@@ -447,11 +443,17 @@ void UiSystem::KeepSignsClearOfScreen() {
         if (isInView && !survey())
             return;
 
+        // The same sign against the same rectangles takes the move it took before.
         std::optional<Vec2> move;
         if (isInView && !whole->IsHalfOf(screen)) {
-            move = MoveClear(*whole, inTheWay, screen);
-            if (!move && reached)
-                move = MoveClear(*reached, inTheWay, screen);
+            Canvas::Placing& last = sign.m_Placing;
+            if (last.Against != m_InTheWayVersion || last.Whole != *whole || last.Reached != reached) {
+                last = {.Whole = *whole, .Reached = reached, .Against = m_InTheWayVersion};
+                last.Move = MoveClear(*whole, inTheWay, screen);
+                if (!last.Move && reached)
+                    last.Move = MoveClear(*reached, inTheWay, screen);
+            }
+            move = last.Move;
         }
         const Vec2 next = move.value_or(Vec2(0));
         if (glm::length(next - moved) > k_LeastSignMove)

@@ -118,6 +118,9 @@ private:
     // What the signs were last measured against: the camera's view and the screen's UI in their way.
     Mat4 m_SignView{0};
     std::vector<ScreenCover> m_SignCovers;
+    // The rectangles that the signs last kept off, with the screen last, and how often they have changed.
+    std::vector<Rect> m_InTheWay;
+    std::uint64_t m_InTheWayVersion = 1;
     bool m_IsScreenDirty = true;
 };
 
