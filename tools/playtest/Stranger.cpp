@@ -43,9 +43,8 @@ std::optional<double> CoinsOf(const Value& look) {
 Stranger::Stranger(Driver& driver, std::vector<std::string> shunned)
     : m_Driver(driver), m_Shunned(std::move(shunned)), m_Random(driver.GetOptions().Seed * k_SeedMix + 1) {}
 
-Stranger:: // Its clock is the time played, which a restart does not set back.
-    Stranger::Outcome
-    Stranger::Play(double seconds) {
+// Its clock is the time played, which a restart does not set back.
+Stranger::Outcome Stranger::Play(double seconds) {
     Outcome outcome;
     const double end = m_Driver.SecondsPlayed() + seconds;
     while (true) {

@@ -31,6 +31,7 @@ void TutorialManager::Describe(Fields& fields) {
     fields.Required("TutorialUIMarker", TutorialUIMarker);
     fields.Required("m_FadedHoldTextTM", m_FadedHoldTextTM);
     fields.Required("m_WayBack", m_WayBack);
+    fields("m_WelcomeBackClaim", m_WelcomeBackClaim);
 }
 
 void TutorialManager::OnAwake() {
@@ -82,6 +83,10 @@ void TutorialManager::LateUpdate() {
 }
 
 void TutorialManager::FollowTarget() {
+    if (const Ref<GameObject> claim = ClaimInTheWay()) {
+        FollowClaim(*claim);
+        return;
+    }
     if (m_Space == UISpace::World)
         TutorialUIMarker->UpdateHandWorldTransform(*m_Target);
     else
@@ -94,6 +99,22 @@ void TutorialManager::FollowTarget() {
         m_WayBack->Lead(*place);
     else
         ScrollIntoView();
+}
+
+// The welcome back after a time away lies over the whole town and has no way out but its claim, so that nothing that
+// the hand points at is in reach meanwhile: the hand shows the claim, and once the welcome back has gone, its own
+// target.
+Ref<GameObject> TutorialManager::ClaimInTheWay() const {
+    return m_WelcomeBackClaim && m_WelcomeBackClaim->IsActiveInHierarchy() ? m_WelcomeBackClaim : nullptr;
+}
+
+void TutorialManager::FollowClaim(const GameObject& claim) {
+    TutorialUIMarker->UpdateHand(claim);
+    const bool isInReach =
+        Reach::IsWidgetAt(m_Canvas->Object(), claim, Vec2(TutorialUIMarker->GetHandParent()->Position()));
+    m_Canvas->SetEnabled(isInReach);
+    if (isInReach)
+        m_WayBack->Shown();
 }
 
 // A button that the player has scrolled out of its list comes back into view once no finger is down.

@@ -84,10 +84,14 @@ private:
     bool IsTargetInReach() const;
     std::optional<Vec3> PlaceInTown() const;
     void ScrollIntoView() const;
+    Ref<GameObject> ClaimInTheWay() const;
+    void FollowClaim(const GameObject& claim);
 
     Ref<Canvas> m_Canvas;
     Ref<Tovak::WayBack> m_WayBack;
     Ref<GameObject> m_FadedHoldTextTM;
+    // The claim of the welcome back after a time away, where the town has one.
+    Ref<GameObject> m_WelcomeBackClaim;
 
     Payload m_Payload;
     Tutorial m_ActiveTutorial = Tutorial::None;
