@@ -2,43 +2,16 @@
 #include "engine/core/Screen.h"
 #include "playtest/Driver.h"
 #include "playtest/View.h"
+#include "support/Newcomer.h"
 
 using namespace Tovak;
+using namespace Testing::Newcomer;
 
 namespace {
 
 constexpr double k_FollowSeconds = 90;
-constexpr double k_MoveSeconds = 0.5;
-constexpr double k_HoldSeconds = 0.4;
 // Within this long of the return there is something to tap.
 constexpr double k_GuideSeconds = 2;
-
-int ActiveStep() {
-    return TovakSDK::Onboarding ? TovakSDK::Onboarding->ActiveOnboardingIndex() : -1;
-}
-
-bool IsOnboarded() {
-    return TovakSDK::Onboarding && TovakSDK::Onboarding->IsOnboardingComplete();
-}
-
-bool IsNarrating() {
-    return TovakSDK::Narration && TovakSDK::Narration->IsNarrating();
-}
-
-// A newcomer who taps through the narration and follows the hand, or the way back, and does nothing else.
-bool FollowUntil(Playtest::Driver& game, const std::function<bool()>& test, double limitSeconds) {
-    const double end = game.SecondsPlayed() + limitSeconds;
-    while (!test()) {
-        if (game.SecondsPlayed() > end)
-            return false;
-        if (const std::optional<Vec2> hint = Playtest::HintPixel())
-            game.Hold(*hint, Playtest::IsHintAHold() ? k_HoldSeconds : 0);
-        else if (IsNarrating())
-            game.Tap(Vec2(Screen::Get().WindowPixels()) * Vec2(0.5f, 0.42f));
-        game.Wait(k_MoveSeconds);
-    }
-    return true;
-}
 
 struct Absence {
     int Step;
