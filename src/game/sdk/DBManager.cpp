@@ -148,11 +148,16 @@ void TakeListsWithLostItems(Value& record, Value& base, const SaveFaults& faults
 
 bool IsOfTheProgressSet(std::string_view key);
 
+// The maps of progress records whose entries go in play: a chance rig of the vault, once its rolls are used up.
+bool LosesEntriesInPlay(std::string_view key, std::string_view place) {
+    return key == VaultManager::DB_KEY && place == "ChanceRigs";
+}
+
 // Puts back in `record` the entries of the maps that `base` holds and it lacks, and the items of the lists that it
 // holds empty where `base` holds some when `areListsGrowing`, and notes them.
-void RestoreLostEntries(Value& record, const Value& base, const std::string& place,
+void RestoreLostEntries(std::string_view key, Value& record, const Value& base, const std::string& place,
                         std::vector<SaveFaults::Fault>& lost, bool areListsGrowing) {
-    if (!record.IsMap() || !base.IsMap())
+    if (!record.IsMap() || !base.IsMap() || LosesEntriesInPlay(key, place))
         return;
     for (const auto& [name, entry] : base.Entries()) {
         const std::string where = place.empty() ? name : place + "/" + name;
@@ -162,7 +167,7 @@ void RestoreLostEntries(Value& record, const Value& base, const std::string& pla
                 lost.push_back({where, "an empty list, though the backup holds items", SaveFaults::Kind::Missing});
                 *kept = entry;
             } else {
-                RestoreLostEntries(*kept, entry, where, lost, areListsGrowing);
+                RestoreLostEntries(key, *kept, entry, where, lost, areListsGrowing);
             }
         } else if (!place.empty()) {
             lost.push_back({where, "missing, though the backup holds it", SaveFaults::Kind::Missing});
@@ -250,7 +255,7 @@ std::vector<std::string> PaidTransactions(const Value& records) {
 }
 
 // For a file whose progress lost something, the newest backup to take whole: of the same era, its own progress whole
-// against the next older copy of that era, and holding every purchase that the file holds as paid, so that a purchase
+// against every older copy of that era, and holding every purchase that the file holds as paid, so that a purchase
 // paid since is never lost with the rest. Nothing when the file's progress is whole, or no backup is fit.
 struct WholeBackup {
     std::size_t Index;
@@ -273,13 +278,20 @@ std::optional<WholeBackup> ChooseWholeBackup(const Value& records, const std::ve
             ofTheEra.push_back(i);
     if (ofTheEra.empty())
         return std::nullopt;
-    std::optional<Loss> loss = ProgressLoss(records, &backups[ofTheEra.front()]);
+    // The progress of a copy is whole when it lost nothing that any older copy of its era holds, since those parts
+    // only gain: a loss that the newest backups share, as commits made before it was seen left it, is still a loss.
+    const auto lossAgainstOlder = [&](const Value& copy, std::size_t from) {
+        std::optional<Loss> loss = ProgressLoss(copy, nullptr);
+        for (std::size_t at = from; !loss && at < ofTheEra.size(); ++at)
+            loss = ProgressLoss(copy, &backups[ofTheEra[at]]);
+        return loss;
+    };
+    std::optional<Loss> loss = lossAgainstOlder(records, 0);
     if (!loss)
         return std::nullopt;
     const std::vector<std::string> paid = PaidTransactions(records);
     for (std::size_t at = 0; at < ofTheEra.size(); ++at) {
         const Value& backup = backups[ofTheEra[at]];
-        const Value* older = at + 1 < ofTheEra.size() ? &backups[ofTheEra[at + 1]] : nullptr;
         const bool holdsEveryRecord = std::ranges::all_of(records.Entries(), [&](const Value::Entry& entry) {
             if (!IsOfTheProgressSet(entry.first))
                 return true;
@@ -289,7 +301,7 @@ std::optional<WholeBackup> ChooseWholeBackup(const Value& records, const std::ve
         const std::vector<std::string> held = PaidTransactions(backup);
         const bool holdsEveryPurchase =
             std::ranges::all_of(paid, [&](const std::string& id) { return std::ranges::find(held, id) != held.end(); });
-        if (!ProgressLoss(backup, older) && holdsEveryRecord && holdsEveryPurchase)
+        if (!lossAgainstOlder(backup, at + 1) && holdsEveryRecord && holdsEveryPurchase)
             return WholeBackup{ofTheEra[at], std::move(*loss)};
     }
     return std::nullopt;
@@ -458,14 +470,13 @@ std::optional<Value> DBManager::Mend(std::string_view key, const Value& stored, 
         TakeListsWithLostItems(record, *base, faults);
     }
     if (base && IsProgress(key))
-        RestoreLostEntries(record, *base, "", lost, IsOfTheProgressSet(key));
+        RestoreLostEntries(key, record, *base, "", lost, IsOfTheProgressSet(key));
     if (faults.IsEmpty() && lost.empty()) {
         if (isFromBackup)
             RestoreRecord(key, record);
         return record;
     }
-    for (const SaveFaults::Fault& fault : lost)
-        LogFault(key, fault);
+    LogFaults(key, lost);
     ReportFaults(key, faults, base.has_value());
     if (faults.IsWhole() && !base) {
         RestoreRecord(key, std::nullopt);
@@ -479,8 +490,7 @@ std::optional<Value> DBManager::Mend(std::string_view key, const Value& stored, 
 // that is no record nothing, replaces the stored one at the next commit. The file as it was read is kept beside it, so
 // that the record can still be mended by hand.
 void DBManager::ReportFaults(std::string_view key, const SaveFaults& faults, bool isMendedFromBackup) const {
-    for (const SaveFaults::Fault& fault : faults.Found())
-        LogFault(key, fault);
+    LogFaults(key, faults.Found());
     Log::Warning("[DBManager] {}, record \"{}\": {}", DB_FILE_NAME, key,
                  isMendedFromBackup
                      ? "what was refused or missing is taken from the newest backup that holds it soundly"
@@ -498,6 +508,23 @@ void DBManager::LogFault(std::string_view key, const SaveFaults::Fault& fault) {
     const std::string line = fmt::format("[DBManager] {}, record \"{}\"{}{}: {}", DB_FILE_NAME, key,
                                          fault.Where.empty() ? "" : ", at ", fault.Where, fault.Problem);
     if (fault.Is == SaveFaults::Kind::Refused)
+        Log::Error("{}", line);
+    else
+        Log::Warning("{}", line);
+}
+
+// A list of thousands of damaged items would push all else out of the log: the first places are named, and the count
+// of the rest.
+void DBManager::LogFaults(std::string_view key, std::span<const SaveFaults::Fault> faults) {
+    constexpr std::size_t k_MostNamed = 20;
+    for (const SaveFaults::Fault& fault : faults.first(std::min(faults.size(), k_MostNamed)))
+        LogFault(key, fault);
+    if (faults.size() <= k_MostNamed)
+        return;
+    const auto rest = faults.subspan(k_MostNamed);
+    const std::string line = fmt::format("[DBManager] {}, record \"{}\": {} more places of it are damaged as well",
+                                         DB_FILE_NAME, key, rest.size());
+    if (std::ranges::any_of(rest, [](const SaveFaults::Fault& fault) { return fault.Is == SaveFaults::Kind::Refused; }))
         Log::Error("{}", line);
     else
         Log::Warning("{}", line);

@@ -4,6 +4,8 @@
 #include "engine/data/DateTime.h"
 #include "game/sdk/core/ITovakManager.h"
 
+#include <span>
+
 namespace Platform {
 class SaveStore;
 }
@@ -151,6 +153,7 @@ private:
     const Value* RecordInBackup(std::string_view key, std::string_view lack) const;
     void ReportFaults(std::string_view key, const SaveFaults& faults, bool isMendedFromBackup) const;
     static void LogFault(std::string_view key, const SaveFaults::Fault& fault);
+    static void LogFaults(std::string_view key, std::span<const SaveFaults::Fault> faults);
     void RestoreRecord(std::string_view key, std::optional<Value> record) const;
     void OnBeforeSwitchScene();
     void HandleGeneralStuff();

@@ -109,6 +109,20 @@ TEST_F(Vault, TheFirstAndThirdRollsAreGuaranteedOnceTheChanceCardIsOwned) {
     EXPECT_EQ(Rolls(chance, 4), "GrGr");
 }
 
+// A rig that its rolls used up is gone from the record, and its copy in an older backup is no part that the save lost.
+TEST_F(Vault, ARigUsedUpStaysGoneAcrossRestarts) {
+    const VaultItem chance = Common_MissionRewardChance;
+    Grant(Epic_MissionGemMultiplier, 5);
+    TovakSDK::Vault->AddItemFragments(chance, 1);
+    // Committed with its rolls to come, so that the backups hold it.
+    RestartSdk();
+    EXPECT_EQ(Rolls(chance, 3), "GrG");
+    for (int start = 0; start < 3; ++start) {
+        RestartSdk();
+        EXPECT_EQ(Rolls(chance, 3), "rrr") << "start " << start;
+    }
+}
+
 TEST_F(Vault, AChanceIsAPercentageAndNothingWithoutTheExperiment) {
     TovakSDK::Vault->GetOrCreateItemData(Common_GemMilestoneChance).CurrentLevel = 4;
     Grant(Epic_ProfitBoostValue);

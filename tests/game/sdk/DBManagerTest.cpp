@@ -211,6 +211,30 @@ TEST_F(DamagedRecord, IsLoggedAndMendedPartByPartFromTheBackupOrItsDefault) {
     }
 }
 
+// A list of thousands of damaged items is named in a few lines, and mended like any other.
+TEST_F(DamagedRecord, ThousandsOfDamagedItemsAreNamedInAFewLines) {
+    struct Case {
+        std::string_view Item; // repeated in the list
+        std::string_view Error;
+    };
+    for (const Case& bad : {Case{"3", "second copy"}, Case{"\"Ruby\"", "Ruby"}}) {
+        SCOPED_TRACE(bad.Item);
+        std::string items = "3";
+        for (int i = 0; i < 5000; ++i)
+            items += fmt::format(", {}", bad.Item);
+        const std::vector<std::string> lines =
+            StartOn("GameData_Payload", fmt::format(R"({{"GameStates": [{}]}})", items), R"({"GameStates": [3]})");
+        EXPECT_LT(lines.size(), 30u);
+        EXPECT_TRUE(NamesFileAndRecord(lines, "GameData_Payload"));
+        EXPECT_TRUE(std::ranges::any_of(
+            lines, [&](const std::string& line) { return line.find(bad.Error) != std::string::npos; }));
+        EXPECT_TRUE(std::ranges::any_of(
+            lines, [](const std::string& line) { return line.find("more places of it") != std::string::npos; }));
+        EXPECT_EQ(HasBuiltTheFirstStation(), 1);
+        EXPECT_EQ(RestartOnWhatWasWritten(), std::vector<std::string>());
+    }
+}
+
 // One part of a record that the game reads at its start, where it can only write numbers from Lowest to Highest.
 struct Slot {
     std::string_view Key;
@@ -297,6 +321,27 @@ TEST_F(DamagedRecord, IsMendedFromTheNewestSoundBackupAndKeepsTheBackups) {
         EXPECT_EQ(Coins(), 900);
     }
     EXPECT_EQ(Jewels(), 5);
+}
+
+// A wallet emptied before the damage was seen, so that the commits since left it in the newest backups as well, is
+// taken from the older backup that still holds it, and named.
+TEST_F(DamagedRecord, ALossThatTheNewestBackupsShareIsTakenFromTheOlderThatHoldsIt) {
+    const Testing::ToleratedErrors tolerated;
+    const Warnings warnings;
+    Crash();
+    const std::string emptied = FileWith(k_Wallet, R"({"CurrencyToCountDict": {}})");
+    const std::string sound = FileWith(k_Wallet, R"({"CurrencyToCountDict": {"0": 900, "1": 5}})");
+    for (const std::string_view name : {"gameData.es3", "gameData.es3.bak", "gameData.es3.bak2"})
+        std::ofstream(DataFolder.Path() / name) << emptied;
+    std::ofstream(DataFolder.Path() / "gameData.es3.bak3") << sound;
+    StartSdk();
+    EXPECT_TRUE(NamesFileAndRecord(warnings.Lines, k_Wallet));
+    for (int start = 0; start < 4; ++start) {
+        EXPECT_EQ(Coins(), 900) << "start " << start;
+        EXPECT_EQ(Jewels(), 5);
+        Away(1);
+        RestartSdk();
+    }
 }
 
 TEST_F(SaveDatabase, TheEraWipeKeepsOnlyTheAccountAndCommits) {
