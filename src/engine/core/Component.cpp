@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -28,7 +29,8 @@ RoutineHandle StartDelayed(Routine routine, Component& host) {
 } // namespace
 
 void Component::SetEnabled(bool isEnabled) {
-    m_IsEnabled = isEnabled;
+    if (std::exchange(m_IsEnabled, isEnabled) != isEnabled)
+        TreeVersion::Raise();
     if (m_IsAwake)
         Lifecycle::Get().Refresh(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/TreeVersion.h"
 
 namespace Engine {
 
@@ -17,6 +18,20 @@ Vec3 Unscale(const Vec3& value, const Vec3& scale, const Vec3& fallback) {
 }
 
 } // namespace
+
+namespace {
+
+std::uint64_t s_TreeVersion = 0;
+
+} // namespace
+
+std::uint64_t TreeVersion::Now() {
+    return s_TreeVersion;
+}
+
+void TreeVersion::Raise() {
+    ++s_TreeVersion;
+}
 
 GameObject::GameObject(std::string name) : m_Name(std::move(name)) {}
 GameObject::~GameObject() = default;

@@ -1,5 +1,6 @@
 #include "engine/core/Lifecycle.h"
 
+#include "engine/core/TreeVersion.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -27,6 +28,7 @@ Lifecycle& Lifecycle::Get() {
 
 // The whole tree's flags are settled before any hook runs, so that a hook never sees it half switched.
 void Lifecycle::Refresh(GameObject& root) {
+    TreeVersion::Raise();
     std::vector<Component*> affected;
     PropagateActivity(root, affected);
     if (root.m_Parent)
@@ -52,6 +54,7 @@ void Lifecycle::PropagateActivity(GameObject& object, std::vector<Component*>& a
 }
 
 void Lifecycle::Refresh(Component& component) {
+    TreeVersion::Raise();
     if (!component.m_IsAwake && !component.m_IsDying && component.Object().IsActiveInHierarchy()) {
         component.m_IsAwake = true;
         CallHook(component, "Awake", &Component::Awake);
@@ -83,6 +86,7 @@ void Lifecycle::NotifyParentChanged(GameObject& object, Keep keep) {
 }
 
 void Lifecycle::NotifyChildrenChanged(GameObject& parent) {
+    TreeVersion::Raise();
     for (std::size_t i = 0; i < parent.m_Components.size(); ++i)
         CallHook(*parent.m_Components[i], "OnChildrenChanged", &Component::OnChildrenChanged);
 }
@@ -151,6 +155,7 @@ void Lifecycle::AnnounceQuit(std::span<const Ref<Component>> components) {
 
 // Handles into the tree stay good until every hook has run, so that components can still take leave of each other.
 void Lifecycle::DestroyNow(GameObject& root) {
+    TreeVersion::Raise();
     if (std::exchange(root.m_IsDying, true))
         return;
     Refresh(root);

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UiSystem.h"
 
@@ -23,6 +24,11 @@ void Button::Describe(Fields& fields) {
     fields("greysOut", m_GreysOut);
     fields("pressedScale", m_PressedScale);
     fields.Method("Click", [this] { Click(); });
+}
+
+void Button::SetInteractable(bool isInteractable) {
+    if (std::exchange(m_IsInteractable, isInteractable) != isInteractable)
+        TreeVersion::Raise();
 }
 
 void Button::Affect(UiState& state) const {

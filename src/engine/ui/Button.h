@@ -16,7 +16,7 @@ public:
 
     // A button that is not interactable is drawn grey, and catches fingers without answering.
     bool IsInteractable() const override { return m_IsInteractable; }
-    void SetInteractable(bool isInteractable) { m_IsInteractable = isInteractable; }
+    void SetInteractable(bool isInteractable);
 
     // Runs the wired calls and then the listeners, even when it is hidden or not interactable.
     virtual void Click();

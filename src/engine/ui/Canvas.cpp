@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/TreeVersion.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 
@@ -18,6 +19,11 @@ void Canvas::Describe(Fields& fields) {
         Object().SetActive(true);
     });
     fields.Method("Hide", [this] { SetEnabled(false); });
+}
+
+void Canvas::SetSortOrder(std::optional<int> order) {
+    if (std::exchange(m_Order, order) != order)
+        TreeVersion::Raise();
 }
 
 void Canvas::Affect(UiState& state) const {

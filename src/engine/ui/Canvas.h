@@ -31,7 +31,7 @@ public:
     // Higher is in front, among all canvases of one space. An inner canvas with an order leaves its place in the tree
     // and the masks around it; without one it is drawn where it stands.
     int SortOrder() const { return m_Order.value_or(0); }
-    void SetSortOrder(std::optional<int> order) { m_Order = order; }
+    void SetSortOrder(std::optional<int> order);
 
     // A world canvas that stays clear of the screen is neither drawn nor hit while it would lie under the screen's own
     // buttons or texts, or under the notch or the system bars, so that a sign never shows through the HUD.

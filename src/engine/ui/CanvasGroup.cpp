@@ -14,8 +14,8 @@ REGISTER_OBJECT_KEY("frame", UiShorthand("Frame", "enabled"));
 
 void CanvasGroup::Describe(Fields& fields) {
     fields("alpha", Alpha);
-    fields("interactable", IsInteractable);
-    fields("blocksHits", BlocksHits);
+    fields("interactable", IsInteractable.Value);
+    fields("blocksHits", BlocksHits.Value);
 }
 
 void CanvasGroup::Affect(UiState& state) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TreeVersion.h"
 #include "engine/ui/UiElement.h"
 
 namespace Engine {
@@ -8,8 +9,9 @@ namespace Engine {
 class CanvasGroup final : public UiElement {
 public:
     float Alpha = 1;
-    bool IsInteractable = true; // when false, widgets still catch a finger but do not answer
-    bool BlocksHits = true;     // when false, a finger goes through
+    // Changing either changes what takes a finger, and so raises the tree's version.
+    TreeVersion::Watched<bool> IsInteractable = true; // when false, widgets still catch a finger but do not answer
+    TreeVersion::Watched<bool> BlocksHits = true;     // when false, a finger goes through
 
     void Describe(Fields& fields) override;
     void Affect(UiState& state) const override;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/TreeVersion.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +59,11 @@ namespace {
 
 // Whether a picture or text of the screen that covers signs shows at the point. What catches fingers there is found by
 // the hit test itself, holes and all.
+bool ScreenShowsAt(const std::vector<ScreenCover>& covers, Vec2 point) {
+    return std::ranges::any_of(covers,
+                               [&](const ScreenCover& cover) { return !cover.Caught && cover.Drawn.Contains(point); });
+}
+
 bool ScreenShowsAt(const std::vector<UiNode>& nodes, Vec2 point) {
     const Rect screen{{}, Screen::Get().Size()};
     const std::vector<const Canvas*> catching = ScreenSurvey::CatchingRoots(nodes);
@@ -68,6 +74,16 @@ bool ScreenShowsAt(const std::vector<UiNode>& nodes, Vec2 point) {
             ScreenSurvey::CoverOf(node, screen, std::ranges::find(catching, node.State.Root) != catching.end());
         return cover && !cover->Caught && cover->Drawn.Contains(point);
     });
+}
+
+int OrderOf(const UiNode& node) {
+    return node.State.Order;
+}
+
+const UiNode* FrontmostCatching(const std::vector<UiNode>& nodes, Vec2 point) {
+    const auto hit =
+        std::find_if(nodes.rbegin(), nodes.rend(), [&](const UiNode& node) { return Catches(node, point); });
+    return hit == nodes.rend() ? nullptr : &*hit;
 }
 
 } // namespace
@@ -84,21 +100,36 @@ void UiSystem::Run(Phase phase) {
     if (phase != Phase::Layout)
         return;
     Settle();
-    // What the frame's updates moved is surveyed anew.
-    m_SurveyFrame = -1;
+    // What the frame's updates changed is taken anew, once, by the first reader after the layout: the signs, when one
+    // on the screen is measured against the screen's UI, or else drawing or a hit test. A sign that they tuck away or
+    // bring back changes the scene's part.
+    m_SurveyVersion.reset();
+    m_NodesVersion.reset();
+    std::vector<bool> wasTuckedAway;
+    wasTuckedAway.reserve(m_Canvases.size());
+    for (const Ref<Canvas>& canvas : m_Canvases)
+        wasTuckedAway.push_back(canvas && canvas->m_IsTuckedAway);
     KeepSignsClearOfScreen();
+    for (std::size_t i = 0; i < wasTuckedAway.size(); ++i)
+        if (const Ref<Canvas>& canvas = m_Canvases[i]; canvas && canvas->m_IsTuckedAway != wasTuckedAway[i])
+            m_NodesVersion.reset();
 }
 
-std::vector<UiNode> UiSystem::VisibleNodes() {
-    Settle();
-    std::vector<UiNode> nodes;
+const std::vector<UiNode>& UiSystem::VisibleNodes() {
+    SurveyScreen();
+    if (m_NodesVersion == TreeVersion::Now())
+        return m_Nodes;
+    ++m_Walks;
+    m_Nodes.clear();
     for (const Canvas* root : ShownRoots())
-        CollectNodes(root->Object(), {.Root = root, .IsInWorld = root->IsInWorld()}, nodes);
-
-    const auto depth = [](const UiNode& node) { return std::pair(!node.State.IsInWorld, node.State.Order); };
-    if (!std::ranges::is_sorted(nodes, {}, depth))
-        std::ranges::stable_sort(nodes, {}, depth);
-    return nodes;
+        if (root->IsInWorld())
+            CollectNodes(root->Object(), {.Root = root, .IsInWorld = true}, m_Nodes);
+    if (!std::ranges::is_sorted(m_Nodes, {}, OrderOf))
+        std::ranges::stable_sort(m_Nodes, {}, OrderOf);
+    // The screen's canvases come after the scene's, in the order of the survey.
+    m_Nodes.insert(m_Nodes.end(), m_Survey.Nodes.begin(), m_Survey.Nodes.end());
+    m_NodesVersion = TreeVersion::Now();
+    return m_Nodes;
 }
 
 std::vector<UiDrawItem> UiSystem::VisibleGraphics() {
@@ -135,21 +166,17 @@ std::vector<UiDrawItem> UiSystem::VisibleGraphics() {
 }
 
 std::optional<UiNode> UiSystem::HitTest(Vec2 screenPoint) {
-    const std::vector<UiNode> nodes = VisibleNodes();
-    const UiNode* hit = HitTest(nodes, screenPoint);
-    return hit ? std::optional(*hit) : std::nullopt;
+    const UiNode* hit = FrontmostCatching(VisibleNodes(), screenPoint);
+    if (!hit || (hit->State.IsInWorld && ScreenShowsAt(m_Survey.Covers, screenPoint)))
+        return std::nullopt;
+    return *hit;
 }
 
 // The screen's own UI is in front of every sign in the scene, whatever their orders: a finger on a counter or any other
 // picture or text of the screen that covers a sign never reaches the sign.
 const UiNode* UiSystem::HitTest(const std::vector<UiNode>& nodes, Vec2 screenPoint) {
-    const auto hit =
-        std::find_if(nodes.rbegin(), nodes.rend(), [&](const UiNode& node) { return Catches(node, screenPoint); });
-    if (hit == nodes.rend())
-        return nullptr;
-    if (hit->State.IsInWorld && ScreenShowsAt(nodes, screenPoint))
-        return nullptr;
-    return &*hit;
+    const UiNode* hit = FrontmostCatching(nodes, screenPoint);
+    return hit && hit->State.IsInWorld && ScreenShowsAt(nodes, screenPoint) ? nullptr : hit;
 }
 
 void UiSystem::Enlist(Canvas& canvas) {
@@ -336,21 +363,26 @@ std::vector<Rect> ScreenSurvey::InTheWay() const {
     return inTheWay;
 }
 
-const ScreenSurvey& UiSystem::SurveyScreen() {
-    if (const std::int64_t frame = World::Current().Clock().Frame; frame != m_SurveyFrame) {
-        m_Survey = TakeScreenSurvey();
-        m_SurveyFrame = frame;
-    }
-    return m_Survey;
+const ScreenSurvey& UiSystem::LastSurvey() {
+    return m_Walks == 0 ? SurveyScreen() : m_Survey;
 }
 
-ScreenSurvey UiSystem::TakeScreenSurvey() const {
+const ScreenSurvey& UiSystem::SurveyScreen() {
+    Settle();
+    if (m_SurveyVersion == TreeVersion::Now())
+        return m_Survey;
+    ++m_Walks;
     std::vector<UiNode> nodes;
     for (const Ref<Canvas>& root : m_Canvases)
         if (root && root->m_Space == CanvasSpace::Screen && root->IsActiveAndEnabled() && root->IsRoot())
             CollectNodes(root->Object(), {.Root = root.Get()}, nodes);
-    std::ranges::stable_sort(nodes, {}, [](const UiNode& node) { return node.State.Order; });
-    return ScreenSurvey::Of(std::move(nodes));
+    if (!std::ranges::is_sorted(nodes, {}, OrderOf))
+        std::ranges::stable_sort(nodes, {}, OrderOf);
+    m_Survey = ScreenSurvey::Of(std::move(nodes));
+    m_SurveyVersion = TreeVersion::Now();
+    // The scene's part ends with the screen's, and so follows it.
+    m_NodesVersion.reset();
+    return m_Survey;
 }
 
 // The screen's own UI is surveyed once a frame, when the first sign on the screen asks. A sign is measured where it

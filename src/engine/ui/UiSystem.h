@@ -84,18 +84,27 @@ public:
 
     void Run(Phase phase) override;
 
-    // Back to front: world canvases by order and distance, then screen canvases by order. For use on the spot.
-    std::vector<UiNode> VisibleNodes();
+    // Back to front: world canvases by order and distance, then screen canvases by order. It is the frame's snapshot,
+    // which drawing, hit tests, the audit and the tutorials' reach all read: taken after the layout by its first
+    // reader, and again on the spot by the first reader after anything has changed what takes part (the tree's
+    // version: objects made, destroyed, activated or moved in the tree, components enabled, a canvas's order, a
+    // button's or a group's settings). What only moves is read as it stands, through the nodes' transforms; the alphas
+    // and flourishes are those after the layout, which drawing shows. The screen's part is the survey's nodes.
+    const std::vector<UiNode>& VisibleNodes();
     std::vector<UiDrawItem> VisibleGraphics();
 
-    // The frontmost object that catches a finger at a point of the screen.
+    // The frontmost object that catches a finger at a point of the screen, in the frame's snapshot.
     std::optional<UiNode> HitTest(Vec2 screenPoint);
     static const UiNode* HitTest(const std::vector<UiNode>& nodes, Vec2 screenPoint);
     bool IsOverUi(Vec2 screenPoint) { return HitTest(screenPoint).has_value(); }
 
-    // The survey of the screen's own UI, taken once a frame: at the layout, or on the spot by the first reader of a
-    // frame that asks before it.
+    // The survey of the screen's own UI: the screen's part of the frame's snapshot, taken by the same rule.
     const ScreenSurvey& SurveyScreen();
+    // The survey as it was last taken, not taken anew once there is one: for what eases towards the screen the player
+    // saw and can read it a frame late, before the layout.
+    const ScreenSurvey& LastSurvey();
+    // How often the tree has been walked for the snapshot, for the screen's part or the scene's.
+    std::uint64_t SnapshotWalks() const { return m_Walks; }
 
     LayoutQueue& Layouts() { return *m_Layouts; }
 
@@ -107,14 +116,17 @@ private:
     // Tucks away or moves the signs in the scene that the screen's own UI would cover.
     void KeepSignsClearOfScreen();
     std::vector<const Canvas*> ShownRoots() const;
-    ScreenSurvey TakeScreenSurvey() const;
 
     std::vector<Ref<Canvas>> m_Canvases;
     Vec2 m_ScreenSize;
     std::unique_ptr<LayoutQueue> m_Layouts;
     std::unique_ptr<PointerRouter> m_Pointers;
+    // The frame's snapshot, with the tree's version when each part was taken; none since the layout.
+    std::vector<UiNode> m_Nodes;
     ScreenSurvey m_Survey;
-    std::int64_t m_SurveyFrame = -1;
+    std::optional<std::uint64_t> m_NodesVersion;
+    std::optional<std::uint64_t> m_SurveyVersion;
+    std::uint64_t m_Walks = 0;
     // What the signs were last measured against: the camera's view and the screen's UI in their way.
     Mat4 m_SignView{0};
     std::vector<ScreenCover> m_SignCovers;

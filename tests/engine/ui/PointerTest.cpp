@@ -124,6 +124,63 @@ TEST_F(UiPointer, OneOrderDecidesWhatIsDrawnLastAndHitFirst) {
     EXPECT_EQ(HitAt(Camera::Main()->WorldToScreen({52, 0, 100})), "");
 }
 
+// Drawing, hit tests and the screen's survey read one snapshot of the tree a frame, whoever reads first; what changes
+// it after the layout, as a tap that opens a panel, is seen by the next reader in the same frame.
+TEST_F(UiPointer, DrawingAndHitTestsReadOneSnapshotAFrameThatFollowsTheTree) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Hud, canvas: 10, children: [{name: Open, rect: {anchor: bottom-left, size: 200}, image: {}, button: {}}]}
+      - {name: Sign, canvas: {space: World}, rect: 100, image: {}, button: {}})");
+    const Ref<GameObject> panel =
+        Spawn("{name: Panel, active: false, canvas: 20, children: [{name: Close, image: {}, button: {}}]}");
+    UiSystem& ui = UiSystem::Get();
+    const auto readAll = [&] {
+        ui.VisibleGraphics();
+        HitAt(k_Middle);
+        HitAt({100, 100});
+        ui.SurveyScreen();
+        Input::Get().IsOverUi(k_Middle);
+    };
+    Step();
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::uint64_t before = ui.SnapshotWalks();
+        Step();
+        readAll();
+        readAll();
+        EXPECT_EQ(ui.SnapshotWalks() - before, 2u) << "the screen's part and the scene's, once each";
+    }
+
+    // Changes in the same frame, each read at once.
+    EXPECT_EQ(HitAt(k_Middle), "Sign");
+    panel->SetActive(true);
+    EXPECT_EQ(HitAt(k_Middle), "Close");
+    panel->GetComponent<Canvas>()->SetSortOrder(5);
+    EXPECT_EQ(HitAt({100, 100}), "Open");
+    Scenes::Get().Find("Hud")->GetComponent<Canvas>()->SetSortOrder(1);
+    EXPECT_EQ(HitAt({100, 100}), "Close");
+    panel->SetActive(false);
+    Scenes::Get().Find("Sign")->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(HitAt(k_Middle), "");
+    Scenes::Get().Find("Sign")->GetComponent<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(HitAt(k_Middle), "Sign");
+    Scenes::Get().Find("Hud/Open")->DestroyNow();
+    EXPECT_EQ(HitAt({100, 100}), "");
+    Spawn("{name: Again, rect: {anchor: bottom-left, size: 200}, image: {}, button: {}}", Scenes::Get().Find("Hud"));
+    EXPECT_EQ(HitAt({100, 100}), "Again");
+
+    // A tap that opens the panel hands the next tap of the same frame to it, not to the sign beneath.
+    Scenes::Get().Find("Hud/Again")->GetComponent<Button>()->OnClick.Connect(this, [panel] { panel->SetActive(true); });
+    Scenes::Get().Find("Sign")->GetComponent<Button>()->OnClick.Connect(this, [this] { m_Heard += "sign "; });
+    panel->Find("Close")->GetComponent<Button>()->OnClick.Connect(this, [this] { m_Heard += "close "; });
+    Step();
+    for (const Vec2& point : {Vec2(100, 100), k_Middle}) {
+        Input::Get().Queue({Kind::Down, 0, point, 0});
+        Input::Get().Queue({Kind::Up, 0, point, 0});
+    }
+    Step();
+    EXPECT_EQ(Heard(), "close ");
+}
+
 // A sign that stays clear of the screen goes while it would lie under the screen's buttons, and comes back when the
 // camera shows it clear of them. Behind a popup's backdrop signs keep what they were.
 TEST_F(UiPointer, ASignThatStaysClearOfTheScreenGoesUnderItsButtons) {

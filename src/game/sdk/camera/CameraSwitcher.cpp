@@ -123,7 +123,9 @@ void CameraSwitcher::LateUpdate() {
     if (!live->Follow)
         return;
     const float given = m_GivenHeights.try_emplace(live.Get(), live->ScreenPoint().y).first->second;
-    const ScreenSurvey& survey = UiSystem::Get().SurveyScreen();
+    // The screen as the player saw it at the last layout: the shot eases towards it, and a walk of the screen's UI
+    // before this frame's layout would be taken again after it.
+    const ScreenSurvey& survey = UiSystem::Get().LastSurvey();
     if (survey.IsSceneBehindABackdrop)
         return;
     const Vec2 now = live->ScreenPoint();
