@@ -172,6 +172,10 @@ std::optional<UiNode> UiSystem::HitTest(Vec2 screenPoint) {
     return *hit;
 }
 
+bool UiSystem::IsOverUi(Vec2 screenPoint) {
+    return HitTest(screenPoint).has_value() || SurveyScreen().CoverAt(screenPoint) != nullptr;
+}
+
 // The screen's own UI is in front of every sign in the scene, whatever their orders: a finger on a counter or any other
 // picture or text of the screen that covers a sign never reaches the sign.
 const UiNode* UiSystem::HitTest(const std::vector<UiNode>& nodes, Vec2 screenPoint) {

@@ -96,7 +96,9 @@ public:
     // The frontmost object that catches a finger at a point of the screen, in the frame's snapshot.
     std::optional<UiNode> HitTest(Vec2 screenPoint);
     static const UiNode* HitTest(const std::vector<UiNode>& nodes, Vec2 screenPoint);
-    bool IsOverUi(Vec2 screenPoint) { return HitTest(screenPoint).has_value(); }
+    // Whether a finger at a point of the screen is the UI's, never the town's beneath: something catches it there, or a
+    // picture or text of the screen's own UI shows there, as a counter's icon does, by the survey's rule.
+    bool IsOverUi(Vec2 screenPoint);
 
     // The survey of the screen's own UI: the screen's part of the frame's snapshot, taken by the same rule.
     const ScreenSurvey& SurveyScreen();

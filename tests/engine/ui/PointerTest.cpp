@@ -300,8 +300,8 @@ TEST_F(UiPointer, ASignsMoveIsAnOffsetOnTheScreenAndItsTransformStaysAtRest) {
 }
 
 // The screen's own UI is in front of every sign in the scene, whatever the orders: a finger on a counter's picture or
-// text never reaches the sign beneath, though neither catches fingers itself. What lets fingers through, as the
-// guide's hand does, shows over the sign and leaves it the finger.
+// text never reaches the sign beneath, nor the town, though neither catches fingers itself. What lets fingers through,
+// as the guide's hand does, shows over the sign and leaves it the finger.
 TEST_F(UiPointer, TheScreensPicturesAndTextsTakeTheTapsOverASign) {
     LoadScene(R"(objects:
       - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
@@ -322,6 +322,14 @@ TEST_F(UiPointer, TheScreensPicturesAndTextsTakeTheTapsOverASign) {
     EXPECT_EQ(HitAt({980, 1820}), "") << "under the counter's amount";
     EXPECT_EQ(HitAt({540, 100}), "Collect") << "a faint wash hides nothing";
     EXPECT_EQ(HitAt(k_Middle + Vec2(0, 300)), "Collect") << "beneath the hand";
+
+    // Nor does such a finger reach the town beneath, where no sign is.
+    Scenes::Get().Find("Sign")->SetActive(false);
+    EXPECT_TRUE(Input::Get().IsOverUi({100, 1820})) << "on the counter's picture";
+    EXPECT_TRUE(Input::Get().IsOverUi({980, 1820})) << "on the counter's amount";
+    EXPECT_FALSE(Input::Get().IsOverUi({540, 100})) << "on a faint wash";
+    EXPECT_FALSE(Input::Get().IsOverUi(k_Middle + Vec2(0, 300))) << "beneath the hand";
+    EXPECT_FALSE(Input::Get().IsOverUi(k_Middle)) << "where the screen shows nothing";
 }
 
 TEST_F(UiPointer, DraggingAListCancelsTheClickAndTheListComesToRestInRange) {

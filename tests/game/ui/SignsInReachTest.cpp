@@ -144,6 +144,48 @@ TEST_P(SignsInReach, AfterEveryGoOfAMissionOrTheMap) {
     EXPECT_THAT(m_Faults, IsEmpty());
 }
 
+// A finger on a picture or text of the screen's own UI, such as a counter's icon or amount, is the UI's: it selects no
+// building or line beneath it, in the opening view and panned about at the nearest zoom, as it would where a bubble's
+// rest lies under the counter.
+TEST_P(SignsInReach, AFingerOnTheScreensOwnPicturesAndTextsNeverReachesTheTown) {
+    Touch().ClearActiveTouchReceiver();
+    Game().Wait(1.5);
+    const Vec2 screen(Options.Size.Width, Options.Size.Height);
+    int tapped = 0;
+    const auto tapEveryCover = [&](const std::string& view) {
+        std::vector<Vec2> points;
+        for (const Engine::ScreenCover& cover : Engine::UiSystem::Get().SurveyScreen().Covers)
+            if (!cover.Caught && cover.Drawn.Size().x > 2 && cover.Drawn.Size().y > 2)
+                for (const Vec2& share : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.1f)})
+                    points.push_back(cover.Drawn.Min + cover.Drawn.Size() * share);
+        for (const Vec2& point : points) {
+            const Engine::ScreenCover* cover = Engine::UiSystem::Get().SurveyScreen().CoverAt(point);
+            if (!cover || cover->Caught)
+                continue; // a panel or a button has come over it since
+            const std::string where = cover->Object->Path();
+            Game().Tap(Engine::Screen::Get().ToPixel(point));
+            ++tapped;
+            if (const Ref<ITouchReceiver> touched = Touch().ActiveTouchReceiver()) {
+                m_Faults.push_back(fmt::format("{}: a tap on {} at {:.0f}, {:.0f} selected {}", view, where, point.x,
+                                               point.y, dynamic_cast<Component&>(*touched).Object().Path()));
+                Touch().ClearActiveTouchReceiver();
+                Game().Wait(1.5);
+            }
+        }
+    };
+    tapEveryCover("the opening view");
+    for (int pinch = 0; pinch < 4; ++pinch)
+        Game().Pinch(2);
+    Game().Wait(1);
+    for (const Vec2& pan : k_Pans) {
+        Game().Drag(screen * 0.5f, screen * (Vec2(0.5f) + pan));
+        Game().Wait(1);
+        tapEveryCover(fmt::format("panned by {:.2f}, {:.2f}", pan.x, pan.y));
+    }
+    EXPECT_GT(tapped, 20);
+    EXPECT_THAT(m_Faults, IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Eras, SignsInReach,
                          testing::Combine(testing::ValuesIn(ListedEras()), testing::Bool(),
                                           testing::ValuesIn(k_ScreenSizes)),

@@ -1,8 +1,8 @@
 #include "playtest/autoplay/Habits.h"
 
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "game/cards/gacha/GachaManager.h"
 #include "game/cards/gacha/ui/GachaCardUI.h"
 #include "game/cards/gacha/ui/GachaCardsPanelUI.h"
@@ -195,7 +195,8 @@ bool SitOutTheJourney(Player& player) {
 // gives a panel a few seconds before closing it.
 bool CloseWhatIsInTheWay(Player& player) {
     static std::optional<double> seenCoveredAt;
-    if (!Input::Get().IsOverUi(Screen::Get().Size() * Vec2(0.5f, 0.25f))) {
+    // Something that catches fingers there: a panel, a popup's dimmer, or a sign; a counter's picture is no panel.
+    if (!UiSystem::Get().HitTest(Screen::Get().Size() * Vec2(0.5f, 0.25f))) {
         seenCoveredAt.reset();
         return false;
     }
