@@ -167,7 +167,10 @@ bool DrawsAPicture(const UiNode& node) {
 
 class Auditor {
 public:
-    explicit Auditor(std::vector<UiNode> nodes) : m_Nodes(std::move(nodes)) {}
+    // The frame's snapshot and the survey of its screen's part. The audit looks at the signs in the scene and their
+    // texts too, which the survey, of the screen's own UI, does not hold.
+    Auditor(const std::vector<UiNode>& nodes, const ScreenSurvey& survey)
+        : m_Nodes(nodes), m_Screen(survey.Screen), m_Safe(survey.Safe), m_Survey(survey) {}
 
     UiAudit Run() {
         for (std::size_t i = 0; i < m_Nodes.size(); ++i)
@@ -175,10 +178,6 @@ public:
                 LookAt(i, *label);
         FindOverlaps();
         FindCrowdedButtons();
-        std::vector<UiNode> screenNodes;
-        std::ranges::copy_if(m_Nodes, std::back_inserter(screenNodes),
-                             [](const UiNode& node) { return !node.State.IsInWorld; });
-        m_Survey = ScreenSurvey::Of(std::move(screenNodes));
         // A sign with a button is kept clear of the screen's UI whole where there is room, or else by its buttons; one
         // that only shows something, by all that it shows.
         for (const UiNode& node : m_Nodes)
@@ -397,11 +396,11 @@ private:
             m_Audit.OutOfReach.push_back({where, "", "lies under the notch or the system bars"});
     }
 
-    std::vector<UiNode> m_Nodes;
+    const std::vector<UiNode>& m_Nodes;
     std::vector<SeenLabel> m_Labels;
-    Rect m_Screen{{}, Screen::Get().Size()};
-    Rect m_Safe = Screen::Get().SafeArea();
-    ScreenSurvey m_Survey;
+    Rect m_Screen;
+    Rect m_Safe;
+    const ScreenSurvey& m_Survey;
     std::vector<const Canvas*> m_SignsWithButtons;
     UiAudit m_Audit;
 };
@@ -409,7 +408,9 @@ private:
 } // namespace
 
 UiAudit UiAudit::Take() {
-    return Auditor(UiSystem::Get().VisibleNodes()).Run();
+    UiSystem& ui = UiSystem::Get();
+    const std::vector<UiNode>& nodes = ui.VisibleNodes();
+    return Auditor(nodes, ui.SurveyScreen()).Run();
 }
 
 std::vector<std::string> UiAudit::Describe() const {

@@ -34,13 +34,16 @@ std::vector<SeenText> SeenTexts(const std::vector<UiNode>& nodes) {
     return texts;
 }
 
-std::optional<Vec2> ReachablePoint(const UiNode& node, const std::vector<UiNode>& catchers) {
+// A point where a tap lands on the node, by the hit test of the game: among what catches fingers, with the screen's own
+// pictures and texts in front of every sign.
+std::optional<Vec2> ReachablePoint(const UiNode& node, const std::vector<UiNode>& catchers,
+                                   const std::vector<ScreenCover>& covers) {
     const std::optional<Rect> area = SeenArea(node);
     if (!area)
         return std::nullopt;
     for (const float y : k_TriedFractions)
         for (const float x : k_TriedFractions)
-            if (Vec2 point = area->Min + area->Size() * Vec2(x, y); UiSystem::HitTest(catchers, point) == &node)
+            if (Vec2 point = area->Min + area->Size() * Vec2(x, y); UiSystem::HitTest(catchers, covers, point) == &node)
                 return point;
     return std::nullopt;
 }
@@ -56,8 +59,12 @@ std::string LabelOf(const GameObject& object, const std::vector<SeenText>& texts
 
 } // namespace
 
+// The frame's snapshot and its survey are read once. Only what has a target can catch a finger, so the rest is left out
+// of the hit tests, but the survey's covers stay: a picture or text of the screen takes the tap over a sign.
 UiSurvey UiSurvey::Take() {
-    std::vector<UiNode> nodes = UiSystem::Get().VisibleNodes();
+    UiSystem& ui = UiSystem::Get();
+    std::vector<UiNode> nodes = ui.VisibleNodes();
+    const std::vector<ScreenCover>& covers = ui.SurveyScreen().Covers;
     const std::vector<SeenText> texts = SeenTexts(nodes);
     std::erase_if(nodes, [](const UiNode& node) { return !node.Transform->GetComponent<PointerTarget>(); });
 
@@ -72,7 +79,7 @@ UiSurvey UiSurvey::Take() {
         const bool isEnabled = node.State.IsInteractable && std::ranges::all_of(targets, [](const auto& target) {
                                    return target->IsInteractable();
                                });
-        if (const std::optional<Vec2> point = ReachablePoint(node, nodes))
+        if (const std::optional<Vec2> point = ReachablePoint(node, nodes, covers))
             survey.Targets.push_back({object, object.Name(), LabelOf(object, texts), *point, isEnabled});
     }
     return survey;

@@ -64,18 +64,6 @@ bool ScreenShowsAt(const std::vector<ScreenCover>& covers, Vec2 point) {
                                [&](const ScreenCover& cover) { return !cover.Caught && cover.Drawn.Contains(point); });
 }
 
-bool ScreenShowsAt(const std::vector<UiNode>& nodes, Vec2 point) {
-    const Rect screen{{}, Screen::Get().Size()};
-    const std::vector<const Canvas*> catching = ScreenSurvey::CatchingRoots(nodes);
-    return std::ranges::any_of(nodes, [&](const UiNode& node) {
-        if (node.State.IsInWorld)
-            return false;
-        const std::optional<ScreenCover> cover =
-            ScreenSurvey::CoverOf(node, screen, std::ranges::find(catching, node.State.Root) != catching.end());
-        return cover && !cover->Caught && cover->Drawn.Contains(point);
-    });
-}
-
 int OrderOf(const UiNode& node) {
     return node.State.Order;
 }
@@ -166,10 +154,9 @@ std::vector<UiDrawItem> UiSystem::VisibleGraphics() {
 }
 
 std::optional<UiNode> UiSystem::HitTest(Vec2 screenPoint) {
-    const UiNode* hit = FrontmostCatching(VisibleNodes(), screenPoint);
-    if (!hit || (hit->State.IsInWorld && ScreenShowsAt(m_Survey.Covers, screenPoint)))
-        return std::nullopt;
-    return *hit;
+    const std::vector<UiNode>& nodes = VisibleNodes();
+    const UiNode* hit = HitTest(nodes, m_Survey.Covers, screenPoint);
+    return hit ? std::optional(*hit) : std::nullopt;
 }
 
 bool UiSystem::IsOverUi(Vec2 screenPoint) {
@@ -178,9 +165,10 @@ bool UiSystem::IsOverUi(Vec2 screenPoint) {
 
 // The screen's own UI is in front of every sign in the scene, whatever their orders: a finger on a counter or any other
 // picture or text of the screen that covers a sign never reaches the sign.
-const UiNode* UiSystem::HitTest(const std::vector<UiNode>& nodes, Vec2 screenPoint) {
+const UiNode* UiSystem::HitTest(const std::vector<UiNode>& nodes, const std::vector<ScreenCover>& covers,
+                                Vec2 screenPoint) {
     const UiNode* hit = FrontmostCatching(nodes, screenPoint);
-    return hit && hit->State.IsInWorld && ScreenShowsAt(nodes, screenPoint) ? nullptr : hit;
+    return hit && hit->State.IsInWorld && ScreenShowsAt(covers, screenPoint) ? nullptr : hit;
 }
 
 void UiSystem::Enlist(Canvas& canvas) {

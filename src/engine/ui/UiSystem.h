@@ -95,7 +95,11 @@ public:
 
     // The frontmost object that catches a finger at a point of the screen, in the frame's snapshot.
     std::optional<UiNode> HitTest(Vec2 screenPoint);
-    static const UiNode* HitTest(const std::vector<UiNode>& nodes, Vec2 screenPoint);
+    // The same rule over nodes of the snapshot, back to front, and covers of its survey, such as those that an overlay
+    // leaves: the frontmost node that catches the finger, unless it is a sign and a picture or text of the screen's own
+    // UI shows there. Whoever tries many points reads the nodes and covers once, and nothing is surveyed per point.
+    static const UiNode* HitTest(const std::vector<UiNode>& nodes, const std::vector<ScreenCover>& covers,
+                                 Vec2 screenPoint);
     // Whether a finger at a point of the screen is the UI's, never the town's beneath: something catches it there, or a
     // picture or text of the screen's own UI shows there, as a counter's icon does, by the survey's rule.
     bool IsOverUi(Vec2 screenPoint);

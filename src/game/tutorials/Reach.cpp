@@ -16,10 +16,14 @@ bool IsOnScreen(Vec2 screenPoint) {
 
 } // namespace
 
+// The frame's snapshot and survey, without what is on the overlay.
 Ref<GameObject> HitBeneath(const GameObject& overlay, Vec2 screenPoint) {
-    std::vector<UiNode> nodes = UiSystem::Get().VisibleNodes();
+    UiSystem& ui = UiSystem::Get();
+    std::vector<UiNode> nodes = ui.VisibleNodes();
     std::erase_if(nodes, [&overlay](const UiNode& node) { return node.Transform->Object().IsInside(overlay); });
-    const UiNode* hit = UiSystem::HitTest(nodes, screenPoint);
+    std::vector<ScreenCover> covers = ui.SurveyScreen().Covers;
+    std::erase_if(covers, [&overlay](const ScreenCover& cover) { return cover.Object->IsInside(overlay); });
+    const UiNode* hit = UiSystem::HitTest(nodes, covers, screenPoint);
     return hit ? &hit->Transform->Object() : nullptr;
 }
 

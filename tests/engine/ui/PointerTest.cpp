@@ -332,6 +332,46 @@ TEST_F(UiPointer, TheScreensPicturesAndTextsTakeTheTapsOverASign) {
     EXPECT_FALSE(Input::Get().IsOverUi(k_Middle)) << "where the screen shows nothing";
 }
 
+// The survey offers a target where the game's own hit test lands on it: a sign under a picture or text of the screen,
+// which takes the tap over it, is offered clear of them or not at all. Each is shown in the frame after the signs were
+// placed, as a panel that a tap opens is, before the sign has moved clear of it.
+TEST_F(UiPointer, TheSurveyOffersASignOnlyWhereATapLandsOnIt) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Sign, canvas: {space: World}, rect: 40, children: [{name: Collect, image: {}, button: {}}]}
+      - name: Hud
+        canvas: 10
+        children:
+          - {name: Settings, rect: {anchor: bottom-left, size: 120}, button: {}}
+          - {name: Badge, active: false, rect: 60, image: {}}
+          - {name: Amount, active: false, rect: 60, text: "5.00"}
+          - {name: Plate, active: false, rect: 400, image: {fill: "#ffffff"}})");
+    Step();
+    const Rect sign = Scenes::Get().Find("Sign/Collect")->GetComponent<RectTransform>()->ScreenRect();
+    ASSERT_TRUE(Scenes::Get().Find("Hud/Plate")->GetComponent<RectTransform>()->ScreenRect().Holds(sign));
+    ASSERT_EQ(UiSurvey::Take().Find("Collect")->Point, sign.Center());
+
+    struct Case {
+        std::string_view Cover;
+        bool IsOffered;
+    };
+    for (const auto& [name, isOffered] : {Case{"Badge", true}, Case{"Amount", true}, Case{"Plate", false}}) {
+        const Ref<GameObject> cover = Scenes::Get().Find("Hud")->Find(name);
+        cover->SetActive(true);
+        const Rect covered = cover->GetComponent<RectTransform>()->ScreenRect();
+        ASSERT_TRUE(covered.Contains(sign.Center())) << name;
+        const UiSurvey survey = UiSurvey::Take();
+        const UiTarget* collect = survey.Find("Collect");
+        EXPECT_EQ(collect != nullptr, isOffered) << name;
+        if (collect)
+            EXPECT_FALSE(covered.Contains(collect->Point)) << name;
+        for (const UiTarget& target : survey.Targets)
+            EXPECT_EQ(HitAt(target.Point), target.Name) << name;
+        cover->SetActive(false);
+        Step();
+    }
+}
+
 TEST_F(UiPointer, DraggingAListCancelsTheClickAndTheListComesToRestInRange) {
     Spawn(R"({canvas: 0, children: [{template: ui/kit/list, rect: 608, with: {gap: 0, padding: 0}, children: [
         {each: 10, name: "Row${index}", rect: {height: 200}, button: {}, components: {PointerEvents: {}}}]}]})");
