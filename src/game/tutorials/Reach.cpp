@@ -40,11 +40,13 @@ bool IsWidgetAt(const GameObject& overlay, const GameObject& widget, Vec2 screen
     return !button || button->IsInteractable();
 }
 
-// The screen's survey of the frame decides, as it does for the signs, which keep clear of the same UI.
+// The screen's survey of the frame decides, as it does for the signs, which keep clear of the same UI and of what a
+// notch or the system bars cover.
 bool IsPlaceAt(const GameObject& overlay, Vec3 seen) {
     if (seen.z <= 0 || !IsOnScreen(Vec2(seen)))
         return false;
-    return !UiSystem::Get().SurveyScreen().CoverAt(Vec2(seen), &overlay);
+    const ScreenSurvey& survey = UiSystem::Get().SurveyScreen();
+    return survey.Safe.Contains(Vec2(seen)) && !survey.CoverAt(Vec2(seen), &overlay);
 }
 
 bool IsCameraSettled() {
