@@ -1,9 +1,11 @@
 #include "game/tutorials/Reach.h"
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Tovak::Reach {
@@ -53,6 +55,15 @@ bool IsCameraSettled() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<CameraBrain> brain = camera ? camera->Object().GetComponentInParent<CameraBrain>() : nullptr;
     return !brain || !brain->IsBlending();
+}
+
+void ScrollIntoView(const GameObject& widget) {
+    if (!Input::Get().Fingers().empty())
+        return;
+    const Ref<ScrollView> list = widget.GetComponentInParent<ScrollView>();
+    const Ref<RectTransform> rect = widget.GetComponent<RectTransform>();
+    if (list && rect && widget.IsInside(list->Object()))
+        list->Reveal(*rect);
 }
 
 } // namespace Tovak::Reach

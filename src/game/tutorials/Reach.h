@@ -24,6 +24,9 @@ bool IsPlaceAt(const GameObject& overlay, Vec3 seen);
 // No camera shot is under way, so that what the screen shows is where things will stay.
 bool IsCameraSettled();
 
+// A widget that the player has scrolled out of its list comes back into view, once no finger is down.
+void ScrollIntoView(const GameObject& widget);
+
 } // namespace Reach
 
 } // namespace Tovak

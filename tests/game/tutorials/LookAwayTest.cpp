@@ -2,7 +2,10 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "game/cards/gacha/GachaManager.h"
 #include "game/production/goods_zones/GoodsZoneV2.h"
+#include "game/progression/features/FeatureUnlocker.h"
+#include "game/sdk/progress/GameData.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/MapInputManager.h"
 #include "game/tutorials/WayBack.h"
@@ -157,6 +160,36 @@ TEST(LookAway, AStepThatPointsIntoTheTownMovesTheCameraOnlyOnceThePanelIsClosed)
     EXPECT_TRUE(game.WaitUntil([] { return TovakSDK::Tutorial->Context()->Hint().has_value(); }, 3))
         << "the hand did not show on the field";
     EXPECT_NE(MapCentre(), before);
+    EXPECT_EQ(game.ErrorCount(), 0);
+}
+
+// The cards' lesson points at the first card, and the player scrolls the list until it is out of sight: once the finger
+// lifts, the list brings the card back into view, where the hand shows again and opens it.
+TEST(LookAway, AButtonScrolledOutOfItsListComesBackIntoView) {
+    Playtest::Driver game({});
+    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    Playtest::GrowTown();
+    game.Restart();
+    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    TovakSDK::Features->ManualUnlock(FeatureID::Shop, true);
+    TovakSDK::GameData->SetGameStateIfNotActive(GameStates::FirstChestGiven);
+    TovakSDK::Currency->IncrementCurrencyCountBy(GachaManager::UpgradeCurrency(), 1000);
+    TovakSDK::Gacha->AddCardFragments(GachaCard::Automator_Zone1, 20);
+    TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::GachaUpgradeTutorial);
+    ASSERT_TRUE(game.WaitUntil([] { return Playtest::HintPixel().has_value(); }, 10));
+    game.Tap(*Playtest::HintPixel());
+    ASSERT_TRUE(game.WaitUntil([] { return Playtest::HintPixel().has_value(); }, 10)) << "no hand on the first card";
+    const Vec2 card = *Playtest::HintPixel();
+
+    const Vec2 size = WindowPixels();
+    for (int drag = 0; drag < 3; ++drag)
+        game.Drag(size * Vec2(0.5f, 0.8f), size * Vec2(0.5f, 0.15f));
+    ASSERT_TRUE(game.WaitUntil([] { return Playtest::HintPixel().has_value(); }, k_WayBackSeconds))
+        << "the first card stays out of sight";
+    EXPECT_NE(*Playtest::HintPixel(), card) << "the list did not move";
+    game.Tap(*Playtest::HintPixel());
+    EXPECT_TRUE(game.WaitUntil([] { return Playtest::IsTextVisible("Upgrade") && Playtest::HintPixel(); }, 3))
+        << "the card did not open";
     EXPECT_EQ(game.ErrorCount(), 0);
 }
 
