@@ -1,9 +1,11 @@
 #include "game/tutorials/Reach.h"
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Tovak::Reach {
@@ -44,17 +46,28 @@ bool IsWidgetAt(const GameObject& overlay, const GameObject& widget, Vec2 screen
     return !button || button->IsInteractable();
 }
 
-// The screen's survey of the frame decides, as it does for the signs, which keep clear of the same UI.
+// The screen's survey of the frame decides, as it does for the signs, which keep clear of the same UI and of what a
+// notch or the system bars cover.
 bool IsPlaceAt(const GameObject& overlay, Vec3 seen) {
     if (seen.z <= 0 || !IsOnScreen(Vec2(seen)))
         return false;
-    return !UiSystem::Get().SurveyScreen().CoverAt(Vec2(seen), &overlay);
+    const ScreenSurvey& survey = UiSystem::Get().SurveyScreen();
+    return survey.Safe.Contains(Vec2(seen)) && !survey.CoverAt(Vec2(seen), &overlay);
 }
 
 bool IsCameraSettled() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<CameraBrain> brain = camera ? camera->Object().GetComponentInParent<CameraBrain>() : nullptr;
     return !brain || !brain->IsBlending();
+}
+
+void ScrollIntoView(const GameObject& widget) {
+    if (!Input::Get().Fingers().empty())
+        return;
+    const Ref<ScrollView> list = widget.GetComponentInParent<ScrollView>();
+    const Ref<RectTransform> rect = widget.GetComponent<RectTransform>();
+    if (list && rect && widget.IsInside(list->Object()))
+        list->Reveal(*rect);
 }
 
 } // namespace Tovak::Reach

@@ -17,12 +17,15 @@ Ref<GameObject> HitBeneath(const GameObject& overlay, Vec2 screenPoint);
 // no button is in reach also where nothing of the screen's UI covers it.
 bool IsWidgetAt(const GameObject& overlay, const GameObject& widget, Vec2 screenPoint);
 
-// A place in the town is on the screen and under none of the screen's own widgets. Signs in the town do not count:
-// they are not in the way for long.
+// A place in the town is on the screen, clear of a notch and the system bars, and under none of the screen's own
+// widgets. Signs in the town do not count: they are not in the way for long.
 bool IsPlaceAt(const GameObject& overlay, Vec3 seen);
 
 // No camera shot is under way, so that what the screen shows is where things will stay.
 bool IsCameraSettled();
+
+// A widget that the player has scrolled out of its list comes back into view, once no finger is down.
+void ScrollIntoView(const GameObject& widget);
 
 } // namespace Reach
 

@@ -33,13 +33,15 @@ public:
     // Slides the point that the map camera follows to a place, or onto the place along the ground.
     static void SlideMapTo(Vec3 place);
 
+    // A moment in which the camera may move: no finger down, no camera move under way and no panel over the town.
+    bool IsCalm() const;
+
 protected:
     void Awake() override;
 
 private:
     void Update() override;
     bool IsPressed() const;
-    bool IsCalm() const;
     void PlaceArrow(Vec3 place);
     void SetShown(bool isShown);
     void GoThere();

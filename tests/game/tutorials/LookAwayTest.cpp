@@ -1,6 +1,11 @@
 #include "GuideTest.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "game/cards/gacha/GachaManager.h"
+#include "game/production/goods_zones/GoodsZoneV2.h"
+#include "game/progression/features/FeatureUnlocker.h"
+#include "game/sdk/progress/GameData.h"
 #include "game/sdk/wallet/CurrencyManager.h"
 #include "game/town/MapInputManager.h"
 #include "game/tutorials/WayBack.h"
@@ -122,6 +127,70 @@ TEST(LookAway, TheArrowWaitsForTheFingerAndMovesTheCameraOnlyWhenTapped) {
     EXPECT_TRUE(game.WaitUntil(
         [] { return GameManager::Instance()->GetManager<TutorialManager>()->HandPoint().has_value(); }, 3))
         << "the hand did not come back";
+}
+
+// The wheat field's lesson begins while the upgrades lie over the town: the step that points at the field leaves the
+// camera where it is until they are closed, and then brings the field into view, where the hand shows.
+TEST(LookAway, AStepThatPointsIntoTheTownMovesTheCameraOnlyOnceThePanelIsClosed) {
+    Playtest::Driver game({});
+    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    Playtest::GrowTown();
+    game.Restart();
+    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    for (int drag = 0; drag < 3; ++drag)
+        game.Drag({100, 300}, {500, 800});
+    game.Wait(2);
+    game.Tap("Upgrades");
+    game.Wait(1.5);
+    for (const Ref<GoodsZoneV2>& field : Scenes::Get().FindAll<GoodsZoneV2>())
+        if (field->ItemToGrow() == Item::Type::Wheat)
+            field->SkipCooldown();
+    TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::GoodsZoneTutorial);
+    const Vec3 before = MapCentre();
+    ASSERT_TRUE(game.WaitUntil(IsNarrating, 5));
+    while (IsNarrating()) {
+        game.Tap(Vec2(270, 400));
+        game.Wait(0.5);
+    }
+    game.Wait(3);
+    EXPECT_EQ(MapCentre(), before) << "the camera moved under the upgrades";
+    EXPECT_FALSE(Playtest::HintPixel());
+
+    game.Tap("Close");
+    EXPECT_TRUE(game.WaitUntil([] { return TovakSDK::Tutorial->Context()->Hint().has_value(); }, 3))
+        << "the hand did not show on the field";
+    EXPECT_NE(MapCentre(), before);
+    EXPECT_EQ(game.ErrorCount(), 0);
+}
+
+// The cards' lesson points at the first card, and the player scrolls the list until it is out of sight: once the finger
+// lifts, the list brings the card back into view, where the hand shows again and opens it.
+TEST(LookAway, AButtonScrolledOutOfItsListComesBackIntoView) {
+    Playtest::Driver game({});
+    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    Playtest::GrowTown();
+    game.Restart();
+    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    TovakSDK::Features->ManualUnlock(FeatureID::Shop, true);
+    TovakSDK::GameData->SetGameStateIfNotActive(GameStates::FirstChestGiven);
+    TovakSDK::Currency->IncrementCurrencyCountBy(GachaManager::UpgradeCurrency(), 1000);
+    TovakSDK::Gacha->AddCardFragments(GachaCard::Automator_Zone1, 20);
+    TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::GachaUpgradeTutorial);
+    ASSERT_TRUE(game.WaitUntil([] { return Playtest::HintPixel().has_value(); }, 10));
+    game.Tap(*Playtest::HintPixel());
+    ASSERT_TRUE(game.WaitUntil([] { return Playtest::HintPixel().has_value(); }, 10)) << "no hand on the first card";
+    const Vec2 card = *Playtest::HintPixel();
+
+    const Vec2 size = WindowPixels();
+    for (int drag = 0; drag < 3; ++drag)
+        game.Drag(size * Vec2(0.5f, 0.8f), size * Vec2(0.5f, 0.15f));
+    ASSERT_TRUE(game.WaitUntil([] { return Playtest::HintPixel().has_value(); }, k_WayBackSeconds))
+        << "the first card stays out of sight";
+    EXPECT_NE(*Playtest::HintPixel(), card) << "the list did not move";
+    game.Tap(*Playtest::HintPixel());
+    EXPECT_TRUE(game.WaitUntil([] { return Playtest::IsTextVisible("Upgrade") && Playtest::HintPixel(); }, 3))
+        << "the card did not open";
+    EXPECT_EQ(game.ErrorCount(), 0);
 }
 
 struct Town {

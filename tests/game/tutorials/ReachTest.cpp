@@ -1,5 +1,6 @@
 #include "game/tutorials/Reach.h"
 
+#include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "support/TestWorld.h"
@@ -62,6 +63,23 @@ TEST_F(ReachTest, AButtonThatItsScrollViewsMaskHidesIsOutOfReach) {
     EXPECT_EQ(list->VerticalNormalizedPosition(), position);
     reveal("Screen/List/Viewport/Content/Shown");
     EXPECT_TRUE(InReach("Screen/List/Viewport/Content/Shown"));
+}
+
+// A place of the town that a notch or the system bars cover is as good as off the screen: no finger gets at it there,
+// so the hand does not show on it and the way back leads to it.
+TEST_F(ReachTest, APlaceUnderANotchOrTheSystemBarsIsOutOfReach) {
+    Screen::Get().SetSafeInsets(180, 100);
+    Step();
+    const Ref<GameObject> guide = Scenes::Get().Find("Guide");
+    const float top = Screen::Get().Size().y;
+    struct Place {
+        Vec3 Seen;
+        bool IsInReach;
+    };
+    for (const auto& [seen, isInReach] :
+         {Place{{900, top - 240, 10}, true}, Place{{900, top - 120, 10}, false}, Place{{900, 60, 10}, false},
+          Place{{900, 140, 10}, true}, Place{{900, top - 120, -10}, false}})
+        EXPECT_EQ(Tovak::Reach::IsPlaceAt(*guide, seen), isInReach) << seen.x << ", " << seen.y << ", " << seen.z;
 }
 
 } // namespace

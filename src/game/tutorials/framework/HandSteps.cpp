@@ -14,6 +14,7 @@
 #include "game/tutorials/Reach.h"
 #include "game/tutorials/WayBack.h"
 #include "game/tutorials/framework/WaitForPanelStep.h"
+#include "game/tutorials/onboarding/pointers/TutorialManager.h"
 #include "game/ui/panels/UIPanelManager.h"
 
 namespace Tovak {
@@ -79,8 +80,29 @@ void HoldAtUpUntilEventStep::Hide() {
     HandStep::Hide();
 }
 
+// A step that starts under a finger or a panel slides the map once they have gone, unless the place came into view
+// meanwhile.
 void PointAt3DUpUntilEventStep::StartStep(Ref<TutorialContext> context, Action onComplete) {
     HandStep::StartStep(context, std::move(onComplete));
+    if (IsCalm())
+        SlideIntoView();
+    else
+        StartRoutine(SlideIntoViewOnceCalm());
+}
+
+Routine PointAt3DUpUntilEventStep::SlideIntoViewOnceCalm() {
+    co_await Until(IsCalm);
+    SlideIntoView();
+}
+
+bool PointAt3DUpUntilEventStep::IsCalm() {
+    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<TutorialManager> pointer = game ? game->GetManager<TutorialManager>() : nullptr;
+    const Ref<WayBack> wayBack = pointer ? pointer->WayBack() : nullptr;
+    return !wayBack || wayBack->IsCalm();
+}
+
+void PointAt3DUpUntilEventStep::SlideIntoView() {
     if (Target() && !IsTargetWithin(k_ClearOfTheHud))
         WayBack::SlideMapTo(Target()->Position());
 }

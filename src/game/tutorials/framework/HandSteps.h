@@ -52,7 +52,8 @@ private:
     Ref<Animator> m_Animator;
 };
 
-// Taps on a place in the town. The map slides there first if it is out of sight.
+// Taps on a place in the town. The map slides there first if it is out of sight, in the first moment with no finger
+// down and no panel open.
 class PointAt3DUpUntilEventStep : public HandStep {
 public:
     void StartStep(Ref<TutorialContext> context, Action onComplete) override;
@@ -66,6 +67,9 @@ protected:
 
 private:
     bool IsTargetWithin(const Rect& partOfScreen) const;
+    static bool IsCalm();
+    void SlideIntoView();
+    Routine SlideIntoViewOnceCalm();
 };
 
 } // namespace Tovak

@@ -57,6 +57,8 @@ void TutorialContext::TellTheWayBack() const {
             wayBack->Lead(*place);
             return;
         }
+    // A widget of the screen's own UI is lost only by a scroll of its list, which brings it back.
+    m_RunningSteps.back()->ScrollIntoView();
 }
 
 void TutorialContext::SwitchTo(Ref<VisualStep> step) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/sdk/TovakSDK.h"
+#include "game/tutorials/Reach.h"
 #include "game/tutorials/SceneRegistry.h"
 
 namespace Tovak {
@@ -59,6 +60,11 @@ std::optional<Vec3> VisualStep::PlaceInTown() const {
         return std::nullopt;
     const Canvas* canvas = Canvas::RootOf(*target);
     return canvas && canvas->IsInWorld() ? std::optional(Canvas::SeenPlaceOf(*target, *Camera::Main())) : std::nullopt;
+}
+
+void VisualStep::ScrollIntoView() const {
+    if (const Ref<GameObject> target = Target(); target && IsOnShownCanvases(*target))
+        Reach::ScrollIntoView(*target);
 }
 
 RectTransform& VisualStep::TargetRect() const {

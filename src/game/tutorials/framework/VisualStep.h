@@ -44,6 +44,8 @@ public:
 
     // Where the target stands in the town, for a target that the camera can lose sight of: one on a sign in the town.
     virtual std::optional<Vec3> PlaceInTown() const;
+    // A widget that the player has scrolled out of its list comes back into view.
+    void ScrollIntoView() const;
 
 protected:
     Ref<GameObject> Target() const { return m_Target.Find(); }

@@ -1,10 +1,8 @@
 #include "game/tutorials/onboarding/pointers/TutorialManager.h"
 
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "game/sdk/DBManager.h"
 #include "game/sdk/TovakSDK.h"
 #include "game/tutorials/Reach.h"
@@ -98,7 +96,7 @@ void TutorialManager::FollowTarget() {
     else if (const std::optional<Vec3> place = PlaceInTown())
         m_WayBack->Lead(*place);
     else
-        ScrollIntoView();
+        Reach::ScrollIntoView(*m_Target);
 }
 
 // The welcome back after a time away lies over the whole town and has no way out but its claim, so that nothing that
@@ -115,16 +113,6 @@ void TutorialManager::FollowClaim(const GameObject& claim) {
     m_Canvas->SetEnabled(isInReach);
     if (isInReach)
         m_WayBack->Shown();
-}
-
-// A button that the player has scrolled out of its list comes back into view once no finger is down.
-void TutorialManager::ScrollIntoView() const {
-    if (!Input::Get().Fingers().empty())
-        return;
-    const Ref<ScrollView> list = m_Target->GetComponentInParent<ScrollView>();
-    const Ref<RectTransform> rect = m_Target->GetComponent<RectTransform>();
-    if (list && rect && m_Target->IsInside(list->Object()))
-        list->Reveal(*rect);
 }
 
 // A widget of the screen's own UI is where it is whatever the camera does.

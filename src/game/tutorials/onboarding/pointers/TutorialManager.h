@@ -83,7 +83,6 @@ private:
     void FollowTarget();
     bool IsTargetInReach() const;
     std::optional<Vec3> PlaceInTown() const;
-    void ScrollIntoView() const;
     Ref<GameObject> ClaimInTheWay() const;
     void FollowClaim(const GameObject& claim);
 
