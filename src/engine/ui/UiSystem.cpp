@@ -462,7 +462,8 @@ void UiSystem::KeepSignsClearOfScreen() {
             const ScreenSurvey* seen = survey();
             if (!seen)
                 return;
-            sign.m_IsTuckedAway = seen->IsCovered(*shown);
+            // It goes, too, while the screen's edge would cut it.
+            sign.m_IsTuckedAway = seen->IsCovered(*shown) || !screen.Holds(*shown);
             if (IsNear(*shown, inTheWay))
                 sign.m_MeasuredAt.reset();
             continue;
