@@ -365,11 +365,11 @@ private:
             m_Audit.OutOfReach.push_back({where, "", "lies under the notch or the system bars"});
     }
 
-    // A button or picture of a sign in the scene is seen where the camera shows it, unless the screen's own UI is in
-    // the way at its middle or any of its corners that the screen shows: the survey's rule, which the signs keep to.
-    // A text of the screen over a sign's text is an overlap, found with the texts. One whose middle is off the screen
-    // is panned to, one as large as half the screen is zoomed in on, one behind another sign is left to the camera, and
-    // none is sought while a backdrop stands in front of the whole scene.
+    // A button or picture of a sign in the scene is seen where the camera shows it, whole, unless the screen's edge
+    // cuts it or the screen's own UI is in the way at its middle or any of its corners: the survey's rule, which the
+    // signs keep to. A text of the screen over a sign's text is an overlap, found with the texts. One whose middle is
+    // off the screen is panned to, one as large as half the screen is zoomed in on, one behind another sign is left to
+    // the camera, and none is sought while a backdrop stands in front of the whole scene.
     void LookAtSign(const UiNode& node) {
         if (m_Survey.IsSceneBehindABackdrop || node.State.Alpha <= 0)
             return;
@@ -384,6 +384,10 @@ private:
         if (!m_Screen.Contains(middle) || !shown.Contains(middle) || rect.IsHalfOf(m_Screen))
             return;
         const std::string where = object.Path();
+        if (!m_Screen.Holds(node.State.Clip ? Overlap(rect, *node.State.Clip) : rect, k_Slack)) {
+            m_Audit.OutOfReach.push_back({where, "", "is cut by the screen's edge"});
+            return;
+        }
         const Vec2 inset = glm::min(Vec2(k_Slack), shown.Size() * 0.5f);
         for (const Vec2& point : {middle, shown.Min + inset, Vec2(shown.Max.x - inset.x, shown.Min.y + inset.y),
                                   shown.Max - inset, Vec2(shown.Min.x + inset.x, shown.Max.y - inset.y)}) {

@@ -29,8 +29,9 @@ struct UiAudit {
     std::vector<UiFault> Overlaps;
 
     // Buttons of screen canvases that stick out of the screen, or lie under the notch or the system bars; and buttons
-    // and pictures of signs in the scene whose middle is on the screen but that the screen's own UI covers at the
-    // middle or a corner, by the rule of `ScreenSurvey`, or whose middle lies under the notch or system bars.
+    // and pictures of signs in the scene whose middle is on the screen but that the screen's edge cuts, or that the
+    // screen's own UI covers at the middle or a corner, by the rule of `ScreenSurvey`, or whose middle lies under the
+    // notch or system bars.
     std::vector<UiFault> OutOfReach;
 
     // Texts that stand in for a value that is missing: only question marks, or a count "7/5" past its end.

@@ -204,6 +204,18 @@ bool IsNear(const Rect& box, const std::vector<Rect>& inTheWay) {
     return std::ranges::any_of(inTheWay, [&](const Rect& rect) { return around.Shares(rect); });
 }
 
+// The rectangles in a sign's way, and besides them all that lies beyond the screen's edges, after them so that a move
+// offered by the screen's UI comes first among equals: a sign clear of these shows whole on the screen.
+std::vector<Rect> AndBeyondTheEdges(const std::vector<Rect>& inTheWay, const Rect& screen) {
+    std::vector<Rect> all = inTheWay;
+    const Rect far = screen.Grown(screen.Size());
+    all.push_back({far.Min, {screen.Min.x, far.Max.y}});
+    all.push_back({{screen.Max.x, far.Min.y}, far.Max});
+    all.push_back({far.Min, {far.Max.x, screen.Min.y}});
+    all.push_back({{far.Min.x, screen.Max.y}, far.Max});
+    return all;
+}
+
 bool IsSameCover(const ScreenCover& a, const ScreenCover& b) {
     const auto near = [](const Rect& x, const Rect& y) {
         return glm::all(glm::lessThan(glm::abs(x.Min - y.Min), Vec2(k_LeastCoverMove))) &&
@@ -396,12 +408,14 @@ void UiSystem::KeepSignsClearOfScreen() {
     const bool hasViewMoved = std::exchange(m_SignView, view) != view;
     const bool isAllDue = hasViewMoved || std::exchange(m_IsScreenDirty, false) || frame % k_SignRecheckFrames == 0;
     std::vector<Rect> inTheWay;
+    std::vector<Rect> inTheWayOrBeyond;
     bool isSurveyed = false;
     // Null while a backdrop stands in front of the scene.
     const auto survey = [&]() -> const ScreenSurvey* {
         const ScreenSurvey& seen = SurveyScreen();
         if (!std::exchange(isSurveyed, true)) {
             inTheWay = seen.InTheWay();
+            inTheWayOrBeyond = AndBeyondTheEdges(inTheWay, seen.Screen);
             // A move found before holds while the rectangles in the way and the screen stand as they were.
             std::vector<Rect> against = inTheWay;
             against.push_back(seen.Screen);
@@ -440,7 +454,8 @@ void UiSystem::KeepSignsClearOfScreen() {
             const ScreenSurvey* seen = survey();
             if (!seen)
                 return;
-            sign.m_IsTuckedAway = seen->IsCovered(*shown);
+            // It goes, too, while the screen's edge would cut it.
+            sign.m_IsTuckedAway = seen->IsCovered(*shown) || !screen.Holds(*shown);
             if (IsNear(*shown, inTheWay))
                 sign.m_MeasuredAt.reset();
             continue;
@@ -454,8 +469,9 @@ void UiSystem::KeepSignsClearOfScreen() {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
             atRest = MeasureAtRest(nodes, *camera, true);
         }
-        // Any part of it at rest on the screen is shown whole, so that the HUD never cuts it: the whole sign where
-        // there is room for it, or else its buttons. A sign that catches fingers without a button to aim at, as a
+        // Any part of it at rest on the screen is shown whole, so that neither the HUD nor the screen's edge cuts it:
+        // the whole sign where there is room for it, or else its buttons; and where no such place is, clear of the HUD
+        // alone. A sign that catches fingers without a button to aim at, as a
         // panel in the scene that only keeps them from the town, stays where it is.
         const std::optional<Rect> reached = atRest.Reached;
         std::optional<Rect> whole = !atRest.IsAnyButton && atRest.CatchesFingers ? std::nullopt : atRest.Shown;
@@ -473,18 +489,25 @@ void UiSystem::KeepSignsClearOfScreen() {
             Canvas::Placing& last = sign.m_Placing;
             if (last.Against != m_InTheWayVersion || last.Whole != *whole || last.Reached != reached) {
                 last = {.Whole = *whole, .Reached = reached, .Against = m_InTheWayVersion};
-                last.Move = MoveClear(*whole, inTheWay, screen);
-                if (!last.Move && reached)
-                    last.Move = MoveClear(*reached, inTheWay, screen);
+                const auto clearOf = [&](const std::vector<Rect>& rects) {
+                    std::optional<Vec2> found = MoveClear(*whole, rects, screen);
+                    if (!found && reached)
+                        found = MoveClear(*reached, rects, screen);
+                    return found;
+                };
+                last.Move = clearOf(inTheWayOrBeyond);
+                if (!last.Move)
+                    last.Move = clearOf(inTheWay);
             }
             move = last.Move;
         }
         const Vec2 next = move.value_or(Vec2(0));
         if (glm::length(next - moved) > k_LeastSignMove)
             sign.m_ScreenOffset = origin.z > 0 ? next : Vec2(0);
-        // A sign that is moved, or that stands near what is in its way, is measured every frame, since what moves in
-        // it, as a badge that hops, may take it under the HUD.
-        if (next != Vec2(0) || (isInView && IsNear(*whole, inTheWay)))
+        // A sign that rests near the HUD, moved or not, is measured every frame, since what moves in it, as a badge
+        // that hops, may take it under the HUD. One that is only held in from an edge is measured as a sign at rest
+        // is: what grows in it, as a bubble's amount, waits for the next measure.
+        if (isInView && IsNear(*whole, inTheWay))
             sign.m_MeasuredAt.reset();
     }
 }

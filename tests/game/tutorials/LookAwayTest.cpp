@@ -104,7 +104,9 @@ TEST(LookAway, TheFirstPassengersBubbleDraggedToTheEdgeIsLedBackTo) {
 TEST(LookAway, TheArrowWaitsForTheFingerAndMovesTheCameraOnlyWhenTapped) {
     Playtest::Driver game({.Seed = 1});
     ASSERT_TRUE(FollowUntil(game, [&] { return game.SecondsPlayed() >= 10.7; }, 20));
-    game.Drag({470, 214}, {190, 270});
+    // Far enough that nothing of the first passengers' bubble is left on the screen: a bubble of which any part is
+    // there shows whole at the edge, where the hand points at it.
+    game.Drag({470, 214}, {90, 270});
     const Ref<WayBack> wayBack = GameManager::Instance()->GetManager<TutorialManager>()->WayBack();
     ASSERT_TRUE(FollowUntil(game, [&] { return wayBack->ArrowPoint().has_value(); }, k_FollowSeconds));
     const Vec3 lost = MapCentre();
