@@ -471,8 +471,8 @@ void UiSystem::KeepSignsClearOfScreen() {
         }
         // Any part of it at rest on the screen is shown whole, so that neither the HUD nor the screen's edge cuts it:
         // the whole sign where there is room for it, or else its buttons; and where no such place is, clear of the HUD
-        // alone. A sign that catches fingers without a button to aim at, as a
-        // panel in the scene that only keeps them from the town, stays where it is.
+        // alone. A sign that catches fingers without a button to aim at, as a panel in the scene that only keeps them
+        // from the town, stays where it is.
         const std::optional<Rect> reached = atRest.Reached;
         std::optional<Rect> whole = !atRest.IsAnyButton && atRest.CatchesFingers ? std::nullopt : atRest.Shown;
         if (whole && reached)
