@@ -33,6 +33,15 @@ Vec3 MapCentre() {
 }
 
 // Drags the town a long way, in one of four directions, from spots of the town that no sign is likely to stand on.
+// The era's town, grown as the playtest's "grow" grows it, after the restart that this takes.
+void EnterGrownTown(Playtest::Driver& game, int era) {
+    const auto isLoaded = [&] { return Playtest::LoadedEra() == era; };
+    ASSERT_TRUE(game.WaitUntil(isLoaded, 10));
+    Playtest::GrowTown();
+    game.Restart();
+    ASSERT_TRUE(game.WaitUntil(isLoaded, 10));
+}
+
 void LookAway(Playtest::Driver& game, int direction) {
     constexpr Vec2 k_Ways[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     const Vec2 way = k_Ways[direction % 4];
@@ -135,10 +144,7 @@ TEST(LookAway, TheArrowWaitsForTheFingerAndMovesTheCameraOnlyWhenTapped) {
 // camera where it is until they are closed, and then brings the field into view, where the hand shows.
 TEST(LookAway, AStepThatPointsIntoTheTownMovesTheCameraOnlyOnceThePanelIsClosed) {
     Playtest::Driver game({});
-    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
-    Playtest::GrowTown();
-    game.Restart();
-    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    EnterGrownTown(game, 1);
     for (int drag = 0; drag < 3; ++drag)
         game.Drag({100, 300}, {500, 800});
     game.Wait(2);
@@ -169,10 +175,7 @@ TEST(LookAway, AStepThatPointsIntoTheTownMovesTheCameraOnlyOnceThePanelIsClosed)
 // lifts, the list brings the card back into view, where the hand shows again and opens it.
 TEST(LookAway, AButtonScrolledOutOfItsListComesBackIntoView) {
     Playtest::Driver game({});
-    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
-    Playtest::GrowTown();
-    game.Restart();
-    ASSERT_TRUE(game.WaitUntil(Playtest::LoadedEra, 10));
+    EnterGrownTown(game, 1);
     TovakSDK::Features->ManualUnlock(FeatureID::Shop, true);
     TovakSDK::GameData->SetGameStateIfNotActive(GameStates::FirstChestGiven);
     TovakSDK::Currency->IncrementCurrencyCountBy(GachaManager::UpgradeCurrency(), 1000);
@@ -212,10 +215,7 @@ class LookAwayInTownTest : public testing::TestWithParam<Town> {};
 TEST_P(LookAwayInTownTest, TheWayBackLeadsAFeaturesLessonBackToItsZone) {
     const Town& town = GetParam();
     Playtest::Driver game({.Size = town.Size, .Era = town.Era});
-    ASSERT_TRUE(game.WaitUntil([&] { return Playtest::LoadedEra() == town.Era; }, 10));
-    Playtest::GrowTown();
-    game.Restart();
-    ASSERT_TRUE(game.WaitUntil([&] { return Playtest::LoadedEra() == town.Era; }, 10));
+    EnterGrownTown(game, town.Era);
     TovakSDK::Tutorial->ForcePlayTutorial(Tutorial::ManagerAutomationTutorial);
     const auto isPointingIntoTheTown = [] { return TovakSDK::Tutorial->Context()->Hint().has_value(); };
     ASSERT_TRUE(FollowUntil(game, isPointingIntoTheTown, k_FollowSeconds)) << "the lesson never pointed";
