@@ -228,14 +228,15 @@ struct SignAtRest {
     std::optional<Rect> Reached; // around their buttons
     bool IsAnyButton = false;
     bool CatchesFingers = false; // somewhere, with a button or without
+    // Something that it draws shows nothing yet, as a pop-in that waits or a group faded out, and may show in the next
+    // frame without any move.
+    bool IsFaded = false;
 };
 
 SignAtRest MeasureAtRest(const std::vector<UiNode>& nodes, const Camera& camera, bool withButtons) {
     SignAtRest sign;
     const auto add = [](std::optional<Rect>& box, const Rect& rect) { box = box ? box->Around(rect) : rect; };
     for (const UiNode& node : nodes) {
-        if (node.State.Alpha <= 0 && !withButtons)
-            continue;
         bool shows = false;
         bool catches = false;
         bool isButton = false;
@@ -250,6 +251,7 @@ SignAtRest MeasureAtRest(const std::vector<UiNode>& nodes, const Camera& camera,
             }
         }
         sign.CatchesFingers = sign.CatchesFingers || catches;
+        sign.IsFaded = sign.IsFaded || (shows && node.State.Alpha <= 0);
         isButton = withButtons && isButton && node.State.Alpha > 0 && node.State.BlocksHits;
         shows = shows && node.State.Alpha > 0;
         if (!shows && !isButton)
@@ -432,9 +434,13 @@ void UiSystem::KeepSignsClearOfScreen() {
         nodes.clear();
         if (sign.m_StaysClearOfScreen) {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
-            const std::optional<Rect> shown = MeasureAtRest(nodes, *camera, false).Shown;
+            const SignAtRest atRest = MeasureAtRest(nodes, *camera, false);
+            const std::optional<Rect>& shown = atRest.Shown;
             if (!shown || !shown->Shares(screen)) {
                 sign.m_IsTuckedAway = false;
+                // What shows nothing yet is measured again in the next frame, before it shows.
+                if (!shown && atRest.IsFaded)
+                    sign.m_MeasuredAt.reset();
                 continue;
             }
             const ScreenSurvey* seen = survey();
@@ -483,8 +489,9 @@ void UiSystem::KeepSignsClearOfScreen() {
         if (glm::length(next - moved) > k_LeastSignMove)
             sign.m_ScreenOffset = origin.z > 0 ? next : Vec2(0);
         // A sign that is moved, or that stands near what is in its way, is measured every frame, since what moves in
-        // it, as a badge that hops, may take it under the HUD.
-        if (next != Vec2(0) || (isInView && IsNear(*whole, inTheWay)))
+        // it, as a badge that hops, may take it under the HUD; and so is one that shows nothing yet, as a bubble whose
+        // pop-in has only begun, since it may show in the next frame where the HUD covers it.
+        if (next != Vec2(0) || (isInView && IsNear(*whole, inTheWay)) || (!atRest.Shown && !reached && atRest.IsFaded))
             sign.m_MeasuredAt.reset();
     }
 }
