@@ -184,6 +184,13 @@ void UiSystem::Settle() {
             if (canvas)
                 canvas->GetRect().FollowParent();
     }
+    // A snapshot taken for the screen as it was, before the window turned or its insets changed, is taken anew. The
+    // safe area follows the screen's size.
+    if (const Rect safe = Screen::Get().SafeArea(); safe != m_SafeArea) {
+        m_SafeArea = safe;
+        m_NodesVersion.reset();
+        m_SurveyVersion.reset();
+    }
     m_Layouts->Flush();
 }
 

@@ -370,6 +370,21 @@ TEST_F(UiPointer, TheScreensPicturesAndTextsTakeTheTapsOverASign) {
     EXPECT_FALSE(Input::Get().IsOverUi(k_Middle)) << "where the screen shows nothing";
 }
 
+// A window turned or resized between two frames, after drawing read the snapshot, lays the screen's UI out anew for the
+// touches of the next frame, and they meet the counter where it now shows.
+TEST_F(UiPointer, TouchesAfterTheWindowChangesMeetTheUiWhereItNowShows) {
+    LoadScene(R"(objects:
+      - {name: Hud, canvas: 10, children: [{name: Counter, rect: {anchor: top-left, size: 200}, text: "5.00"}]})");
+    Step();
+    ASSERT_TRUE(Input::Get().IsOverUi({100, 1820}));
+    UiSystem::Get().VisibleGraphics();
+
+    Screen::Get().SetWindowPixels({540, 1200});
+    EXPECT_EQ(UiSystem::Get().SurveyScreen().Screen.Max.y, 2400);
+    EXPECT_TRUE(Input::Get().IsOverUi({100, 2300}));
+    EXPECT_FALSE(Input::Get().IsOverUi({100, 1820}));
+}
+
 // The survey offers a target where the game's own hit test lands on it: a sign under a picture or text of the screen,
 // which takes the tap over it, is offered clear of them or not at all. Each is shown in the frame after the signs were
 // placed, as a panel that a tap opens is, before the sign has moved clear of it.
