@@ -184,6 +184,13 @@ void UiSystem::Settle() {
             if (canvas)
                 canvas->GetRect().FollowParent();
     }
+    // A snapshot taken for the screen as it was, before the window turned or its insets changed, is taken anew. The
+    // safe area follows the screen's size.
+    if (const Rect safe = Screen::Get().SafeArea(); safe != m_SafeArea) {
+        m_SafeArea = safe;
+        m_NodesVersion.reset();
+        m_SurveyVersion.reset();
+    }
     m_Layouts->Flush();
 }
 
@@ -240,14 +247,15 @@ struct SignAtRest {
     std::optional<Rect> Reached; // around their buttons
     bool IsAnyButton = false;
     bool CatchesFingers = false; // somewhere, with a button or without
+    // Something that it draws shows nothing yet, as a pop-in that waits or a group faded out, and may show in the next
+    // frame without any move.
+    bool IsFaded = false;
 };
 
 SignAtRest MeasureAtRest(const std::vector<UiNode>& nodes, const Camera& camera, bool withButtons) {
     SignAtRest sign;
     const auto add = [](std::optional<Rect>& box, const Rect& rect) { box = box ? box->Around(rect) : rect; };
     for (const UiNode& node : nodes) {
-        if (node.State.Alpha <= 0 && !withButtons)
-            continue;
         bool shows = false;
         bool catches = false;
         bool isButton = false;
@@ -262,6 +270,7 @@ SignAtRest MeasureAtRest(const std::vector<UiNode>& nodes, const Camera& camera,
             }
         }
         sign.CatchesFingers = sign.CatchesFingers || catches;
+        sign.IsFaded = sign.IsFaded || (shows && node.State.Alpha <= 0);
         isButton = withButtons && isButton && node.State.Alpha > 0 && node.State.BlocksHits;
         shows = shows && node.State.Alpha > 0;
         if (!shows && !isButton)
@@ -446,9 +455,13 @@ void UiSystem::KeepSignsClearOfScreen() {
         nodes.clear();
         if (sign.m_StaysClearOfScreen) {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
-            const std::optional<Rect> shown = MeasureAtRest(nodes, *camera, false).Shown;
+            const SignAtRest atRest = MeasureAtRest(nodes, *camera, false);
+            const std::optional<Rect>& shown = atRest.Shown;
             if (!shown || !shown->Shares(screen)) {
                 sign.m_IsTuckedAway = false;
+                // What shows nothing yet is measured again in the next frame, before it shows.
+                if (!shown && atRest.IsFaded)
+                    sign.m_MeasuredAt.reset();
                 continue;
             }
             const ScreenSurvey* seen = survey();
@@ -505,9 +518,10 @@ void UiSystem::KeepSignsClearOfScreen() {
         if (glm::length(next - moved) > k_LeastSignMove)
             sign.m_ScreenOffset = origin.z > 0 ? next : Vec2(0);
         // A sign that rests near the HUD, moved or not, is measured every frame, since what moves in it, as a badge
-        // that hops, may take it under the HUD. One that is only held in from an edge is measured as a sign at rest
-        // is: what grows in it, as a bubble's amount, waits for the next measure.
-        if (isInView && IsNear(*whole, inTheWay))
+        // that hops, may take it under the HUD; and so is one that shows nothing yet, as a bubble whose pop-in has only
+        // begun, since it may show in the next frame where the HUD covers it. One that is only held in from an edge is
+        // measured as a sign at rest is: what grows in it, as a bubble's amount, waits for the next measure.
+        if ((isInView && IsNear(*whole, inTheWay)) || (!atRest.Shown && !reached && atRest.IsFaded))
             sign.m_MeasuredAt.reset();
     }
 }

@@ -125,6 +125,7 @@ private:
 
     std::vector<Ref<Canvas>> m_Canvases;
     Vec2 m_ScreenSize;
+    Rect m_SafeArea;
     std::unique_ptr<LayoutQueue> m_Layouts;
     std::unique_ptr<PointerRouter> m_Pointers;
     // The frame's snapshot, with the tree's version when each part was taken; none since the layout.

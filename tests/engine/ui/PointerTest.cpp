@@ -259,6 +259,44 @@ TEST_F(UiPointer, ASignWithAButtonMovesOutFromUnderTheScreensButtons) {
     EXPECT_EQ(sign->Position(), Vec3(0, 100, 0));
 }
 
+// A sign that shows nothing yet, as one whose pop-in waits or whose group is faded out, is measured again as soon as it
+// shows, and so never shows under the screen's UI until the next round of measuring, with a button or without, moved
+// clear or tucked away. The camera and the sign stand still meanwhile.
+TEST_F(UiPointer, ASignThatComesIntoViewUnderTheScreensUiIsClearedBeforeItShows) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Hud, canvas: 10, children: [{name: Bar, rect: {anchor: top-stretch, height: 200}, image: {}, button: {}}]}
+      - name: PoppingIn
+        at: [0, 140, 0]
+        canvas: {space: World}
+        rect: 20
+        children: [{name: Unlock, image: {}, button: {}, popIn: {from: 0.3, delay: 0.2}}]
+      - {name: FadedIn, at: [-60, 140, 0], canvas: {space: World}, rect: 20, group: {alpha: 0}, image: {}}
+      - name: Billboard
+        at: [60, 140, 0]
+        canvas: {space: World, clearOfScreen: true}
+        rect: 20
+        children: [{name: Stock, image: {}, popIn: {from: 0.3, delay: 0.2}}]
+    )");
+    const auto shown = [](std::string_view path) {
+        return Scenes::Get().Find(path)->GetComponent<RectTransform>()->ScreenRect();
+    };
+    const auto canvas = [](std::string_view name) { return Scenes::Get().Find(name)->GetComponent<Canvas>(); };
+    const float barEdge = 1920 - 200;
+    for (const std::string_view path : {"PoppingIn/Unlock", "FadedIn", "Billboard/Stock"})
+        ASSERT_GT(shown(path).Max.y, barEdge) << path;
+    Step(2);
+    ASSERT_FALSE(canvas("PoppingIn")->IsMovedIntoReach()) << "nothing of it shows yet";
+    ASSERT_FALSE(canvas("Billboard")->IsTuckedAway());
+
+    Scenes::Get().Find("FadedIn")->GetComponent<CanvasGroup>()->Alpha = 1;
+    Step(10);
+    EXPECT_TRUE(canvas("PoppingIn")->IsMovedIntoReach());
+    EXPECT_NEAR(shown("PoppingIn/Unlock").Max.y, barEdge - 1, 0.01f);
+    EXPECT_TRUE(canvas("FadedIn")->IsMovedIntoReach());
+    EXPECT_TRUE(canvas("Billboard")->IsTuckedAway());
+}
+
 // A sign's move is an offset on the screen that drawing, hit testing and whoever asks where the player sees it apply:
 // its transform stays at rest, so code that moves it by a step from where it stands never makes the moved place its
 // rest.
@@ -330,6 +368,21 @@ TEST_F(UiPointer, TheScreensPicturesAndTextsTakeTheTapsOverASign) {
     EXPECT_FALSE(Input::Get().IsOverUi({540, 100})) << "on a faint wash";
     EXPECT_FALSE(Input::Get().IsOverUi(k_Middle + Vec2(0, 300))) << "beneath the hand";
     EXPECT_FALSE(Input::Get().IsOverUi(k_Middle)) << "where the screen shows nothing";
+}
+
+// A window turned or resized between two frames, after drawing read the snapshot, lays the screen's UI out anew for the
+// touches of the next frame, and they meet the counter where it now shows.
+TEST_F(UiPointer, TouchesAfterTheWindowChangesMeetTheUiWhereItNowShows) {
+    LoadScene(R"(objects:
+      - {name: Hud, canvas: 10, children: [{name: Counter, rect: {anchor: top-left, size: 200}, text: "5.00"}]})");
+    Step();
+    ASSERT_TRUE(Input::Get().IsOverUi({100, 1820}));
+    UiSystem::Get().VisibleGraphics();
+
+    Screen::Get().SetWindowPixels({540, 1200});
+    EXPECT_EQ(UiSystem::Get().SurveyScreen().Screen.Max.y, 2400);
+    EXPECT_TRUE(Input::Get().IsOverUi({100, 2300}));
+    EXPECT_FALSE(Input::Get().IsOverUi({100, 1820}));
 }
 
 // The survey offers a target where the game's own hit test lands on it: a sign under a picture or text of the screen,

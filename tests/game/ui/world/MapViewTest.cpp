@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiAudit.h"
 #include "game/sdk/GameManager.h"
 #include "game/sdk/camera/CameraSwitcher.h"
 #include "game/sdk/support/LargeNumberCalculator.h"
@@ -34,8 +35,21 @@ protected:
         Boards = GameManager::Instance()->GetManager<ZoneDisplayManager>()->Object().Find("Boards");
     }
 
-    bool AreBoardsShown() const {
-        return Boards->GetComponent<Canvas>()->IsEnabled() && Boards->GetComponent<CanvasGroup>()->Alpha == 1;
+    // Each board is a canvas of its own: those of the open zones are shown, or none is.
+    bool AreBoardsShown() const { return std::ranges::all_of(ActiveBoards(), IsBoardShown); }
+    bool AreBoardsHidden() const {
+        return std::ranges::none_of(ActiveBoards(),
+                                    [](GameObject* board) { return board->GetComponent<Canvas>()->IsEnabled(); });
+    }
+    std::vector<GameObject*> ActiveBoards() const {
+        std::vector<GameObject*> boards;
+        for (int i = 0; i < Boards->ChildCount(); ++i)
+            if (Boards->Child(i).IsActive())
+                boards.push_back(&Boards->Child(i));
+        return boards;
+    }
+    static bool IsBoardShown(GameObject* board) {
+        return board->GetComponent<Canvas>()->IsEnabled() && board->GetComponent<CanvasGroup>()->Alpha == 1;
     }
     std::string FirstBoardsIncome() const { return Boards->Child(0).Find("Income")->GetComponent<Label>()->Text(); }
 
@@ -75,7 +89,25 @@ TEST_F(MapViewTest, BoardsShowWhilePanningAlsoAfterAQuickSecondTouch) {
 
     touch->OnFingerUp();
     Game().Wait(0.3);
-    EXPECT_FALSE(Boards->GetComponent<Canvas>()->IsEnabled());
+    EXPECT_TRUE(AreBoardsHidden());
+}
+
+// Each board is a sign of its own, and is kept clear of the HUD while the player pans, wherever the others stand.
+TEST_F(MapViewTest, BoardsShownWhilePanningLieClearOfTheHud) {
+    const Ref<TouchManager> touch = TovakSDK::Town->TouchManager();
+    std::vector<std::string> faults;
+    for (const Vec2& to : {Vec2(270, 780), Vec2(270, 180), Vec2(470, 480), Vec2(70, 480), Vec2(270, 780)}) {
+        Game().Drag({270, 480}, to);
+        touch->OnFingerDownForPan();
+        Game().Wait(0.6);
+        ASSERT_TRUE(AreBoardsShown());
+        for (const UiFault& fault : UiAudit::Take().OutOfReach)
+            if (fault.Where.find("zone-board") != std::string::npos)
+                faults.push_back(fmt::format("after a drag to {}, {}: {} {}", to.x, to.y, fault.Where, fault.Why));
+        touch->OnFingerUp();
+        Game().Wait(0.5);
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(MapViewTest, AProfitUpgradeIsPresentedOnItsBoard) {

@@ -38,6 +38,15 @@ TownTrainSystem& Railway() {
     return *TownTrainSystem::Current();
 }
 
+// Each board is a canvas of its own, which fades, so that each keeps clear of the screen's UI where it stands.
+Canvas& CanvasOf(const ZoneDisplayUI& board) {
+    return *board.Object().GetComponent<Canvas>();
+}
+
+CanvasGroup& GroupOf(const ZoneDisplayUI& board) {
+    return *board.Object().GetComponent<CanvasGroup>();
+}
+
 GameObject& IndicatorOf(const IStationZone& zone) {
     return zone.GetZoneUI()->UpgradeIndicatorCanvas()->Object();
 }
@@ -48,14 +57,9 @@ REGISTER_CLASS(ZoneDisplayManager);
 
 void ZoneDisplayManager::Describe(Fields& fields) {
     fields.Required("m_BoardTemplate", m_BoardTemplate);
-    fields.Required("m_Canvas", m_Canvas);
-    fields.Required("m_CanvasGroup", m_CanvasGroup);
+    fields.Required("m_Boards", m_Boards);
     fields("m_ServiceTypeToScaleDict", m_ServiceTypeToScaleDict);
     fields("m_DefaultScale", m_DefaultScale);
-}
-
-void ZoneDisplayManager::OnAwake() {
-    m_CanvasGroup->Alpha = 0;
 }
 
 void ZoneDisplayManager::OnEnable() {
@@ -84,8 +88,9 @@ void ZoneDisplayManager::OnDisable() {
 void ZoneDisplayManager::HandleStateAtStart() {
     for (const ServiceType service : Railway().AllServices()) {
         const Ref<IStationZone> zone = Railway().GetStationZoneFor(service);
-        const Ref<ZoneDisplayUI> board = Instantiate(m_BoardTemplate, m_Canvas->Object());
+        const Ref<ZoneDisplayUI> board = Instantiate(m_BoardTemplate, m_Boards);
         GameObject& object = board->Object();
+        GroupOf(*board).Alpha = 0;
         object.SetPosition(IndicatorOf(*zone).TransformPoint(k_BelowIndicator));
         object.SetLocalScale(m_ServiceTypeToScaleDict.GetOr(service, m_DefaultScale));
         FaceCamera(object);
@@ -133,15 +138,24 @@ void ZoneDisplayManager::OnFingerDownForPan() {
 void ZoneDisplayManager::OnFingerUp() {
     if (m_ProfitPresentation)
         return;
-    Tween::Kill(m_CanvasGroup);
-    UiTween::Fade(m_CanvasGroup, 0, k_FadeSeconds).OnComplete(this, [this] { m_Canvas->SetEnabled(false); });
+    for (const Ref<ZoneDisplayUI>& board : m_ZoneDisplayUIDict.Values()) {
+        const Ref<CanvasGroup> group = &GroupOf(*board);
+        Tween::Kill(group);
+        UiTween::Fade(group, 0, k_FadeSeconds).OnComplete(board, [board] { CanvasOf(*board).SetEnabled(false); });
+    }
+}
+
+void ZoneDisplayManager::FadeIn(float delay) {
+    for (const Ref<ZoneDisplayUI>& board : m_ZoneDisplayUIDict.Values())
+        FadeIn(*board, delay);
 }
 
 // A fade-out that was left running would switch the canvas off again.
-Tween ZoneDisplayManager::FadeIn(float delay) {
-    Tween::Kill(m_CanvasGroup);
-    m_Canvas->SetEnabled(true);
-    return UiTween::Fade(m_CanvasGroup, 1, k_FadeSeconds).Delay(delay);
+Tween ZoneDisplayManager::FadeIn(ZoneDisplayUI& board, float delay) {
+    const Ref<CanvasGroup> group = &GroupOf(board);
+    Tween::Kill(group);
+    CanvasOf(board).SetEnabled(true);
+    return UiTween::Fade(group, 1, k_FadeSeconds).Delay(delay);
 }
 
 // Profit upgrades
@@ -180,7 +194,7 @@ Routine ZoneDisplayManager::Present(ServiceType service, float multiplier) {
     for (const auto& [other, otherBoard] : m_ZoneDisplayUIDict)
         otherBoard->Object().SetActive(other == service);
     board->SetIncome(previous);
-    FadeIn(k_PresentationDelay).OnComplete(board, [=] { board->TweenIncome(previous, next, k_CountSeconds); });
+    FadeIn(*board, k_PresentationDelay).OnComplete(board, [=] { board->TweenIncome(previous, next, k_CountSeconds); });
     TovakSDK::FX->PlayFX(Bindings::Particles::ZoneProfitUpgrade,
                          zone->GetZoneUnlockTM()->Position() - Axis::Up * k_EffectDepth);
     co_await Seconds(k_CloseUpSeconds);
@@ -188,10 +202,11 @@ Routine ZoneDisplayManager::Present(ServiceType service, float multiplier) {
     TovakSDK::Cam->PlayCam({});
     co_await Seconds(k_ReturnSeconds);
 
-    m_Canvas->SetEnabled(false);
-    m_CanvasGroup->Alpha = 0;
-    for (const auto& [other, otherBoard] : m_ZoneDisplayUIDict)
+    for (const auto& [other, otherBoard] : m_ZoneDisplayUIDict) {
+        CanvasOf(*otherBoard).SetEnabled(false);
+        GroupOf(*otherBoard).Alpha = 0;
         otherBoard->Object().SetActive(Railway().ActiveServices().Contains(other));
+    }
 }
 
 } // namespace Tovak

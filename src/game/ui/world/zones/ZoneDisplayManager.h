@@ -18,7 +18,7 @@ using ServiceTypeToScaleDict = SerializedDictionary<ServiceType, Vec3>;
 class ZoneDisplayManager : public Component, public IManager, public IEventsListener {
 public:
     void Describe(Fields& fields) override;
-    void OnAwake() override;
+    void OnAwake() override {}
 
     // The boards keep up with these.
     void OnUpgradeDone(IBUpgrade upgrade, float value, double cost);
@@ -43,12 +43,13 @@ private:
     void Paint(ServiceType service);
     void PaintAll();
     void ShowBoard(ServiceType service);
-    Tween FadeIn(float delay);
+    void FadeIn(float delay);
+    Tween FadeIn(ZoneDisplayUI& board, float delay);
     Routine Present(ServiceType service, float multiplier);
 
     Ref<ZoneDisplayUI> m_BoardTemplate;
-    Ref<Canvas> m_Canvas;
-    Ref<CanvasGroup> m_CanvasGroup;
+    // What holds the boards, each a sign of its own.
+    Ref<GameObject> m_Boards;
     ServiceTypeToScaleDict m_ServiceTypeToScaleDict;
     Vec3 m_DefaultScale{1};
 
