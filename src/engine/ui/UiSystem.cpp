@@ -469,7 +469,7 @@ void UiSystem::KeepSignsClearOfScreen() {
                 return;
             // It goes, too, while the screen's edge would cut it.
             sign.m_IsTuckedAway = seen->IsCovered(*shown) || !screen.Holds(*shown);
-            if (IsNear(*shown, inTheWay))
+            if (IsNear(*shown, inTheWayOrBeyond))
                 sign.m_MeasuredAt.reset();
             continue;
         }
@@ -517,11 +517,11 @@ void UiSystem::KeepSignsClearOfScreen() {
         const Vec2 next = move.value_or(Vec2(0));
         if (glm::length(next - moved) > k_LeastSignMove)
             sign.m_ScreenOffset = origin.z > 0 ? next : Vec2(0);
-        // A sign that rests near the HUD, moved or not, is measured every frame, since what moves in it, as a badge
-        // that hops, may take it under the HUD; and so is one that shows nothing yet, as a bubble whose pop-in has only
-        // begun, since it may show in the next frame where the HUD covers it. One that is only held in from an edge is
-        // measured as a sign at rest is: what grows in it, as a bubble's amount, waits for the next measure.
-        if ((isInView && IsNear(*whole, inTheWay)) || (!atRest.Shown && !reached && atRest.IsFaded))
+        // A sign that rests near the HUD or the screen's edge, moved or not, is measured every frame, since what moves
+        // in it, as a badge that hops or a bubble that sways, may take it under the HUD or past the edge; and so is one
+        // that shows nothing yet, as a bubble whose pop-in has only begun, since it may show in the next frame where
+        // the HUD covers it.
+        if ((isInView && IsNear(*whole, inTheWayOrBeyond)) || (!atRest.Shown && !reached && atRest.IsFaded))
             sign.m_MeasuredAt.reset();
     }
 }

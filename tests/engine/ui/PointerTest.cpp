@@ -259,6 +259,28 @@ TEST_F(UiPointer, ASignWithAButtonMovesOutFromUnderTheScreensButtons) {
     EXPECT_EQ(sign->Position(), Vec3(0, 100, 0));
 }
 
+// A sign held whole in from the screen's edge while a part of it sways, as a request's bubble does, is measured in
+// every frame, so that the sway never carries it past the edge until the next round of measuring.
+TEST_F(UiPointer, ASignThatSwaysBesideTheScreensEdgeStaysWholeOnTheScreen) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - name: Sign
+        at: [84, 0, 0]
+        canvas: {space: World}
+        rect: [12, 20]
+        children: [{name: Bubble, rect: [12, 20], image: {}, motion: {seconds: 2.2, rotation: {wave: [0, 0, 6]}}}]
+      - {name: Hud, canvas: 10, children: [{name: Bar, rect: {anchor: top-stretch, height: 200}, image: {}, button: {}}]})");
+    const auto shown = [] { return Scenes::Get().Find("Sign/Bubble")->GetComponent<RectTransform>()->ScreenRect(); };
+    ASSERT_GT(shown().Max.x, 1080) << "at rest, the edge cuts it";
+    int cut = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        cut += shown().Max.x > 1080.5f || shown().Min.x < 0 ? 1 : 0;
+    }
+    EXPECT_TRUE(Scenes::Get().Find("Sign")->GetComponent<Canvas>()->IsMovedIntoReach());
+    EXPECT_EQ(cut, 0) << "frames of 90 in which the edge cut the swaying sign";
+}
+
 // A sign that shows nothing yet, as one whose pop-in waits or whose group is faded out, is measured again as soon as it
 // shows, and so never shows under the screen's UI until the next round of measuring, with a button or without, moved
 // clear or tucked away. The camera and the sign stand still meanwhile.
