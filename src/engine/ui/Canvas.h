@@ -73,6 +73,9 @@ private:
 
     // Where its object stood when it was last measured against the screen's UI; nothing once it is shown anew.
     std::optional<std::uint32_t> m_MeasuredAt;
+    // It rests beside the screen's edge, clear of the screen's UI, and so is measured in every frame against the
+    // rectangles last surveyed: what sways in it must not carry it past the edge.
+    bool m_IsBesideTheEdge = false;
 
     // The last move sought for it: what of it was to be cleared, against which rectangles in the way, and the answer.
     struct Placing {

@@ -392,6 +392,7 @@ const ScreenSurvey& UiSystem::SurveyScreen() {
     if (!std::ranges::is_sorted(nodes, {}, OrderOf))
         std::ranges::stable_sort(nodes, {}, OrderOf);
     m_Survey = ScreenSurvey::Of(std::move(nodes));
+    ++m_Surveys;
     m_SurveyVersion = TreeVersion::Now();
     // The scene's part ends with the screen's, and so follows it.
     m_NodesVersion.reset();
@@ -411,25 +412,26 @@ void UiSystem::KeepSignsClearOfScreen() {
     // A sign is measured again when the camera, the sign or the screen's UI has moved, and all of them now and then
     // besides, for what changes within them, such as a bubble's amount. The screen's UI is surveyed only in a frame in
     // which a sign on the screen is measured; when it has moved since the survey before, every sign is measured in the
-    // next frame. A canvas that is shown or hidden has moved it at once.
+    // next frame. A canvas that is shown or hidden has moved it at once. A sign that is only beside the screen's edge,
+    // which stands still, is measured against the survey last taken, whoever took it.
     const std::int64_t frame = World::Current().Clock().Frame;
     const Mat4 view = camera->ViewProjection();
     const bool hasViewMoved = std::exchange(m_SignView, view) != view;
     const bool isAllDue = hasViewMoved || std::exchange(m_IsScreenDirty, false) || frame % k_SignRecheckFrames == 0;
-    std::vector<Rect> inTheWay;
-    std::vector<Rect> inTheWayOrBeyond;
-    bool isSurveyed = false;
+    const std::vector<Rect>& inTheWay = m_InTheWay;
+    const std::vector<Rect>& inTheWayOrBeyond = m_InTheWayOrBeyond;
     // Null while a backdrop stands in front of the scene.
-    const auto survey = [&]() -> const ScreenSurvey* {
-        const ScreenSurvey& seen = SurveyScreen();
-        if (!std::exchange(isSurveyed, true)) {
-            inTheWay = seen.InTheWay();
-            inTheWayOrBeyond = AndBeyondTheEdges(inTheWay, seen.Screen);
+    const auto survey = [&](bool isDue) -> const ScreenSurvey* {
+        const ScreenSurvey& last = LastSurvey();
+        const bool isLastAsNow = last.Screen == screen && last.Safe == Screen::Get().SafeArea();
+        const ScreenSurvey& seen = isDue || !isLastAsNow ? SurveyScreen() : last;
+        if (std::exchange(m_InTheWayFrom, m_Surveys) != m_Surveys) {
             // A move found before holds while the rectangles in the way and the screen stand as they were.
-            std::vector<Rect> against = inTheWay;
-            against.push_back(seen.Screen);
-            if (against != m_InTheWay) {
-                m_InTheWay = std::move(against);
+            std::vector<Rect> rects = seen.InTheWay();
+            if (rects != m_InTheWay || seen.Screen != m_SignScreen) {
+                m_InTheWayOrBeyond = AndBeyondTheEdges(rects, seen.Screen);
+                m_InTheWay = std::move(rects);
+                m_SignScreen = seen.Screen;
                 ++m_InTheWayVersion;
             }
             if (!std::ranges::equal(seen.Covers, m_SignCovers, IsSameCover)) {
@@ -440,6 +442,16 @@ void UiSystem::KeepSignsClearOfScreen() {
         return seen.IsSceneBehindABackdrop ? nullptr : &seen;
     };
 
+    // A sign that rests near the HUD or the screen's edge, moved or not, is measured in every frame, since what moves
+    // in it, as a badge that hops or a bubble that sways, may take it under the HUD or past the edge: beside the HUD,
+    // against the screen's UI surveyed anew; beside the edge alone, against the rectangles last surveyed.
+    const auto watchBeside = [&](Canvas& sign, const Rect& shown) {
+        if (IsNear(shown, inTheWay))
+            sign.m_MeasuredAt.reset();
+        else
+            sign.m_IsBesideTheEdge = IsNear(shown, inTheWayOrBeyond);
+    };
+
     std::vector<UiNode> nodes;
     for (const Ref<Canvas>& canvas : m_Canvases) {
         // A hidden sign is not placed anew, and is measured once it is shown.
@@ -447,9 +459,11 @@ void UiSystem::KeepSignsClearOfScreen() {
             continue;
         Canvas& sign = *canvas;
         const std::uint32_t placement = sign.Object().PlacementVersion();
-        if (!isAllDue && sign.m_MeasuredAt == placement)
+        const bool isDue = isAllDue || sign.m_MeasuredAt != placement;
+        if (!isDue && !sign.m_IsBesideTheEdge)
             continue;
         sign.m_MeasuredAt = placement;
+        sign.m_IsBesideTheEdge = false;
         if (!sign.IsRoot())
             continue;
         nodes.clear();
@@ -464,13 +478,12 @@ void UiSystem::KeepSignsClearOfScreen() {
                     sign.m_MeasuredAt.reset();
                 continue;
             }
-            const ScreenSurvey* seen = survey();
+            const ScreenSurvey* seen = survey(isDue);
             if (!seen)
                 return;
             // It goes, too, while the screen's edge would cut it.
             sign.m_IsTuckedAway = seen->IsCovered(*shown) || !screen.Holds(*shown);
-            if (IsNear(*shown, inTheWayOrBeyond))
-                sign.m_MeasuredAt.reset();
+            watchBeside(sign, *shown);
             continue;
         }
 
@@ -493,7 +506,7 @@ void UiSystem::KeepSignsClearOfScreen() {
         else if (!whole)
             whole = reached;
         const bool isInView = whole && whole->Shares(screen);
-        if (isInView && !survey())
+        if (isInView && !survey(isDue))
             return;
 
         // The same sign against the same rectangles takes the move it took before.
@@ -517,11 +530,11 @@ void UiSystem::KeepSignsClearOfScreen() {
         const Vec2 next = move.value_or(Vec2(0));
         if (glm::length(next - moved) > k_LeastSignMove)
             sign.m_ScreenOffset = origin.z > 0 ? next : Vec2(0);
-        // A sign that rests near the HUD or the screen's edge, moved or not, is measured every frame, since what moves
-        // in it, as a badge that hops or a bubble that sways, may take it under the HUD or past the edge; and so is one
-        // that shows nothing yet, as a bubble whose pop-in has only begun, since it may show in the next frame where
-        // the HUD covers it.
-        if ((isInView && IsNear(*whole, inTheWayOrBeyond)) || (!atRest.Shown && !reached && atRest.IsFaded))
+        if (isInView)
+            watchBeside(sign, *whole);
+        // One that shows nothing yet, as a bubble whose pop-in has only begun, is measured again in the next frame,
+        // since it may show there where the HUD covers it.
+        if (!atRest.Shown && !reached && atRest.IsFaded)
             sign.m_MeasuredAt.reset();
     }
 }

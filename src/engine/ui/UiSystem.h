@@ -134,11 +134,16 @@ private:
     std::optional<std::uint64_t> m_NodesVersion;
     std::optional<std::uint64_t> m_SurveyVersion;
     std::uint64_t m_Walks = 0;
+    std::uint64_t m_Surveys = 0;
     // What the signs were last measured against: the camera's view and the screen's UI in their way.
     Mat4 m_SignView{0};
     std::vector<ScreenCover> m_SignCovers;
-    // The rectangles that the signs last kept off, with the screen last, and how often they have changed.
+    // The rectangles that the signs last kept off, taken from the survey that the count names, with the screen; and
+    // how often they have changed.
     std::vector<Rect> m_InTheWay;
+    std::vector<Rect> m_InTheWayOrBeyond;
+    Rect m_SignScreen;
+    std::uint64_t m_InTheWayFrom = 0;
     std::uint64_t m_InTheWayVersion = 1;
     bool m_IsScreenDirty = true;
 };

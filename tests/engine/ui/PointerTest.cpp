@@ -260,7 +260,8 @@ TEST_F(UiPointer, ASignWithAButtonMovesOutFromUnderTheScreensButtons) {
 }
 
 // A sign held whole in from the screen's edge while a part of it sways, as a request's bubble does, is measured in
-// every frame, so that the sway never carries it past the edge until the next round of measuring.
+// every frame, so that the sway never carries it past the edge until the next round of measuring. The edge stands
+// still, so it is measured against the screen's UI as last surveyed, and the screen is not walked for it every frame.
 TEST_F(UiPointer, ASignThatSwaysBesideTheScreensEdgeStaysWholeOnTheScreen) {
     LoadScene(R"(objects:
       - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
@@ -272,6 +273,8 @@ TEST_F(UiPointer, ASignThatSwaysBesideTheScreensEdgeStaysWholeOnTheScreen) {
       - {name: Hud, canvas: 10, children: [{name: Bar, rect: {anchor: top-stretch, height: 200}, image: {}, button: {}}]})");
     const auto shown = [] { return Scenes::Get().Find("Sign/Bubble")->GetComponent<RectTransform>()->ScreenRect(); };
     ASSERT_GT(shown().Max.x, 1080) << "at rest, the edge cuts it";
+    Step();
+    const std::uint64_t walks = UiSystem::Get().SnapshotWalks();
     int cut = 0;
     for (int frame = 0; frame < 90; ++frame) {
         Step();
@@ -279,6 +282,7 @@ TEST_F(UiPointer, ASignThatSwaysBesideTheScreensEdgeStaysWholeOnTheScreen) {
     }
     EXPECT_TRUE(Scenes::Get().Find("Sign")->GetComponent<Canvas>()->IsMovedIntoReach());
     EXPECT_EQ(cut, 0) << "frames of 90 in which the edge cut the swaying sign";
+    EXPECT_LE(UiSystem::Get().SnapshotWalks() - walks, 90u / 30u + 1u) << "walks of the screen's UI in 90 frames";
 }
 
 // A sign that shows nothing yet, as one whose pop-in waits or whose group is faded out, is measured again as soon as it
