@@ -410,17 +410,27 @@ void UiSystem::KeepSignsClearOfScreen() {
     const Rect nearScreen = screen.Grown(screen.Size() / 2.0f);
 
     // A sign is measured again when the camera, the sign or the screen's UI has moved, and all of them now and then
-    // besides, for what changes within them, such as a bubble's amount. The screen's UI is surveyed only in a frame in
-    // which a sign on the screen is measured; when it has moved since the survey before, every sign is measured in the
-    // next frame. A canvas that is shown or hidden has moved it at once. A sign that is only beside the screen's edge,
-    // which stands still, is measured against the survey last taken, whoever took it.
+    // besides, for what changes within them, such as a bubble's amount. A canvas that is shown or hidden has moved the
+    // screen's UI at once. Whoever surveys the screen's UI, the signs or drawing, shows whether it has moved since the
+    // signs were measured against it: then every sign is measured in the next frame against the screen's UI as it
+    // stands, and so a sign lies under a part of it that comes in for no more than the frame that first shows it.
     const std::int64_t frame = World::Current().Clock().Frame;
     const Mat4 view = camera->ViewProjection();
     const bool hasViewMoved = std::exchange(m_SignView, view) != view;
-    const bool isAllDue = hasViewMoved || std::exchange(m_IsScreenDirty, false) || frame % k_SignRecheckFrames == 0;
+    const auto hasScreenMoved = [&](const ScreenSurvey& seen) {
+        if (std::exchange(m_SignCoversFrom, m_Surveys) == m_Surveys ||
+            std::ranges::equal(seen.Covers, m_SignCovers, IsSameCover))
+            return false;
+        m_SignCovers = seen.Covers;
+        return true;
+    };
+    const bool isAllDue = hasViewMoved || std::exchange(m_IsScreenDirty, false) ||
+                          (m_Walks != 0 && hasScreenMoved(m_Survey)) || frame % k_SignRecheckFrames == 0;
     const std::vector<Rect>& inTheWay = m_InTheWay;
     const std::vector<Rect>& inTheWayOrBeyond = m_InTheWayOrBeyond;
-    // Null while a backdrop stands in front of the scene.
+    // The screen's UI is surveyed anew for a sign that is due, and in a frame in which every sign is due; one that is
+    // only beside the screen's edge, which stands still, is measured against the survey last taken. Null while a
+    // backdrop stands in front of the scene.
     const auto survey = [&](bool isDue) -> const ScreenSurvey* {
         const ScreenSurvey& last = LastSurvey();
         const bool isLastAsNow = last.Screen == screen && last.Safe == Screen::Get().SafeArea();
@@ -434,11 +444,9 @@ void UiSystem::KeepSignsClearOfScreen() {
                 m_SignScreen = seen.Screen;
                 ++m_InTheWayVersion;
             }
-            if (!std::ranges::equal(seen.Covers, m_SignCovers, IsSameCover)) {
-                m_SignCovers = seen.Covers;
-                m_IsScreenDirty = !isAllDue;
-            }
         }
+        if (hasScreenMoved(seen))
+            m_IsScreenDirty = !isAllDue;
         return seen.IsSceneBehindABackdrop ? nullptr : &seen;
     };
 

@@ -135,9 +135,11 @@ private:
     std::optional<std::uint64_t> m_SurveyVersion;
     std::uint64_t m_Walks = 0;
     std::uint64_t m_Surveys = 0;
-    // What the signs were last measured against: the camera's view and the screen's UI in their way.
+    // What the signs were last measured against: the camera's view and the screen's UI in their way, as the survey
+    // that the count names found it.
     Mat4 m_SignView{0};
     std::vector<ScreenCover> m_SignCovers;
+    std::uint64_t m_SignCoversFrom = 0;
     // The rectangles that the signs last kept off, taken from the survey that the count names, with the screen; and
     // how often they have changed.
     std::vector<Rect> m_InTheWay;

@@ -285,6 +285,65 @@ TEST_F(UiPointer, ASignThatSwaysBesideTheScreensEdgeStaysWholeOnTheScreen) {
     EXPECT_LE(UiSystem::Get().SnapshotWalks() - walks, 90u / 30u + 1u) << "walks of the screen's UI in 90 frames";
 }
 
+// A part of the screen's UI that comes in over a sign, as a notice that shows at once or slides in from the edge, lies
+// over it for no more than the frame that first shows it, whether the sign is held beside the screen's edge or stands
+// in the middle: each frame is drawn, as the game draws it, and drawing's survey shows the signs what has moved.
+TEST_F(UiPointer, ASignKeepsClearOfTheScreensUiThatComesInOverIt) {
+    struct Case {
+        std::string_view Name;
+        float SignAt;        // across the screen, in the scene
+        std::string_view At; // the notice's anchor
+        bool IsSliding;
+    };
+    for (const Case& test : {Case{"beside the edge, shown at once", 84, "right", false},
+                             Case{"beside the edge, sliding in", 84, "right", true},
+                             Case{"in the middle, shown at once", 0, "center", false},
+                             Case{"in the middle, sliding in", 0, "center", true}}) {
+        SCOPED_TRACE(test.Name);
+        LoadScene(fmt::format(R"(objects:
+          - {{name: Eye, at: [0, 0, -500], components: {{Camera: {{}}}}}}
+          - name: Sign
+            at: [{}, 0, 0]
+            canvas: {{space: World}}
+            rect: [12, 20]
+            children: [{{name: Bubble, rect: [12, 20], image: {{}}, motion: {{seconds: 2.2, rotation: {{wave: [0, 0, 6]}}}}}}]
+          - name: Hud
+            canvas: 10
+            children:
+              - {{name: Bar, rect: {{anchor: top-stretch, height: 200}}, image: {{}}, button: {{}}}}
+              - {{name: Notice, active: false, rect: {{anchor: {}, size: [240, 160]}}, image: {{}}, button: {{}}}})",
+                              test.SignAt, test.At));
+        const auto rectOf = [](std::string_view path) {
+            return Scenes::Get().Find(path)->GetComponent<RectTransform>()->ScreenRect();
+        };
+        const Ref<GameObject> notice = Scenes::Get().Find("Hud/Notice");
+        const Ref<RectTransform> noticeRect = notice->GetComponent<RectTransform>();
+        const Vec2 inPlace = noticeRect->AnchoredPosition();
+        const auto frame = [this] {
+            Step();
+            UiSystem::Get().VisibleGraphics();
+        };
+        for (int i = 0; i < 10; ++i)
+            frame();
+        ASSERT_TRUE(rectOf("Hud/Notice").Grown(Vec2(-1)).Shares(rectOf("Sign/Bubble")))
+            << "the notice comes in over it";
+
+        const auto slid = [&](int step) {
+            return inPlace + Vec2(test.IsSliding ? std::max(0, 240 - 48 * step) : 0, 0);
+        };
+        noticeRect->SetAnchoredPosition(slid(0));
+        notice->SetActive(true);
+        int under = 0;
+        for (int i = 1; i <= 40; ++i) {
+            noticeRect->SetAnchoredPosition(slid(i));
+            frame();
+            under += rectOf("Hud/Notice").Shares(rectOf("Sign/Bubble")) ? 1 : 0;
+        }
+        EXPECT_LE(under, 1) << "frames of 40 in which the notice lay over the sign";
+        EXPECT_FALSE(rectOf("Hud/Notice").Shares(rectOf("Sign/Bubble")));
+    }
+}
+
 // A sign that shows nothing yet, as one whose pop-in waits or whose group is faded out, is measured again as soon as it
 // shows, and so never shows under the screen's UI until the next round of measuring, with a button or without, moved
 // clear or tucked away. The camera and the sign stand still meanwhile.
