@@ -344,6 +344,35 @@ TEST_F(UiPointer, ASignKeepsClearOfTheScreensUiThatComesInOverIt) {
     }
 }
 
+// A coin that flies over the town to a counter is no part of the screen's UI that signs keep clear of: a sign it
+// passes over stands where it stands.
+TEST_F(UiPointer, ACoinFlyingToItsCounterMovesNoSign) {
+    LoadScene(R"(objects:
+      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
+      - {name: Sign, canvas: {space: World}, rect: [12, 20], children: [{name: Bubble, rect: [12, 20], image: {}}]}
+      - {name: Effects, canvas: 20, children: [{name: Coin, template: ui/feedback/flying-currency}]})");
+    const Ref<RectTransform> coin = Scenes::Get().Find("Effects/Coin")->GetComponent<RectTransform>();
+    const Ref<Canvas> sign = Scenes::Get().Find("Sign")->GetComponent<Canvas>();
+    const auto frame = [this] {
+        Step();
+        UiSystem::Get().VisibleGraphics();
+    };
+    coin->SetAnchoredPosition({-600, 0});
+    for (int i = 0; i < 30; ++i)
+        frame();
+    const Rect bubble = Scenes::Get().Find("Sign/Bubble")->GetComponent<RectTransform>()->ScreenRect();
+    int over = 0;
+    int moved = 0;
+    for (int i = 0; i <= 60; ++i) {
+        coin->SetAnchoredPosition({-600 + 20 * i, 0});
+        frame();
+        over += coin->ScreenRect().Shares(bubble) ? 1 : 0;
+        moved += sign->IsMovedIntoReach() ? 1 : 0;
+    }
+    ASSERT_GT(over, 0) << "the coin flies over the sign";
+    EXPECT_EQ(moved, 0) << "frames of 61 in which the sign stood moved aside for the coin";
+}
+
 // A sign that shows nothing yet, as one whose pop-in waits or whose group is faded out, is measured again as soon as it
 // shows, and so never shows under the screen's UI until the next round of measuring, with a button or without, moved
 // clear or tucked away. The camera and the sign stand still meanwhile.
