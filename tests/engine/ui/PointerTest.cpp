@@ -344,33 +344,45 @@ TEST_F(UiPointer, ASignKeepsClearOfTheScreensUiThatComesInOverIt) {
     }
 }
 
-// A coin that flies over the town to a counter is no part of the screen's UI that signs keep clear of: a sign it
-// passes over stands where it stands.
-TEST_F(UiPointer, ACoinFlyingToItsCounterMovesNoSign) {
-    LoadScene(R"(objects:
-      - {name: Eye, at: [0, 0, -500], components: {Camera: {}}}
-      - {name: Sign, canvas: {space: World}, rect: [12, 20], children: [{name: Bubble, rect: [12, 20], image: {}}]}
-      - {name: Effects, canvas: 20, children: [{name: Coin, template: ui/feedback/flying-currency}]})");
-    const Ref<RectTransform> coin = Scenes::Get().Find("Effects/Coin")->GetComponent<RectTransform>();
-    const Ref<Canvas> sign = Scenes::Get().Find("Sign")->GetComponent<Canvas>();
-    const auto frame = [this] {
-        Step();
-        UiSystem::Get().VisibleGraphics();
-    };
-    coin->SetAnchoredPosition({-600, 0});
-    for (int i = 0; i < 30; ++i)
-        frame();
-    const Rect bubble = Scenes::Get().Find("Sign/Bubble")->GetComponent<RectTransform>()->ScreenRect();
-    int over = 0;
-    int moved = 0;
-    for (int i = 0; i <= 60; ++i) {
-        coin->SetAnchoredPosition({-600 + 20 * i, 0});
-        frame();
-        over += coin->ScreenRect().Shares(bubble) ? 1 : 0;
-        moved += sign->IsMovedIntoReach() ? 1 : 0;
+// What flies or points over the town, as a coin on its way to its counter or the guide's hand, is no part of the
+// screen's UI that signs keep clear of: a sign that it passes over stands where it stands.
+TEST_F(UiPointer, WhatFliesOrPointsOverTheTownMovesNoSign) {
+    for (const std::string_view flier : {"ui/feedback/flying-currency", "ui/guide/hand"}) {
+        SCOPED_TRACE(flier);
+        LoadScene(fmt::format(R"(objects:
+          - {{name: Eye, at: [0, 0, -500], components: {{Camera: {{}}}}}}
+          - {{name: Sign, canvas: {{space: World}}, rect: [12, 20], children: [{{name: Bubble, rect: [12, 20], image: {{}}}}]}}
+          - {{name: Effects, canvas: 20, children: [{{name: Flier, template: {}}}]}})",
+                              flier));
+        const Ref<GameObject> flying = Scenes::Get().Find("Effects/Flier");
+        flying->SetActive(true);
+        const Ref<RectTransform> at = flying->GetComponent<RectTransform>();
+        const Ref<Canvas> sign = Scenes::Get().Find("Sign")->GetComponent<Canvas>();
+        const auto shown = [&] {
+            Rect all = at->ScreenRect();
+            for (int i = 0; i < flying->ChildCount(); ++i)
+                all = all.Around(flying->Child(i).GetComponent<RectTransform>()->ScreenRect());
+            return all;
+        };
+        const auto frame = [this] {
+            Step();
+            UiSystem::Get().VisibleGraphics();
+        };
+        at->SetAnchoredPosition({-600, 0});
+        for (int i = 0; i < 30; ++i)
+            frame();
+        const Rect bubble = Scenes::Get().Find("Sign/Bubble")->GetComponent<RectTransform>()->ScreenRect();
+        int over = 0;
+        int moved = 0;
+        for (int i = 0; i <= 60; ++i) {
+            at->SetAnchoredPosition({-600 + 20 * i, 0});
+            frame();
+            over += shown().Shares(bubble) ? 1 : 0;
+            moved += sign->IsMovedIntoReach() ? 1 : 0;
+        }
+        ASSERT_GT(over, 0) << "it passes over the sign";
+        EXPECT_EQ(moved, 0) << "frames of 61 in which the sign stood moved aside for it";
     }
-    ASSERT_GT(over, 0) << "the coin flies over the sign";
-    EXPECT_EQ(moved, 0) << "frames of 61 in which the sign stood moved aside for the coin";
 }
 
 // A sign that shows nothing yet, as one whose pop-in waits or whose group is faded out, is measured again as soon as it
