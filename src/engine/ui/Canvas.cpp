@@ -65,6 +65,7 @@ Vec3 Canvas::SeenPlaceOf(const GameObject& object, const Camera& camera) {
 // What is shown or hidden may uncover a sign or cover it, so the signs are measured again.
 void Canvas::OnEnable() {
     m_MeasuredAt.reset();
+    m_Extent.reset();
     UiSystem::Get().m_IsScreenDirty = true;
     OnShown();
 }

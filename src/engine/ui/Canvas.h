@@ -77,6 +77,11 @@ private:
     // rectangles last surveyed: what sways in it must not carry it past the edge.
     bool m_IsBesideTheEdge = false;
 
+    // Around all of it, and its buttons, when it was last measured, from the point of the screen where its object
+    // stood, and the tree's version then; nothing while it showed nothing.
+    std::optional<Rect> m_Extent;
+    std::uint64_t m_ExtentVersion = 0;
+
     // The last move sought for it: what of it was to be cleared, against which rectangles in the way, and the answer.
     struct Placing {
         Rect Whole;

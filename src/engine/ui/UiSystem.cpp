@@ -470,6 +470,7 @@ void UiSystem::KeepSignsClearOfScreen() {
         const bool isDue = isAllDue || sign.m_MeasuredAt != placement;
         if (!isDue && !sign.m_IsBesideTheEdge)
             continue;
+        const bool hasOnlyMoved = !isAllDue && sign.m_MeasuredAt && !sign.m_IsBesideTheEdge;
         sign.m_MeasuredAt = placement;
         sign.m_IsBesideTheEdge = false;
         if (!sign.IsRoot())
@@ -495,9 +496,19 @@ void UiSystem::KeepSignsClearOfScreen() {
             continue;
         }
 
-        // Far from the screen, nothing of a sign smaller than half of it is in view.
+        // Far from the screen, nothing of a sign smaller than half of it is in view. One that has only moved since it
+        // was measured, as a truck's load that drives about the town, with nothing made, shown or hidden in the tree
+        // since, and that its size then, with half of it again to spare, still keeps off the screen where it now
+        // stands, is not measured before it nears the screen.
         const Vec2 moved = sign.m_ScreenOffset;
         const Vec3 origin = camera->WorldToScreen(sign.Object().Position());
+        if (hasOnlyMoved && sign.m_Extent && sign.m_ExtentVersion == TreeVersion::Now() && origin.z > 0) {
+            const Rect seen = sign.m_Extent->Moved(Vec2(origin));
+            if (!seen.Grown(seen.Size() / 2.0f + Vec2(k_LeastCoverMove)).Shares(screen)) {
+                sign.m_ScreenOffset = Vec2(0);
+                continue;
+            }
+        }
         SignAtRest atRest;
         if (origin.z > 0 && nearScreen.Contains(Vec2(origin))) {
             CollectNodes(sign.Object(), {.Root = &sign, .IsInWorld = true}, nodes);
@@ -514,6 +525,8 @@ void UiSystem::KeepSignsClearOfScreen() {
         else if (!whole)
             whole = reached;
         const bool isInView = whole && whole->Shares(screen);
+        sign.m_Extent = whole && origin.z > 0 ? std::optional(whole->Moved(-Vec2(origin))) : std::nullopt;
+        sign.m_ExtentVersion = TreeVersion::Now();
         if (isInView && !survey(isDue))
             return;
 

@@ -423,6 +423,59 @@ TEST_F(UiPointer, ASignThatComesIntoViewUnderTheScreensUiIsClearedBeforeItShows)
     EXPECT_TRUE(canvas("Billboard")->IsTuckedAway());
 }
 
+// A sign that drives into view by itself, as a truck's load does while the camera stands still, stands whole and
+// clear of the screen's UI from the first frame that shows any of it: slowly or fast, from afar or from just beyond
+// the edge, and after it has grown while it was away.
+TEST_F(UiPointer, ASignThatDrivesIntoViewIsClearOfTheScreensUiFromItsFirstFrame) {
+    struct Case {
+        std::string_view Name;
+        float From;  // across the scene, where it starts
+        float Speed; // in scene units a frame, towards the screen's middle
+        bool GrowsWhileAway;
+    };
+    for (const Case& test :
+         {Case{"slowly from just beyond the edge", 120, 0.5f, false}, Case{"steadily from afar", 400, 3, false},
+          Case{"fast from afar", 600, 25, false}, Case{"after growing while away", 400, 3, true}}) {
+        SCOPED_TRACE(test.Name);
+        LoadScene(fmt::format(R"(objects:
+          - {{name: Eye, at: [0, 0, -500], components: {{Camera: {{}}}}}}
+          - {{name: Hud, canvas: 10, children: [{{name: Bar, rect: {{anchor: top-stretch, height: 200}}, image: {{}}, button: {{}}}}]}}
+          - name: Load
+            at: [{}, 140, 0]
+            canvas: {{space: World}}
+            rect: 20
+            children:
+              - {{name: Count, image: {{}}, button: {{}}}}
+              - {{name: Wide, active: false, rect: {{size: [40, 20], pos: [-20, 0]}}, image: {{}}}})",
+                              test.From));
+        const Ref<GameObject> load = Scenes::Get().Find("Load");
+        const auto shown = [] {
+            Rect all = Scenes::Get().Find("Load/Count")->GetComponent<RectTransform>()->ScreenRect();
+            if (const Ref<GameObject> wide = Scenes::Get().Find("Load/Wide"); wide->IsActive())
+                all = all.Around(wide->GetComponent<RectTransform>()->ScreenRect());
+            return all;
+        };
+        const Rect screen{{}, {1080, 1920}};
+        const Rect bar{{0, 1720}, {1080, 1920}};
+        Step(2);
+        int bad = 0;
+        int inView = 0;
+        for (float x = test.From; x > -test.From; x -= test.Speed) {
+            if (test.GrowsWhileAway && x < 150)
+                Scenes::Get().Find("Load/Wide")->SetActive(true);
+            load->SetPosition({x, 140, 0});
+            Step();
+            const Rect seen = shown();
+            if (!seen.Shares(screen))
+                continue;
+            ++inView;
+            bad += !screen.Grown(Vec2(0.5f)).Holds(seen) || seen.Grown(Vec2(-0.5f)).Shares(bar) ? 1 : 0;
+        }
+        EXPECT_GT(inView, 0);
+        EXPECT_EQ(bad, 0) << "frames in view in which the edge cut the sign or the bar covered it";
+    }
+}
+
 // A sign's move is an offset on the screen that drawing, hit testing and whoever asks where the player sees it apply:
 // its transform stays at rest, so code that moves it by a step from where it stands never makes the moved place its
 // rest.
