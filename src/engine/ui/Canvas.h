@@ -78,9 +78,12 @@ private:
     bool m_IsBesideTheEdge = false;
 
     // Around all of it, and its buttons, when it was last measured, from the point of the screen where its object
-    // stood, and the tree's version then; nothing while it showed nothing.
+    // stood, and what it held for as long as it has only moved: the tree's version, the rectangles' and its object's
+    // turn and scale then; nothing while it showed nothing.
     std::optional<Rect> m_Extent;
     std::uint64_t m_ExtentVersion = 0;
+    std::uint64_t m_ExtentReshapes = 0;
+    Mat4 m_ExtentShape{1};
 
     // The last move sought for it: what of it was to be cleared, against which rectangles in the way, and the answer.
     struct Placing {

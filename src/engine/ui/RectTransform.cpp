@@ -10,6 +10,8 @@ namespace Engine {
 
 namespace {
 
+std::uint64_t s_ReshapeVersion = 0;
+
 // A rectangle as content writes it. docs/ui.md explains the fields.
 struct WrittenRect {
     Anchor Anchors;
@@ -92,6 +94,10 @@ void RectTransform::Describe(Fields& fields) {
         }
     }
     m_LoadedPosition = written.Position + written.Margin.Low - written.Margin.Total() * m_Pivot;
+}
+
+std::uint64_t RectTransform::ReshapeVersion() {
+    return s_ReshapeVersion;
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
@@ -265,6 +271,7 @@ void RectTransform::Reshape(Vec2 anchoredPosition) {
         return;
 
     m_Area = area;
+    ++s_ReshapeVersion;
     for (int i = 0; i < Object().ChildCount(); ++i)
         if (const Ref<RectTransform> child = Object().Child(i).GetComponent<RectTransform>())
             child->FollowParent();

@@ -53,6 +53,8 @@ public:
 
     // In the object's own space, where the pivot is the origin.
     const Rect& LocalRect() const { return m_Area; }
+    // Raised whenever any rectangle takes a new size or a new place about its pivot.
+    static std::uint64_t ReshapeVersion();
 
     // Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;

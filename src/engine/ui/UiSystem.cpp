@@ -223,6 +223,14 @@ std::vector<Rect> AndBeyondTheEdges(const std::vector<Rect>& inTheWay, const Rec
     return all;
 }
 
+// An object's turn and scale in the world, without its place: what a sign's size on the screen follows besides its
+// rectangles.
+Mat4 ShapeOf(const GameObject& object) {
+    Mat4 shape = object.WorldMatrix();
+    shape[3] = Vec4(0, 0, 0, 1);
+    return shape;
+}
+
 bool IsSameCover(const ScreenCover& a, const ScreenCover& b) {
     const auto near = [](const Rect& x, const Rect& y) {
         return glm::all(glm::lessThan(glm::abs(x.Min - y.Min), Vec2(k_LeastCoverMove))) &&
@@ -502,7 +510,9 @@ void UiSystem::KeepSignsClearOfScreen() {
         // stands, is not measured before it nears the screen.
         const Vec2 moved = sign.m_ScreenOffset;
         const Vec3 origin = camera->WorldToScreen(sign.Object().Position());
-        if (hasOnlyMoved && sign.m_Extent && sign.m_ExtentVersion == TreeVersion::Now() && origin.z > 0) {
+        const Mat4 shape = ShapeOf(sign.Object());
+        if (hasOnlyMoved && sign.m_Extent && sign.m_ExtentVersion == TreeVersion::Now() &&
+            sign.m_ExtentReshapes == RectTransform::ReshapeVersion() && sign.m_ExtentShape == shape && origin.z > 0) {
             const Rect seen = sign.m_Extent->Moved(Vec2(origin));
             if (!seen.Grown(seen.Size() / 2.0f + Vec2(k_LeastCoverMove)).Shares(screen)) {
                 sign.m_ScreenOffset = Vec2(0);
@@ -527,6 +537,8 @@ void UiSystem::KeepSignsClearOfScreen() {
         const bool isInView = whole && whole->Shares(screen);
         sign.m_Extent = whole && origin.z > 0 ? std::optional(whole->Moved(-Vec2(origin))) : std::nullopt;
         sign.m_ExtentVersion = TreeVersion::Now();
+        sign.m_ExtentReshapes = RectTransform::ReshapeVersion();
+        sign.m_ExtentShape = shape;
         if (isInView && !survey(isDue))
             return;
 

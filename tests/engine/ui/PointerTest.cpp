@@ -425,17 +425,24 @@ TEST_F(UiPointer, ASignThatComesIntoViewUnderTheScreensUiIsClearedBeforeItShows)
 
 // A sign that drives into view by itself, as a truck's load does while the camera stands still, stands whole and
 // clear of the screen's UI from the first frame that shows any of it: slowly or fast, from afar or from just beyond
-// the edge, and after it has grown while it was away.
+// the edge, and after it has grown while it was away, by a part shown, or with nothing made or shown, by a scale, a
+// wider rectangle or a turn towards the camera.
 TEST_F(UiPointer, ASignThatDrivesIntoViewIsClearOfTheScreensUiFromItsFirstFrame) {
+    enum class Growth { None, Shown, Scaled, Widened, Turned };
     struct Case {
         std::string_view Name;
         float From;  // across the scene, where it starts
         float Speed; // in scene units a frame, towards the screen's middle
-        bool GrowsWhileAway;
+        Growth GrowsWhileAway;
+        float GrowsAt = 150; // where it grows, just beyond the edge
     };
     for (const Case& test :
-         {Case{"slowly from just beyond the edge", 120, 0.5f, false}, Case{"steadily from afar", 400, 3, false},
-          Case{"fast from afar", 600, 25, false}, Case{"after growing while away", 400, 3, true}}) {
+         {Case{"slowly from just beyond the edge", 120, 0.5f, Growth::None},
+          Case{"steadily from afar", 400, 3, Growth::None}, Case{"fast from afar", 600, 25, Growth::None},
+          Case{"after a part of it was shown while away", 400, 3, Growth::Shown},
+          Case{"after it was scaled up while away", 400, 3, Growth::Scaled, 100},
+          Case{"after it was widened while away", 400, 3, Growth::Widened},
+          Case{"after it turned to the camera while away", 400, 3, Growth::Turned, 100}}) {
         SCOPED_TRACE(test.Name);
         LoadScene(fmt::format(R"(objects:
           - {{name: Eye, at: [0, 0, -500], components: {{Camera: {{}}}}}}
@@ -457,12 +464,24 @@ TEST_F(UiPointer, ASignThatDrivesIntoViewIsClearOfTheScreensUiFromItsFirstFrame)
         };
         const Rect screen{{}, {1080, 1920}};
         const Rect bar{{0, 1720}, {1080, 1920}};
+        if (test.GrowsWhileAway == Growth::Scaled)
+            load->SetLocalScale(Vec3(0.25f));
+        if (test.GrowsWhileAway == Growth::Turned)
+            load->SetRotation(AngleAxis(88, Axis::Up));
         Step(2);
         int bad = 0;
         int inView = 0;
         for (float x = test.From; x > -test.From; x -= test.Speed) {
-            if (test.GrowsWhileAway && x < 150)
-                Scenes::Get().Find("Load/Wide")->SetActive(true);
+            if (x < test.GrowsAt) {
+                if (test.GrowsWhileAway == Growth::Shown)
+                    Scenes::Get().Find("Load/Wide")->SetActive(true);
+                if (test.GrowsWhileAway == Growth::Scaled)
+                    load->SetLocalScale(Vec3(2));
+                if (test.GrowsWhileAway == Growth::Widened)
+                    load->GetComponent<RectTransform>()->SetSize({160, 20});
+                if (test.GrowsWhileAway == Growth::Turned)
+                    load->SetRotation(Quat(1, 0, 0, 0));
+            }
             load->SetPosition({x, 140, 0});
             Step();
             const Rect seen = shown();
