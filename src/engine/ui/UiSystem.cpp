@@ -231,6 +231,21 @@ Mat4 ShapeOf(const GameObject& object) {
     return shape;
 }
 
+// A change of an object's turn or scale smaller than this share of the largest of its axes, as of a load that sways on
+// its springs, grows a sign on the screen by far less than the room kept around it.
+constexpr float k_LeastShapeChange = 0.02f;
+
+bool IsSameShape(const Mat4& a, const Mat4& b) {
+    float most = 0;
+    float change = 0;
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) {
+            most = std::max(most, std::abs(a[column][row]));
+            change = std::max(change, std::abs(a[column][row] - b[column][row]));
+        }
+    return change <= k_LeastShapeChange * most;
+}
+
 bool IsSameCover(const ScreenCover& a, const ScreenCover& b) {
     const auto near = [](const Rect& x, const Rect& y) {
         return glm::all(glm::lessThan(glm::abs(x.Min - y.Min), Vec2(k_LeastCoverMove))) &&
@@ -506,13 +521,14 @@ void UiSystem::KeepSignsClearOfScreen() {
 
         // Far from the screen, nothing of a sign smaller than half of it is in view. One that has only moved since it
         // was measured, as a truck's load that drives about the town, with nothing made, shown or hidden in the tree
-        // since, and that its size then, with half of it again to spare, still keeps off the screen where it now
-        // stands, is not measured before it nears the screen.
+        // since, no rectangle resized and its object neither turned nor scaled, and that its size then, with half of it
+        // again to spare, still keeps off the screen where it now stands, is not measured before it nears the screen.
         const Vec2 moved = sign.m_ScreenOffset;
         const Vec3 origin = camera->WorldToScreen(sign.Object().Position());
         const Mat4 shape = ShapeOf(sign.Object());
         if (hasOnlyMoved && sign.m_Extent && sign.m_ExtentVersion == TreeVersion::Now() &&
-            sign.m_ExtentReshapes == RectTransform::ReshapeVersion() && sign.m_ExtentShape == shape && origin.z > 0) {
+            sign.m_ExtentReshapes == RectTransform::ReshapeVersion() && IsSameShape(sign.m_ExtentShape, shape) &&
+            origin.z > 0) {
             const Rect seen = sign.m_Extent->Moved(Vec2(origin));
             if (!seen.Grown(seen.Size() / 2.0f + Vec2(k_LeastCoverMove)).Shares(screen)) {
                 sign.m_ScreenOffset = Vec2(0);
