@@ -426,9 +426,9 @@ TEST_F(UiPointer, ASignThatComesIntoViewUnderTheScreensUiIsClearedBeforeItShows)
 // A sign that drives into view by itself, as a truck's load does while the camera stands still, stands whole and
 // clear of the screen's UI from the first frame that shows any of it: slowly or fast, from afar or from just beyond
 // the edge, and after it has grown while it was away, by a part shown, or with nothing made or shown, by a scale, a
-// wider rectangle or a turn towards the camera.
+// wider rectangle or a turn towards the camera, or a little, by a part that swells.
 TEST_F(UiPointer, ASignThatDrivesIntoViewIsClearOfTheScreensUiFromItsFirstFrame) {
-    enum class Growth { None, Shown, Scaled, Widened, Turned };
+    enum class Growth { None, Shown, Scaled, Widened, Turned, Swelled };
     struct Case {
         std::string_view Name;
         float From;  // across the scene, where it starts
@@ -442,7 +442,8 @@ TEST_F(UiPointer, ASignThatDrivesIntoViewIsClearOfTheScreensUiFromItsFirstFrame)
           Case{"after a part of it was shown while away", 400, 3, Growth::Shown},
           Case{"after it was scaled up while away", 400, 3, Growth::Scaled, 100},
           Case{"after it was widened while away", 400, 3, Growth::Widened},
-          Case{"after it turned to the camera while away", 400, 3, Growth::Turned, 100}}) {
+          Case{"after it turned to the camera while away", 400, 3, Growth::Turned, 100},
+          Case{"slowly after a part of it swelled a little while away", 200, 1, Growth::Swelled, 106}}) {
         SCOPED_TRACE(test.Name);
         LoadScene(fmt::format(R"(objects:
           - {{name: Eye, at: [0, 0, -500], components: {{Camera: {{}}}}}}
@@ -481,6 +482,8 @@ TEST_F(UiPointer, ASignThatDrivesIntoViewIsClearOfTheScreensUiFromItsFirstFrame)
                     load->GetComponent<RectTransform>()->SetSize({160, 20});
                 if (test.GrowsWhileAway == Growth::Turned)
                     load->SetRotation(Quat(1, 0, 0, 0));
+                if (test.GrowsWhileAway == Growth::Swelled)
+                    Scenes::Get().Find("Load/Count")->SetLocalScale(Vec3(1.4f));
             }
             load->SetPosition({x, 140, 0});
             Step();
