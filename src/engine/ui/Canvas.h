@@ -9,6 +9,24 @@ class Camera;
 
 NAMED_ENUM(CanvasSpace, Screen, World);
 
+// What a sign in the scene took on the screen when it was last measured, around all of it and its buttons, from
+// the point of the screen where its object stood, and what that size holds for while it has only moved: the tree
+// and the rectangles as they were, its object's turn and scale, and every part's own place, turn and scale within
+// it.
+struct SignExtent {
+    struct Part {
+        const GameObject* Object = nullptr;
+        Vec3 Position;
+        Quat Rotation;
+        Vec3 Scale;
+    };
+    Rect Around;
+    std::uint64_t Tree = 0;
+    std::uint64_t Reshapes = 0;
+    Mat4 Shape{1};
+    std::vector<Part> Parts;
+};
+
 // The root of a piece of UI. A screen canvas covers the screen, and its world space is screen space; a world canvas
 // stands in the scene, seen from its -Z side. A canvas inside another shares that one's space.
 //
@@ -77,13 +95,8 @@ private:
     // rectangles last surveyed: what sways in it must not carry it past the edge.
     bool m_IsBesideTheEdge = false;
 
-    // Around all of it, and its buttons, when it was last measured, from the point of the screen where its object
-    // stood, and what it held for as long as it has only moved: the tree's version, the rectangles' and its object's
-    // turn and scale then; nothing while it showed nothing.
-    std::optional<Rect> m_Extent;
-    std::uint64_t m_ExtentVersion = 0;
-    std::uint64_t m_ExtentReshapes = 0;
-    Mat4 m_ExtentShape{1};
+    // What it took when last measured; nothing while it showed nothing, or while a part of it was faded out.
+    std::optional<SignExtent> m_Extent;
 
     // The last move sought for it: what of it was to be cleared, against which rectangles in the way, and the answer.
     struct Placing {

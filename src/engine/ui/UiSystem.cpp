@@ -246,6 +246,40 @@ bool IsSameShape(const Mat4& a, const Mat4& b) {
     return change <= k_LeastShapeChange * most;
 }
 
+// Whether a sign that has only moved since its extent was taken still takes it: the tree as it was (so that every part
+// kept is still there), no rectangle resized, its object turned and scaled as it was, and each part placed within it as
+// it was.
+bool IsAsMeasured(const SignExtent& extent, const Mat4& shape) {
+    if (extent.Tree != TreeVersion::Now() || extent.Reshapes != RectTransform::ReshapeVersion() ||
+        !IsSameShape(extent.Shape, shape))
+        return false;
+    return std::ranges::all_of(extent.Parts, [](const SignExtent::Part& part) {
+        const GameObject& object = *part.Object;
+        return object.LocalPosition() == part.Position && object.LocalRotation() == part.Rotation &&
+               object.LocalScale() == part.Scale;
+    });
+}
+
+void KeepExtent(std::optional<SignExtent>& kept, const GameObject& sign, const std::optional<Rect>& around,
+                const Mat4& shape, const std::vector<UiNode>& nodes) {
+    if (!around) {
+        kept.reset();
+        return;
+    }
+    SignExtent& extent = kept ? *kept : kept.emplace();
+    extent.Around = *around;
+    extent.Tree = TreeVersion::Now();
+    extent.Reshapes = RectTransform::ReshapeVersion();
+    extent.Shape = shape;
+    extent.Parts.clear();
+    for (const UiNode& node : nodes)
+        if (const GameObject& object = node.Transform->Object(); &object != &sign)
+            extent.Parts.push_back({.Object = &object,
+                                    .Position = object.LocalPosition(),
+                                    .Rotation = object.LocalRotation(),
+                                    .Scale = object.LocalScale()});
+}
+
 bool IsSameCover(const ScreenCover& a, const ScreenCover& b) {
     const auto near = [](const Rect& x, const Rect& y) {
         return glm::all(glm::lessThan(glm::abs(x.Min - y.Min), Vec2(k_LeastCoverMove))) &&
@@ -521,15 +555,14 @@ void UiSystem::KeepSignsClearOfScreen() {
 
         // Far from the screen, nothing of a sign smaller than half of it is in view. One that has only moved since it
         // was measured, as a truck's load that drives about the town, with nothing made, shown or hidden in the tree
-        // since, no rectangle resized and its object neither turned nor scaled, and that its size then, with half of it
-        // again to spare, still keeps off the screen where it now stands, is not measured before it nears the screen.
+        // since, no rectangle resized, its object neither turned nor scaled and no part of it moved within it, and
+        // that its size then, with half of it again to spare, still keeps off the screen where it now stands, is not
+        // measured before it nears the screen.
         const Vec2 moved = sign.m_ScreenOffset;
         const Vec3 origin = camera->WorldToScreen(sign.Object().Position());
         const Mat4 shape = ShapeOf(sign.Object());
-        if (hasOnlyMoved && sign.m_Extent && sign.m_ExtentVersion == TreeVersion::Now() &&
-            sign.m_ExtentReshapes == RectTransform::ReshapeVersion() && IsSameShape(sign.m_ExtentShape, shape) &&
-            origin.z > 0) {
-            const Rect seen = sign.m_Extent->Moved(Vec2(origin));
+        if (hasOnlyMoved && sign.m_Extent && origin.z > 0 && IsAsMeasured(*sign.m_Extent, shape)) {
+            const Rect seen = sign.m_Extent->Around.Moved(Vec2(origin));
             if (!seen.Grown(seen.Size() / 2.0f + Vec2(k_LeastCoverMove)).Shares(screen)) {
                 sign.m_ScreenOffset = Vec2(0);
                 continue;
@@ -551,10 +584,9 @@ void UiSystem::KeepSignsClearOfScreen() {
         else if (!whole)
             whole = reached;
         const bool isInView = whole && whole->Shares(screen);
-        sign.m_Extent = whole && origin.z > 0 ? std::optional(whole->Moved(-Vec2(origin))) : std::nullopt;
-        sign.m_ExtentVersion = TreeVersion::Now();
-        sign.m_ExtentReshapes = RectTransform::ReshapeVersion();
-        sign.m_ExtentShape = shape;
+        KeepExtent(sign.m_Extent, sign.Object(),
+                   whole && origin.z > 0 && !atRest.IsFaded ? whole->Moved(-Vec2(origin)) : std::optional<Rect>(),
+                   shape, nodes);
         if (isInView && !survey(isDue))
             return;
 

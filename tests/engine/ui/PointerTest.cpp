@@ -428,7 +428,7 @@ TEST_F(UiPointer, ASignThatComesIntoViewUnderTheScreensUiIsClearedBeforeItShows)
 // the edge, and after it has grown while it was away, by a part shown, or with nothing made or shown, by a scale, a
 // wider rectangle or a turn towards the camera, or a little, by a part that swells.
 TEST_F(UiPointer, ASignThatDrivesIntoViewIsClearOfTheScreensUiFromItsFirstFrame) {
-    enum class Growth { None, Shown, Scaled, Widened, Turned, Swelled };
+    enum class Growth { None, Shown, Scaled, Widened, Turned, Swelled, PartScaled, PartMoved };
     struct Case {
         std::string_view Name;
         float From;  // across the scene, where it starts
@@ -443,7 +443,9 @@ TEST_F(UiPointer, ASignThatDrivesIntoViewIsClearOfTheScreensUiFromItsFirstFrame)
           Case{"after it was scaled up while away", 400, 3, Growth::Scaled, 100},
           Case{"after it was widened while away", 400, 3, Growth::Widened},
           Case{"after it turned to the camera while away", 400, 3, Growth::Turned, 100},
-          Case{"slowly after a part of it swelled a little while away", 200, 1, Growth::Swelled, 106}}) {
+          Case{"slowly after a part of it swelled a little while away", 200, 1, Growth::Swelled, 106},
+          Case{"after a part of it was scaled up while away", 400, 3, Growth::PartScaled, 120},
+          Case{"after a part of it moved out while away", 400, 3, Growth::PartMoved}}) {
         SCOPED_TRACE(test.Name);
         LoadScene(fmt::format(R"(objects:
           - {{name: Eye, at: [0, 0, -500], components: {{Camera: {{}}}}}}
@@ -484,6 +486,10 @@ TEST_F(UiPointer, ASignThatDrivesIntoViewIsClearOfTheScreensUiFromItsFirstFrame)
                     load->SetRotation(Quat(1, 0, 0, 0));
                 if (test.GrowsWhileAway == Growth::Swelled)
                     Scenes::Get().Find("Load/Count")->SetLocalScale(Vec3(1.4f));
+                if (test.GrowsWhileAway == Growth::PartScaled)
+                    Scenes::Get().Find("Load/Count")->SetLocalScale(Vec3(3));
+                if (test.GrowsWhileAway == Growth::PartMoved)
+                    Scenes::Get().Find("Load/Count")->SetLocalPosition({-40, 0, 0});
             }
             load->SetPosition({x, 140, 0});
             Step();
